@@ -1,0 +1,39 @@
+// Bakes content/ and data/ into assets and headers. See docs/content.md.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "bake/jobs.h"
+
+namespace qp::bake {
+namespace {
+
+int bakeAll(Folders folders) {
+    if (folders.cache.empty()) folders.cache = folders.source / "build/bake-cache";
+    const std::vector<std::string> faults = runJobs(allJobs(folders.source), folders);
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    return faults.empty() ? 0 : 1;
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Bakes the game's content");
+    Folders folders{.source = "."};
+    app.add_option("--source", folders.source, "The project's root")->check(CLI::ExistingDirectory);
+    app.add_option("--output", folders.output, "Where assets/ and generated/ go");
+    app.add_option("--cache", folders.cache, "Where products are kept")->envname("QP_BAKE_CACHE");
+    CLI11_PARSE(app, argc, argv);
+
+    if (folders.output.empty()) return app.exit(CLI::RequiredError("--output"));
+    return bakeAll(folders);
+}
+
+}  // namespace
+}  // namespace qp::bake
+
+int main(int argc, char** argv) {
+    try {
+        return qp::bake::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
