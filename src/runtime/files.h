@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/real.h"
+
+namespace qp {
+
+// Files of the player's save area, by a relative name such as "qPSave0.sav" or "screenshots/a.png".
+bool fileExists(std::string_view name);
+// All its bytes, or nothing if it is missing or unreadable.
+std::optional<std::string> readFile(std::string_view name);
+// Replaces the file whole or not at all, even if the power fails. A failure is also logged, with its reason.
+[[nodiscard]] bool writeFile(std::string_view name, std::string_view bytes);
+// True if the file is gone, or never was.
+bool deleteFile(std::string_view name);
+
+// The numbers of an INI file in the save area.
+class IniFile {
+public:
+    // Empty if the file is missing.
+    static IniFile read(std::string_view name);
+    [[nodiscard]] bool write(std::string_view name) const;
+
+    // The fallback also stands in for a value that is no number.
+    Real number(const std::string& section, const std::string& key, Real fallback) const;
+    void set(const std::string& section, const std::string& key, Real number);
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
+// Where a world's saves go. Without a folder they stay in memory, so a test cannot touch a player's files.
+struct SaveArea {
+    std::filesystem::path folder;
+    std::map<std::string, std::string, std::less<>> memory;
+};
+
+}  // namespace qp

@@ -1,0 +1,33 @@
+#pragma once
+
+// Slow to compile: include it in .cpp files only.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/real.h"
+
+namespace qp {
+
+using Json = nlohmann::json;
+
+// Players edit and damage their files, so nothing here throws, whatever the text or the shape of a value.
+
+// Nothing if the text is not JSON, or is nested deeper than any file of ours.
+std::optional<Json> parseJson(std::string_view text);
+std::string encodeJson(const Json& value);
+
+// Null if there is no such member or element, so that look-ups can be chained.
+const Json& member(const Json& object, std::string_view key);
+const Json& element(const Json& array, size_t index);
+
+// Nothing if the value is of another type. True and false count as 1 and 0, and a number above 0.5 as true.
+std::optional<Real> asNumber(const Json& value);
+std::optional<bool> asFlag(const Json& value);
+std::optional<std::string> asText(const Json& value);
+
+// Lets a Real be assigned to a Json. Whole numbers are written without a fraction.
+void to_json(Json& json, Real number);
+
+}  // namespace qp
