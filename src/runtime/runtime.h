@@ -1,3 +1,5 @@
 #pragma once
 
 #include "runtime/console.h"
+#include "runtime/draw.h"
+#include "runtime/text.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+namespace qp {
+
+// Spaces frames evenly at any rate, whatever the monitor's.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // When the frame that is ready `now` is to be shown. A small delay is made up for by the next frames, so the
+    // rate holds; after a stall the beat starts anew, so play never rushes to catch up.
+    Clock::time_point schedule(Clock::time_point now, double framesPerSecond);
+    // Sleeps until then.
+    void wait(double framesPerSecond);
+
+private:
+    Clock::time_point due_;
+};
+
+}  // namespace qp
