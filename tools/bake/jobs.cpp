@@ -1,5 +1,7 @@
 #include "bake/jobs.h"
 
+#include "bake/audio/audio_jobs.h"
+
 namespace qp::bake {
 namespace {
 
@@ -15,6 +17,7 @@ void addTableJobs(const fs::path& root, std::vector<Job>& jobs) {
 
 std::vector<Job> allJobs(const fs::path& root) {
     std::vector<Job> jobs;
+    addAudioJobs(root, jobs);
     addTableJobs(root, jobs);
     return jobs;
 }
