@@ -1,0 +1,97 @@
+// One frame of the world, phase by phase.
+#include <algorithm>
+#include <limits>
+
+#include "runtime/math.h"
+#include "runtime/sprite.h"
+#include "runtime/world.h"
+
+namespace qp {
+namespace {
+
+// Unlike each(), this also reaches what is created on the way.
+Each<Instance> everyoneAndNewcomers() {
+    return Each<Instance>({world().instances.active(kind<Instance>), std::numeric_limits<std::uint64_t>::max()});
+}
+
+void ringAlarms(Instance& instance) {
+    for (int i = 0; i < Instance::alarmCount; ++i) {
+        if (instance.alarms[i] > 0 && --instance.alarms[i] == 0 && instance.exists()) instance.alarm(i);
+    }
+}
+
+void move(Instance& instance) {
+    if (instance.motionSpeed == 0) return;
+    instance.x += alongX(instance.motionSpeed, instance.motionDir);
+    instance.y += alongY(instance.motionSpeed, instance.motionDir);
+}
+
+void animate(Real& frame, Sprite sprite, Real speed) {
+    if (!sprite) return;
+    const SpriteInfo& clip = info(sprite);
+    frame += speed * clip.speed;
+    if (frame >= clip.frames || frame < 0) frame = max(0, frame - toInt(frame / clip.frames) * Real(clip.frames));
+}
+
+void scroll(Layer& layer) {
+    layer.x += layer.speedX;
+    layer.y += layer.speedY;
+    animate(layer.animFrame, layer.background, 1);
+}
+
+}  // namespace
+
+void World::runFrame() {
+    for (Instance& instance : each<Instance>()) ringAlarms(instance);
+    for (Instance& instance : each<Instance>()) instance.keyEvents();
+    for (Instance& instance : everyoneAndNewcomers()) instance.step();
+    for (Instance& instance : each<Instance>()) move(instance);
+    for (Instance& instance : each<Instance>()) instance.collide();
+    for (Instance& instance : each<Instance>()) animate(instance.animFrame, instance.sprite, instance.animSpeed);
+    for (Layer& layer : layout.layers) scroll(layer);
+    draw();
+
+    ++frame;
+    frameNanos_ += 1'000'000'000 / frameRate;
+    if (pendingRoom) enterRoom(*pendingRoom);
+    instances.sweep();
+}
+
+// Back to front. An instance that has left its layer's depth no longer hides with that layer.
+void World::sortForDrawing() {
+    drawOrder_.clear();
+    for (Instance& instance : each<Instance>()) {
+        const Layer* layer = instance.layer_ >= 0 ? &layout.layers[instance.layer_] : nullptr;
+        if (!layer || layer->visible || layer->depth != instance.depth) drawOrder_.push_back(&instance);
+    }
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->birth_ < b->birth_;
+    });
+
+    layerOrder_.clear();
+    for (const Layer& layer : layout.layers) {
+        if (layer.visible) layerOrder_.push_back(&layer);
+    }
+    std::sort(layerOrder_.begin(), layerOrder_.end(),
+              [](const Layer* a, const Layer* b) { return a->depth != b->depth ? a->depth > b->depth : a < b; });
+}
+
+void World::draw() {
+    sortForDrawing();
+    const auto shown = [](const Instance* instance) { return instance->visible && instance->exists(); };
+
+    auto layer = layerOrder_.begin();
+    for (Instance* instance : drawOrder_) {
+        for (; layer != layerOrder_.end() && (*layer)->depth >= instance->depth; ++layer) {}  // PENDING gfx: drawLayer(**layer)
+        if (shown(instance)) instance->draw();
+    }
+    for (; layer != layerOrder_.end(); ++layer) {}  // PENDING gfx: drawLayer(**layer)
+
+    for (auto event : {&Instance::postDraw, &Instance::drawScreen, &Instance::drawEnd}) {
+        for (Instance* instance : drawOrder_) {
+            if (shown(instance)) (instance->*event)();
+        }
+    }
+}
+
+}  // namespace qp

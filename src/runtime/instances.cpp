@@ -1,0 +1,221 @@
+#include "runtime/instances.h"
+
+#include <algorithm>
+
+namespace qp {
+namespace {
+
+// Anything that would span more cells than this is filed under one cell far outside any room, which is always searched.
+constexpr int maxCellsSpanned = 256;
+constexpr Box oversizeCell{1 << 24, 1 << 24, 1 << 24, 1 << 24};
+
+Box cellsUnder(const Box& box) {
+    constexpr int cellShift = 9;
+    return {box.left >> cellShift, box.top >> cellShift, box.right >> cellShift, box.bottom >> cellShift};
+}
+
+bool isOversize(const Box& cells) { return std::int64_t{cells.width()} * cells.height() > maxCellsSpanned; }
+
+template <class Visit>
+void forEachCell(const Box& cells, Visit visit) {
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        for (int column = cells.left; column <= cells.right; ++column) {
+            visit(std::uint64_t{static_cast<std::uint32_t>(row)} << 32 | static_cast<std::uint32_t>(column));
+        }
+    }
+}
+
+}  // namespace
+
+void Instances::Cursor::advance() {
+    // Activation may have moved the current instance along; nothing leaves a list before the sweep.
+    while ((*list_)[index_] != current_) ++index_;
+    ++index_;
+    settle();
+}
+
+void Instances::Cursor::settle() {
+    while (index_ < list_->size() && !(*list_)[index_]->exists()) ++index_;
+    current_ = index_ < list_->size() && (*list_)[index_]->birth_ < bornBefore_ ? (*list_)[index_] : nullptr;
+}
+
+Instances::Instances() { active(kind<Instance>); }
+Instances::~Instances() = default;
+
+Instance& Instances::allocate(Kind kind) {
+    std::unique_ptr<Instance> instance(kind.info()->make());
+    if (freeSlots_.empty()) {
+        freeSlots_.push_back(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[freeSlots_.back()];
+    instance->kind_ = kind.info();
+    instance->slot_ = freeSlots_.back();
+    instance->generation_ = ++slot.generation;
+    freeSlots_.pop_back();
+    slot.instance = std::move(instance);
+    return *slot.instance;
+}
+
+void Instances::giveBirth(Instance& instance) {
+    instance.birth_ = nextBirth_++;
+    instance.xStart = instance.x;
+    instance.yStart = instance.y;
+    enlist(instance);
+    instance.create();
+}
+
+void Instances::destroy(Instance& instance) {
+    if (instance.isDestroyed()) return;
+    if (instance.life_ == Instance::Life::Unborn) return discard(instance);
+    discard(instance);
+    instance.onDestroy();
+    instance.cleanUp();
+}
+
+void Instances::cleanUp(Instance& instance) {
+    if (instance.isDestroyed()) return;
+    discard(instance);
+    instance.cleanUp();
+}
+
+void Instances::discard(Instance& instance) {
+    if (instance.isDestroyed()) return;
+    if (instance.isDeactivated()) unfileAsleep(instance);
+    if (instance.exists()) delist(instance);
+    instance.life_ = Instance::Life::Gone;
+    removedSlots_.push_back(instance.slot_);
+}
+
+void Instances::sweep() {
+    for (KindRecord* list : listed_) {
+        if (std::exchange(list->stale, false)) std::erase_if(list->members, [](Instance* i) { return !i->exists(); });
+    }
+    for (std::uint32_t slot : removedSlots_) {
+        slots_[slot].instance.reset();
+        freeSlots_.push_back(slot);
+    }
+    removedSlots_.clear();
+}
+
+void Instances::deactivate(Instance& instance) {
+    if (!instance.exists()) return;
+    delist(instance);
+    instance.life_ = Instance::Life::Deactivated;
+    fileAsleep(instance);
+}
+
+void Instances::activate(Instance& instance) {
+    if (!instance.isDeactivated()) return;
+    unfileAsleep(instance);
+    enlist(instance);
+}
+
+void Instances::activateRegion(const Box& region) {
+    waking_.clear();
+    const auto gather = [&](const List& sleepers) {
+        for (Instance* sleeper : sleepers) {
+            if (sleeper->box().meets(region)) waking_.push_back(sleeper);
+        }
+    };
+    const auto gatherCell = [&](std::uint64_t cell) {
+        if (const auto found = asleep_.find(cell); found != asleep_.end()) gather(found->second);
+    };
+    if (const Box cells = cellsUnder(region); isOversize(cells)) {
+        for (const auto& cell : asleep_) gather(cell.second);
+    } else {
+        forEachCell(cells, gatherCell);
+        forEachCell(oversizeCell, gatherCell);
+    }
+    for (Instance* sleeper : waking_) activate(*sleeper);
+}
+
+const Instances::List& Instances::active(Kind kind) {
+    KindRecord& list = record(kind);
+    if (list.listed) return list.members;
+
+    if (!listed_.empty()) {
+        for (Instance* instance : listed_.front()->members) {
+            if (instance->exists() && kind.includes(*instance)) list.members.push_back(instance);
+        }
+    }
+    list.listed = true;
+    listed_.push_back(&list);
+    return list.members;
+}
+
+std::span<Instance* const> Instances::solids() {
+    if (std::exchange(solidsStale_, false)) {
+        solids_.clear();
+        for (Instance* instance : listed_.front()->members) {
+            if (instance->solid && instance->exists()) solids_.push_back(instance);
+        }
+    }
+    return solids_;
+}
+
+Instances::List Instances::living() const {
+    List all;
+    for (const Slot& slot : slots_) {
+        Instance* instance = slot.instance.get();
+        if (instance && (instance->exists() || instance->isDeactivated())) all.push_back(instance);
+    }
+    std::sort(all.begin(), all.end(), bornEarlier);
+    return all;
+}
+
+Instance& Instances::blank(Kind kind) {
+    std::unique_ptr<Instance>& blank = record(kind).blank;
+    if (!blank) {
+        blank.reset(kind.info()->make());
+        blank->kind_ = kind.info();
+        blank->life_ = Instance::Life::Gone;
+    }
+    return *blank;
+}
+
+Instances::KindRecord& Instances::record(Kind kind) {
+    if (KindRecord* known = recordOf_.find(kind.info())) return *known;
+    records_.push_back({kind});
+    recordOf_.insert(kind.info(), &records_.back());
+    return records_.back();
+}
+
+// Each exact kind is tested once against each list, when it first meets it.
+std::span<Instances::KindRecord* const> Instances::listsOf(const Instance& instance) {
+    KindRecord& exact = record(Kind::of(instance));
+    for (; exact.listsChecked < listed_.size(); ++exact.listsChecked) {
+        KindRecord* list = listed_[exact.listsChecked];
+        if (list->kind.includes(instance)) exact.lists.push_back(list);
+    }
+    return exact.lists;
+}
+
+void Instances::enlist(Instance& instance) {
+    instance.life_ = Instance::Life::Active;
+    if (instance.solid) solidsChanged();
+    for (KindRecord* list : listsOf(instance)) {
+        List& members = list->members;
+        const bool youngest = members.empty() || bornEarlier(members.back(), &instance);
+        const auto place =
+            youngest ? members.end() : std::lower_bound(members.begin(), members.end(), &instance, bornEarlier);
+        if (youngest || *place != &instance) members.insert(place, &instance);
+    }
+}
+
+void Instances::delist(Instance& instance) {
+    if (instance.solid) solidsChanged();
+    for (KindRecord* list : listsOf(instance)) list->stale = true;
+}
+
+void Instances::fileAsleep(Instance& instance) {
+    const Box cells = cellsUnder(instance.box());
+    instance.sleepCells_ = isOversize(cells) ? oversizeCell : cells;
+    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { asleep_[cell].push_back(&instance); });
+}
+
+void Instances::unfileAsleep(Instance& instance) {
+    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { std::erase(asleep_[cell], &instance); });
+}
+
+}  // namespace qp

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/address_map.h"
+#include "runtime/kind.h"
+
+namespace qp {
+
+// Owns every instance of a world, and knows which are active and of what kind. Game code uses the free functions of
+// world.h instead.
+class Instances {
+public:
+    // In creation order. Until the frame ends it may still hold instances that no longer exist.
+    using List = std::vector<Instance*>;
+
+    // Walks a list while the loop's body creates, destroys, deactivates and activates what it likes.
+    class Cursor {
+    public:
+        Cursor(const List& list, std::uint64_t bornBefore) : list_(&list), bornBefore_(bornBefore) { settle(); }
+        Instance* get() const { return current_; }
+        void advance();
+
+    private:
+        void settle();
+
+        const List* list_;
+        std::uint64_t bornBefore_;
+        std::size_t index_ = 0;
+        Instance* current_ = nullptr;
+    };
+
+    Instances();
+    ~Instances();
+
+    // An instance that can be referred to and given fields, but takes no part until it is born.
+    Instance& allocate(Kind kind);
+    void giveBirth(Instance& instance);
+    void destroy(Instance& instance);
+    // Removes it with no destroy event.
+    void cleanUp(Instance& instance);
+    // Removes it with no event at all.
+    void discard(Instance& instance);
+    // Frees what was removed. No list may be in use.
+    void sweep();
+
+    void deactivate(Instance& instance);
+    void activate(Instance& instance);
+    void activateRegion(const Box& region);
+
+    const List& active(Kind kind);
+    std::span<Instance* const> solids();
+    void solidsChanged() { solidsStale_ = true; }
+    // The active and the deactivated, in creation order.
+    List living() const;
+    std::uint64_t nextBirth() const { return nextBirth_; }
+
+    Instance* inSlot(std::uint32_t slot, std::uint32_t generation) const {
+        return slot < slots_.size() && slots_[slot].generation == generation ? slots_[slot].instance.get() : nullptr;
+    }
+    // An instance outside the world that is safe to read and write.
+    Instance& blank(Kind kind);
+
+private:
+    struct Slot {
+        std::unique_ptr<Instance> instance;
+        std::uint32_t generation = 0;
+    };
+    struct KindRecord {
+        Kind kind;
+        bool listed = false;  // somebody has asked for its instances
+        bool stale = false;
+        List members;
+        std::vector<KindRecord*> lists;  // those that its exact instances belong in
+        std::size_t listsChecked = 0;
+        std::unique_ptr<Instance> blank;
+    };
+
+    KindRecord& record(Kind kind);
+    std::span<KindRecord* const> listsOf(const Instance& instance);
+    void enlist(Instance& instance);
+    void delist(Instance& instance);
+    void fileAsleep(Instance& instance);
+    void unfileAsleep(Instance& instance);
+    static bool bornEarlier(const Instance* a, const Instance* b) { return a->birth_ < b->birth_; }
+
+    std::vector<Slot> slots_{1};  // the first stays empty, for the empty Ref
+    std::vector<std::uint32_t> freeSlots_, removedSlots_;
+    std::uint64_t nextBirth_ = 1;
+
+    std::deque<KindRecord> records_;
+    AddressMap<KindRecord> recordOf_;
+    std::vector<KindRecord*> listed_;
+
+    List solids_;
+    bool solidsStale_ = false;
+
+    std::unordered_map<std::uint64_t, List> asleep_;  // deactivated instances, by grid cell
+    List waking_;
+};
+
+}  // namespace qp

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <concepts>
+#include <string_view>
+
+#include "runtime/instance.h"
+
+namespace qp {
+
+struct KindInfo {
+    std::string_view name;
+    Instance* (*make)();  // null for a tag or an abstract kind
+    bool (*includes)(const Instance&);
+};
+
+namespace detail {
+
+template <class T>
+constexpr std::string_view typeName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;  // "... [T = qp::oName]"
+    constexpr std::size_t end = signature.rfind(']'), start = signature.find_last_of(": ", end) + 1;
+    return signature.substr(start, end - start);
+}
+
+template <class T>
+constexpr auto maker() -> Instance* (*)() {
+    if constexpr (std::derived_from<T, Instance> && !std::is_abstract_v<T>) {
+        return []() -> Instance* { return new T; };
+    }
+    return nullptr;
+}
+
+template <class T>
+inline constexpr KindInfo kindInfo{
+    typeName<T>(), maker<T>(), [](const Instance& instance) { return dynamic_cast<const T*>(&instance) != nullptr; }};
+
+}  // namespace detail
+
+// A kind as a value, for spawn lists and the like: `kind<oEnemy>`. A default-constructed one is "none".
+// A group that cuts across the tree is a tag: any plain struct that its members also derive from.
+class Kind {
+public:
+    constexpr Kind() = default;
+    constexpr explicit Kind(const KindInfo* info) : info_(info) {}
+
+    // Its exact kind.
+    static Kind of(const Instance& instance) { return Kind(instance.kind_); }
+
+    constexpr explicit operator bool() const { return info_ != nullptr; }
+    bool operator==(const Kind&) const = default;
+
+    std::string_view name() const { return info_ ? info_->name : "none"; }
+    // Whether the instance is of this kind or of one derived from it.
+    bool includes(const Instance& instance) const { return info_ && info_->includes(instance); }
+    const KindInfo* info() const { return info_; }
+
+private:
+    const KindInfo* info_ = nullptr;
+};
+
+template <class T>
+inline constexpr Kind kind{&detail::kindInfo<T>};
+
+// The instance as a T, or null if it is none.
+template <class T>
+T* as(Instance& instance) { return dynamic_cast<T*>(&instance); }
+template <class T>
+const T* as(const Instance& instance) { return dynamic_cast<const T*>(&instance); }
+template <class T>
+T* as(Instance* instance) { return dynamic_cast<T*>(instance); }
+template <class T>
+bool is(const Instance& instance) { return as<T>(instance) != nullptr; }
+
+// A kind that REGISTER_KIND has made known by name. None if there is no such kind.
+Kind findKind(std::string_view name);
+bool registerKind(Kind kind);
+
+}  // namespace qp
+
+// Lets rooms place a kind. Write it once, in the kind's own .cpp file.
+#define REGISTER_KIND(T) [[maybe_unused]] static const bool T##Registered = ::qp::registerKind(::qp::kind<T>)
