@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "runtime/draw.h"
+#include "runtime/draw_list.h"
 #include "runtime/math.h"
 #include "runtime/sprite.h"
 #include "runtime/world.h"
@@ -80,13 +82,16 @@ void World::draw() {
     sortForDrawing();
     const auto shown = [](const Instance* instance) { return instance->visible && instance->exists(); };
 
+    DrawList& list = global<DrawList>();
+    list.beginWorld({float(view.x), float(view.y), float(view.width), float(view.height)}, layout.backdrop);
     auto layer = layerOrder_.begin();
     for (Instance* instance : drawOrder_) {
-        for (; layer != layerOrder_.end() && (*layer)->depth >= instance->depth; ++layer) {}  // PENDING gfx: drawLayer(**layer)
+        for (; layer != layerOrder_.end() && (*layer)->depth >= instance->depth; ++layer) drawLayer(**layer);
         if (shown(instance)) instance->draw();
     }
-    for (; layer != layerOrder_.end(); ++layer) {}  // PENDING gfx: drawLayer(**layer)
+    for (; layer != layerOrder_.end(); ++layer) drawLayer(**layer);
 
+    list.beginScreen();
     for (auto event : {&Instance::postDraw, &Instance::drawScreen, &Instance::drawEnd}) {
         for (Instance* instance : drawOrder_) {
             if (shown(instance)) (instance->*event)();

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+using testing::ElementsAre;
+
+struct Diary : std::vector<std::string> {};
+
+// Writes its events into the diary, and does what the test asks of it.
+struct oWitness : Instance {
+    std::string name = "placed";
+    std::function<void()> onStep, onCleanUp;
+    Ref<oWitness> partner;
+
+    void note(const char* event) const { global<Diary>().push_back(name + " " + event); }
+    void step() override {
+        note("step");
+        if (onStep) std::exchange(onStep, {})();
+    }
+    void draw() override { note("draw"); }
+    void onDestroy() override { note("destroy"); }
+    void cleanUp() override {
+        note("cleanUp");
+        if (onCleanUp) onCleanUp();
+    }
+};
+REGISTER_KIND(oWitness);
+
+struct Tag {};
+struct oTagged : oWitness, Tag {};
+
+oWitness& witness(const char* name, int depth = 0) {
+    oWitness& made = spawn<oWitness>(0, 0, depth);
+    made.name = name;
+    return made;
+}
+
+Diary takeDiary() { return std::exchange(global<Diary>(), {}); }
+
+TEST(World, NewcomersStepLastInTheSameFrameAndAllDrawByDepth) {
+    World world;
+    witness("a", 5).onStep = [] { witness("c", 9); };
+    witness("b", 5);
+    world.runFrame();
+    EXPECT_THAT(takeDiary(), ElementsAre("a step", "b step", "c step", "c draw", "a draw", "b draw"));
+}
+
+TEST(World, DestroyedIsHiddenAtOnceAndReadableUntilTheFrameEnds) {
+    World world;
+    global<Console>().echo = false;
+    const Ref<oWitness> ref = witness("a");
+    destroy(ref);
+    destroy(ref);
+    EXPECT_THAT(takeDiary(), ElementsAre("a destroy", "a cleanUp"));
+    EXPECT_FALSE(ref || ref.alive() || ref.empty() || any<oWitness>());
+    EXPECT_EQ(ref->name, "a");
+
+    world.runFrame();
+    witness("heir of its slot");
+    EXPECT_FALSE(ref);
+    ref->x = 1;
+    EXPECT_THAT(global<Console>().errors, ElementsAre("reached for a oWitness that is not there"));
+}
+
+TEST(World, ReactivationKeepsTheStepOrderEvenInTheMiddleOfAFrame) {
+    World world;
+    oWitness &a = witness("a"), &b = witness("b"), &c = witness("c");
+    c.x = 5000;
+    deactivate(a);
+    deactivate(c);
+    world.runFrame();
+    EXPECT_THAT(takeDiary(), ElementsAre("b step", "b draw"));
+
+    activateRegion({100, -10, 4999, 10});
+    EXPECT_EQ(countOf<oWitness>(), 1);
+    b.onStep = [] { activateRegion({0, 0, 5000, 0}); };
+    world.runFrame();
+    EXPECT_THAT(takeDiary(), ElementsAre("b step", "c step", "a draw", "b draw", "c draw"));
+}
+
+TEST(World, LoopsFindChildrenAndTagsAndSurviveTheirOwnBodies) {
+    World world;
+    witness("plain");
+    oTagged& tagged = spawn<oTagged>(0, 0);
+    EXPECT_EQ(first<Tag>(), &tagged);
+    EXPECT_EQ(countOf<oWitness>(), 2);
+
+    int visits = 0;
+    for (oWitness& visited : each<oWitness>()) {
+        ++visits;
+        destroy(visited);
+        destroy(tagged);
+        for (int i = 0; i < 50; ++i) spawn<oTagged>(0, 0);
+    }
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(countOf<Tag>(), 50);
+}
+
+TEST(World, RoomChangeKeepsOnlyThePersistentAndSettingsSeeLaterInstances) {
+    constexpr Room somewhere{9000};
+    static const RoomSettings settings{somewhere,
+                                       {{"left", [](oWitness& left) { left.partner = placed<oWitness>("right"); }}}};
+    World world;
+    world.layoutSource = [](std::string_view) {
+        return Layout{.layers = {{}}, .placements = {{100001, "oWitness", "left"}, {100002, "oWitness", "right"}}};
+    };
+    witness("stays").persistent = true;
+    witness("leaves").onCleanUp = [] { witness("litter"); };
+
+    world.enterRoom(somewhere);
+    EXPECT_THAT(takeDiary(), ElementsAre("leaves cleanUp"));
+    EXPECT_EQ(countOf<oWitness>(), 3);
+    EXPECT_EQ(placed<oWitness>("left")->partner->placedId(), 100002);
+}
+
+void rename(oTagged& self) { self.name = "renamed"; }
+void leaveAlone(oTagged&) {}
+
+TEST(Script, ComparesByFunctionAndChecksItsSelf) {
+    World world;
+    global<Console>().echo = false;
+    const Script<oWitness> slot = rename;
+    EXPECT_TRUE(slot == rename && slot != leaveAlone);
+
+    oWitness &fitting = spawn<oTagged>(0, 0), &other = witness("other");
+    slot(fitting);
+    slot(other);
+    EXPECT_EQ(fitting.name, "renamed");
+    EXPECT_THAT(global<Console>().errors, ElementsAre("a script for oTagged was run as oWitness"));
+}
+
+TEST(Real, ForgivesRoundingAndIsExactOnTheAxes) {
+    Real sum;
+    for (int i = 0; i < 10; ++i) sum += 0.1;
+    EXPECT_TRUE(sum == 1 && sum >= 1 && !(sum < 1) && toInt(sum) == 1);
+    EXPECT_FALSE(Real(0.5) || Real(-3));
+    EXPECT_TRUE(round(2.5) == 2 && round(3.5) == 4 && Real(-7) % 3 == -1);
+    EXPECT_EQ(ceil(abs(alongX(30, 270))), 0);
+    EXPECT_EQ(alongY(30, 270), 30);
+    EXPECT_EQ(directionBetween(0, 0, -5, 5), 225);
+    EXPECT_EQ(turnBetween(350, 10), 20);
+}
+
+}  // namespace
+}  // namespace qp
