@@ -75,7 +75,7 @@ void Batch::add(const Corners& corners, const std::array<Ink, 4>& inks) {
 
 void Batch::add(const Corners& corners, const Swatch& swatch, Ink ink) {
     const float u = 1.0f / swatch.texture->width, v = 1.0f / swatch.texture->height;
-    makeRoom({swatch.texture->id(), swatch.source, {swatch.reach.x * u, swatch.reach.y * v}});
+    makeRoom({swatch.texture->id(), swatch.source, swatch.reach});
 
     // Filtering reads half a texel around each point.
     const DrawArea& edge = swatch.limits;

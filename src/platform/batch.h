@@ -18,13 +18,13 @@ struct Viewport {
 
 using Corners = std::array<DrawPoint, 4>;  // top left, top right, bottom right, bottom left
 
-// What a quad shows of a texture. All in texels.
+// What a quad shows of a texture.
 struct Swatch {
     const gl::Texture* texture = nullptr;
     Source source = Source::sprite;
-    DrawArea area;    // is spread over the corners
-    DrawArea limits;  // nothing outside it is read
-    DrawPoint reach;  // of an outline
+    DrawArea area;                 // these texels are spread over the corners
+    DrawArea limits;               // no texel outside it is read
+    std::array<float, 2> reach{};  // see Programs::use
 };
 
 // Collects quads, and hands them to GL in as few calls as their order allows.
@@ -40,6 +40,7 @@ public:
     void add(const Corners& corners, const Swatch& swatch, Ink ink);
     void flush();
 
+    const DrawArea& view() const { return view_; }
     const Shader& shader() const { return shader_; }
     // The width of one device pixel in the picture's units.
     float pixelSize() const { return view_.width() / static_cast<float>(viewport_.width); }

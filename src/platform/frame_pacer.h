@@ -9,7 +9,7 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // When the frame that is ready `now` is to be shown. A small delay is made up for by the next frames, so the
+    // When the next frame is to begin. A small delay is made up for by the frames that follow, so the
     // rate holds; after a stall the beat starts anew, so play never rushes to catch up.
     Clock::time_point schedule(Clock::time_point now, double framesPerSecond);
     // Sleeps until then.

@@ -62,8 +62,9 @@ vec4 source() {
 )";
 
 constexpr const char* distanceFieldSource = R"(
+uniform vec2 reach;
 vec4 source() {
-    float inside = texture(page, uv).r - 0.5;
+    float inside = texture(page, uv).r - 0.5 + reach.x;
     float perPixel = length(vec2(dFdx(inside), dFdy(inside)));
     return vec4(clamp(inside / max(perPixel, 1e-4) + 0.5, 0.0, 1.0));
 }
@@ -79,8 +80,9 @@ uniform vec3 slope, base;
 void main() {
     vec4 old = source() * ink;
     float luma = dot(old.rgb, vec3(0.299, 0.587, 0.114));
-    vec3 repainted = old.rgb * keep.x + luma * slope + old.a * base;
-    color = vec4(clamp(repainted, 0.0, old.a), old.a) * keep.y;
+    float cover = max(old.a, luma);  // a glow adds light without having any alpha
+    vec3 repainted = old.rgb * keep.x + luma * slope + cover * base;
+    color = vec4(clamp(repainted, 0.0, cover), old.a) * keep.y;
 }
 )";
 
@@ -160,6 +162,7 @@ void Programs::use(Source source, const Shader& shader, std::array<float, 2> rea
     if (!variant.program.id()) variant = compile(source, recoloring.has_value());
     glUseProgram(variant.program.id());
 
+    glUniform2fv(variant.reach, 1, reach.data());
     if (recoloring) {
         glUniform2f(variant.keep, recoloring->keepColor, recoloring->keepAlpha);
         glUniform3fv(variant.slope, 1, recoloring->slope.data());
@@ -168,7 +171,6 @@ void Programs::use(Source source, const Shader& shader, std::array<float, 2> rea
         const ShaderColor& rim = shader.color;
         const float alpha = fraction(rim.a);
         glUniform4f(variant.rim, fraction(rim.r) * alpha, fraction(rim.g) * alpha, fraction(rim.b) * alpha, alpha);
-        glUniform2fv(variant.reach, 1, reach.data());
     } else if (source == Source::distortedSprite) {
         glUniform1f(variant.phase, ripplePhase(shader.amount));
     }

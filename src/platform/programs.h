@@ -15,7 +15,7 @@ enum class Source : std::uint8_t { solid, sprite, outlinedSprite, distortedSprit
 // because a software renderer pays for every branch on every pixel.
 class Programs {
 public:
-    // `reach` is how far an outline looks around a fragment, in texture coordinates.
+    // `reach` is the thickness of an outline: in texture coordinates for a sprite, as a level for a distance field.
     void use(Source source, const Shader& shader, std::array<float, 2> reach);
 
 private:

@@ -4,8 +4,8 @@
 // Positions are room pixels in the world draw, and pixels of the 1280 x 720 screen in every later pass.
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "runtime/asset.h"
 #include "runtime/color.h"
@@ -134,7 +134,7 @@ Snapshot captureScreen();
 // Draws a still, 1280 x 720 at scale 1, with its top-left corner at x, y.
 void drawSnapshot(const Snapshot& snapshot, Real x, Real y, const SpriteStyle& style = {});
 
-// Has this frame written as a PNG file once it is shown: all of the picture, without the bars around it.
-void saveScreenshot(std::filesystem::path file);
+// Has this frame written to a PNG file of the save area once it is shown, without the bars around it.
+void saveScreenshot(std::string fileName);
 
 }  // namespace qp

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -139,7 +138,7 @@ public:
     Picture world{.view = screenArea};
     Picture screen{.view = screenArea};  // drawn over the world; its backdrop is not used
     Shader screenShader;
-    std::vector<std::filesystem::path> screenshots;
+    std::vector<std::string> screenshots;
 
     // The state of the pass that is being recorded.
     Shader shader;
