@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <utility>
 
 namespace qp::bake {
 namespace {
@@ -62,7 +63,19 @@ bool namesEffect(const std::string& word) {
     return std::islower(word[0]) && !synthWords.contains(word);
 }
 
-// Spells out the shorthands, and turns the generator down to the working level.
+// In a falling sweep sox gets every wave but the sine wrong, so it is made rising and played backwards.
+std::string synthArguments(const Words& words) {
+    std::string arguments, after;
+    for (const std::string& word : words) {
+        const Words ends = splitWords(word, '/');
+        const bool falls = ends.size() == 2 && std::atof(ends[0].c_str()) > std::atof(ends[1].c_str());
+        arguments += " " + (falls ? ends[1] + "/" + ends[0] : word);
+        if (falls) after = " reverse";
+    }
+    return arguments + after;
+}
+
+// Spells out the shorthands, and turns the generator and any overdrive down to the working level.
 Words soxEffects(const Words& voice, const Workbench& bench) {
     const bool isWind = voice.size() >= 4 && voice[0] == "wind";
     if (!isWind && (voice.size() < 3 || voice[0] != "synth")) {
@@ -78,13 +91,14 @@ Words soxEffects(const Words& voice, const Workbench& bench) {
         const std::string narrow = " lowpass " + voice[3];
         chain += " noise" + turnDown + narrow + narrow + " gain -n -12 synth " + length + " sine fmod " + voice[2];
     } else {
-        for (auto word = voice.begin() + 2; word != effects; ++word) chain += " " + *word;
-        chain += turnDown;
+        chain += synthArguments({voice.begin() + 2, effects}) + turnDown;
     }
 
     const std::string fadeOut = " fade t 0 " + length + " " + length;
     const double seconds = std::atof(length.c_str());
+    bool overdriven = false;
     for (auto word = effects; word != voice.end(); ++word) {
+        if (namesEffect(*word) && std::exchange(overdriven, *word == "overdrive")) chain += turnDown;
         if (*word == "decay") {
             chain += " fade t 0.001" + fadeOut + fadeOut;
         } else if (*word == "swell") {

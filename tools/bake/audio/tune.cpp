@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <regex>
 
 namespace qp::bake {
@@ -97,6 +98,17 @@ Samples synthesize(const Workbench& bench) {
     return bench.readSamples("tune.f32");
 }
 
+// Some of the sound font's instruments sit off centre, which wastes headroom and thumps when a tune stops.
+void removeOffset(Samples& samples) {
+    constexpr float follow = 2 * std::numbers::pi * 20 / sampleRate;
+    float offsets[channels] = {};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        float& offset = offsets[i % channels];
+        offset += (samples[i] - offset) * follow;
+        samples[i] -= offset;
+    }
+}
+
 void wrapTail(Samples& samples, std::size_t size) {
     for (std::size_t i = size; i < samples.size(); ++i) samples[i % size] += samples[i];
     samples.resize(size);
@@ -138,6 +150,7 @@ Samples perform(const Score& score, const std::string& file) {
     const Workbench bench({file});
     const std::size_t size = sequence(score, file, bench) * channels;
     Samples samples = synthesize(bench);
+    removeOffset(samples);
     if (score.loops) wrapTail(samples, size);
     bringToLoudness(samples, bench);
     limit(samples);
