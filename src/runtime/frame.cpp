@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "runtime/audio.h"
 #include "runtime/draw.h"
 #include "runtime/draw_list.h"
+#include "runtime/host.h"
+#include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/sprite.h"
 #include "runtime/world.h"
@@ -44,6 +47,7 @@ void scroll(Layer& layer) {
 }  // namespace
 
 void World::runFrame() {
+    global<Input>().latch();
     for (Instance& instance : each<Instance>()) ringAlarms(instance);
     for (Instance& instance : each<Instance>()) instance.keyEvents();
     for (Instance& instance : everyoneAndNewcomers()) instance.step();
@@ -54,9 +58,10 @@ void World::runFrame() {
     draw();
 
     ++frame;
-    frameNanos_ += 1'000'000'000 / frameRate;
+    frameNanos_ += 1'000'000'000 / frameRate();
     if (pendingRoom) enterRoom(*pendingRoom);
     instances.sweep();
+    global<Mixer>().advance(1.0 / frameRate());
 }
 
 // Back to front. An instance that has left its layer's depth no longer hides with that layer.

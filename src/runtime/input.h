@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/math.h"
+#include "runtime/real.h"
 
 namespace qp {
 
@@ -32,6 +32,10 @@ enum class PadAxis { LeftX = 32785, LeftY, RightX, RightY };
 
 inline constexpr int padSlots = 12;
 
+struct ScreenPoint {
+    Real x, y;
+};
+
 // Input is a snapshot taken at the start of the frame: every reader sees the same, and nobody consumes it.
 // "Held" includes the frame of the press, even when the release came in that same frame.
 // A code or a slot that does not exist is never down.
@@ -50,8 +54,7 @@ bool mouseReleased(MouseButton button);
 bool anyMouseHeld();
 bool anyMousePressed();
 std::optional<MouseButton> lastMouseButton();
-// In screen space.
-Vec2 mouseOnScreen();
+ScreenPoint mouseOnScreen();
 
 bool padConnected(int slot);
 bool padHeld(int slot, PadButton button);
@@ -125,8 +128,8 @@ struct Input {
 
     Keys keyboard;
     Buttons<MouseButton, MouseButton::Left, 3> mouse;
-    Vec2 mousePosition;
-    std::vector<Vec2> fingers;
+    ScreenPoint mousePosition;
+    std::vector<ScreenPoint> fingers;
     std::array<Pad, padSlots> pads;
 
     std::vector<VirtualKey> virtualKeys;

@@ -131,6 +131,9 @@ void Instances::activateRegion(const Box& region) {
 }
 
 const Instances::List& Instances::active(Kind kind) {
+    static const List none;
+    if (!kind) return none;
+
     KindRecord& list = record(kind);
     if (list.listed) return list.members;
 

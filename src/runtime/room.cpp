@@ -4,6 +4,7 @@
 #include <map>
 
 #include "runtime/console.h"
+#include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/sprite.h"
 #include "runtime/world.h"
@@ -69,6 +70,7 @@ void World::enterRoom(Room next) {
     }
 
     leaveRoom();
+    clearVirtualKeys();
     pendingRoom.reset();
     room = next;
     layout = std::move(*nextLayout);

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/audio.h"
 #include "runtime/collision.h"
 #include "runtime/color.h"
 #include "runtime/console.h"
 #include "runtime/draw.h"
+#include "runtime/host.h"
+#include "runtime/input.h"
 #include "runtime/math.h"
 #include "runtime/random.h"
 #include "runtime/room.h"

@@ -41,7 +41,6 @@ public:
     Instances instances;
     Random random;
 
-    int frameRate = 60;
     std::int64_t frame = 0;  // frames run so far
     // Time since the start. It runs on the frame count unless the platform supplies the real one.
     std::function<std::int64_t()> clockMicros = [this] { return frameNanos_ / 1000; };
@@ -79,7 +78,9 @@ private:
 inline World& world() { return *World::current; }
 
 template <class T>
-T& global() { return world().global<T>(); }
+T& global() {
+    return world().global<T>();
+}
 
 std::int64_t clockMicros();
 
@@ -88,21 +89,29 @@ std::int64_t clockMicros();
 // Runs its create event at once. The result is safe to write to until the frame ends, even if it is already destroyed.
 Instance& spawn(Kind kind, Real x, Real y, int depth = 0);
 template <class T>
-T& spawn(Real x, Real y, int depth = 0) { return static_cast<T&>(spawn(kind<T>, x, y, depth)); }
+T& spawn(Real x, Real y, int depth = 0) {
+    return static_cast<T&>(spawn(kind<T>, x, y, depth));
+}
 // An instance that takes no part in the world, for a maker that declines to make one but must give its caller one.
 template <class T>
-T& suppressed() { return static_cast<T&>(world().instances.blank(kind<T>)); }
+T& suppressed() {
+    return static_cast<T&>(world().instances.blank(kind<T>));
+}
 
 // Hides it from queries at once, then runs its destroy and clean-up events. Its running code goes on.
 void destroy(Instance& instance);
 // These do nothing if there is no instance.
 void destroy(Instance* instance);
 template <class T>
-void destroy(const Ref<T>& ref) { destroy(ref.handle().find()); }
+void destroy(const Ref<T>& ref) {
+    destroy(ref.handle().find());
+}
 // Every active one.
 void destroyAll(Kind kind);
 template <class T>
-void destroyAll() { destroyAll(kind<T>); }
+void destroyAll() {
+    destroyAll(kind<T>);
+}
 
 // A deactivated instance gets no events and is found by no query, but keeps its place in the step order.
 void deactivate(Instance& instance);
@@ -138,12 +147,16 @@ private:
 Instances::Cursor cursorOver(Kind kind);
 inline Each<Instance> each(Kind kind) { return Each<Instance>(cursorOver(kind)); }
 template <class T>
-Each<Member<T>> each() { return Each<Member<T>>(cursorOver(kind<T>)); }
+Each<Member<T>> each() {
+    return Each<Member<T>>(cursorOver(kind<T>));
+}
 
 // Null if there is none.
 Instance* first(Kind kind);
 template <class T>
-Member<T>* first() { return static_cast<Member<T>*>(first(kind<T>)); }
+Member<T>* first() {
+    return static_cast<Member<T>*>(first(kind<T>));
+}
 
 // The first, where one must exist. If none does, that is reported as an error and a blank stands in.
 template <class T>
@@ -153,15 +166,21 @@ T& the() {
 }
 
 template <class T>
-bool any() { return first(kind<T>) != nullptr; }
+bool any() {
+    return first(kind<T>) != nullptr;
+}
 
 int countOf(Kind kind);
 template <class T>
-int countOf() { return countOf(kind<T>); }
+int countOf() {
+    return countOf(kind<T>);
+}
 
 // By the distance between origins. Null if there is none.
 Instance* nearest(Kind kind, Real x, Real y);
 template <class T>
-Member<T>* nearest(Real x, Real y) { return static_cast<Member<T>*>(nearest(kind<T>, x, y)); }
+Member<T>* nearest(Real x, Real y) {
+    return static_cast<Member<T>*>(nearest(kind<T>, x, y));
+}
 
 }  // namespace qp

@@ -56,6 +56,12 @@ void TestWorld::run(int frames) {
     while (frames-- > 0) runFrame();
 }
 
+void TestWorld::tap(Key key) {
+    hold(key);
+    runFrame();
+    release(key);
+}
+
 int TestWorld::runUntil(const std::function<bool()>& done, int limit) {
     int frames = 0;
     for (; !done() && frames < limit; ++frames) runFrame();

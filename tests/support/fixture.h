@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/runtime.h"
+#include "runtime/sound.h"
 
 namespace qp {
 
@@ -37,6 +38,12 @@ public:
     // The number of frames it took. Fails the test if that is more than the limit.
     int runUntil(const std::function<bool()>& done, int limit = 600);
 
+    // A key stays down from the next frame until it is released. Pads, mouse and fingers are in global<Input>().
+    void hold(Key key) { global<Input>().keyboard.set(key, true); }
+    void release(Key key) { global<Input>().keyboard.set(key, false); }
+    // Runs one frame with the key down.
+    void tap(Key key);
+
     // For a test that provokes errors on purpose.
     std::vector<std::string> takeErrors() { return std::exchange(global<Console>().errors, {}); }
 
@@ -48,6 +55,7 @@ private:
 
 inline void PrintTo(Real number, std::ostream* out) { *out << number.value(); }
 inline void PrintTo(Sprite sprite, std::ostream* out) { *out << (sprite ? info(sprite).name : "no sprite"); }
+inline void PrintTo(Sound sound, std::ostream* out) { *out << (sound ? info(sound).name : "no sound"); }
 inline void PrintTo(Kind kind, std::ostream* out) { *out << kind.name(); }
 inline void PrintTo(const Box& box, std::ostream* out) {
     *out << fmt::format("({}, {}) to ({}, {})", box.left, box.top, box.right, box.bottom);

@@ -1,0 +1,90 @@
+#include "runtime/files.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "runtime/console.h"
+#include "runtime/disk.h"
+#include "runtime/world.h"
+
+namespace qp {
+
+bool fileExists(std::string_view name) {
+    const SaveArea& area = global<SaveArea>();
+    if (area.folder.empty()) return area.memory.contains(name);
+    std::error_code ignored;
+    return exists(area.folder / name, ignored);
+}
+
+std::optional<std::string> readFile(std::string_view name) {
+    const SaveArea& area = global<SaveArea>();
+    if (!area.folder.empty()) return readFromDisk(area.folder / name);
+    const auto file = area.memory.find(name);
+    return file == area.memory.end() ? std::nullopt : std::optional(file->second);
+}
+
+bool writeFile(std::string_view name, std::string_view bytes) {
+    SaveArea& area = global<SaveArea>();
+    if (area.folder.empty()) {
+        area.memory[std::string(name)] = bytes;
+        return true;
+    }
+    const std::error_code error = writeToDisk(area.folder / name, bytes);
+    if (error) debugLog(fmt::format("Could not write {}: {}", (area.folder / name).string(), error.message()));
+    return !error;
+}
+
+bool deleteFile(std::string_view name) {
+    SaveArea& area = global<SaveArea>();
+    if (area.folder.empty()) {
+        area.memory.erase(std::string(name));
+        return true;
+    }
+    std::error_code error;
+    remove(area.folder / name, error);
+    if (error) debugLog(fmt::format("Could not delete {}: {}", (area.folder / name).string(), error.message()));
+    return !error;
+}
+
+IniFile IniFile::read(std::string_view name) {
+    CSimpleIniA parser;
+    parser.LoadData(readFile(name).value_or(""));
+
+    IniFile file;
+    CSimpleIniA::TNamesDepend sections;
+    parser.GetAllSections(sections);
+    for (const auto& section : sections) {
+        for (const auto& [key, value] : *parser.GetSection(section.pItem)) {
+            file.values_[{section.pItem, key.pItem}] = value;
+        }
+    }
+    return file;
+}
+
+bool IniFile::write(std::string_view name) const {
+    CSimpleIniA writer;
+    for (const auto& [place, value] : values_)
+        writer.SetValue(place.first.c_str(), place.second.c_str(), value.c_str());
+    std::string text;
+    return writer.Save(text) == SI_OK && writeFile(name, text);
+}
+
+Real IniFile::number(const std::string& section, const std::string& key, Real fallback) const {
+    const auto entry = values_.find({section, key});
+    if (entry == values_.end()) return fallback;
+
+    std::string_view text = entry->second;
+    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() && std::isfinite(number) ? number : fallback;
+}
+
+void IniFile::set(const std::string& section, const std::string& key, Real number) {
+    values_[{section, key}] = fmt::format("{}", number);
+}
+
+}  // namespace qp
