@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "core/active.h"
+
+namespace qp {
+
+// The cosmetic ribbon that streams along the player's last positions. Its sprite is a cross-section.
+struct fx_flagTrail : class_active {
+    static constexpr int duration = 20;
+    struct Point {
+        Real x, y;
+    };
+
+    std::array<Point, duration> positions;  // newest first
+    int curPos = 0;                         // how many are stored
+    std::span<const Sprite> spriteArray;    // for a developer to leaf through
+    int curSprite = 0;
+
+    fx_flagTrail() { deactiveOverride = true; }
+    void step() override;
+    void draw() override;
+};
+
+// Cuts the ribbon, so that it is not drawn across a teleport.
+void resetFlagTrailPosition();
+
+}  // namespace qp
