@@ -47,6 +47,8 @@ struct Placement {
     // that the mask which its kind starts with fills it, whatever that mask's size and origin. A line has no height
     // and keeps the mask's own thickness. A negative scale above mirrors it in place.
     double width = 0, height = 0;
+    bool standing = false;  // y is the ground, on which the bottom of that mask is put
+    int line = 0;           // in the room's map
 };
 
 // A point on the intended way through a room, and what to do there.

@@ -33,6 +33,13 @@ void fitToShape(Instance& instance, const Placement& placement) {
     instance.y -= alongY(midX, instance.rotation) + alongY(midY, instance.rotation - 90);
 }
 
+void standOnGround(Instance& instance, const Placement& placement) {
+    if (!instance.posedMask().mask) {
+        return reportError(fmt::format("{} is put on the ground, but starts without a mask", placement.kind));
+    }
+    instance.y += placement.y - (instance.box().bottom + 1);
+}
+
 void applySettings(Instance& instance, std::string_view name) {
     if (name.empty() || instance.isDestroyed()) return;
     for (const RoomSettings::Entry& entry : RoomSettings::of(room())) {
@@ -59,6 +66,7 @@ void pose(Instance& instance, const Placement& placement) {
     instance.scaleY = placement.scaleY;
     instance.rotation = placement.rotation;
     if (placement.width > 0 || placement.height > 0) fitToShape(instance, placement);
+    if (placement.standing) standOnGround(instance, placement);
 }
 
 void World::enterRoom(Room next) {
