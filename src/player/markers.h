@@ -5,7 +5,7 @@
 
 namespace qp {
 
-struct Attackable;
+struct class_attackable;
 
 // An arrow beside Pyxa that shows the held direction.
 struct oPlayerCursor : Instance {
@@ -19,7 +19,7 @@ struct oPlayerCursor : Instance {
 struct oPhantomDashReticle : Instance {
     static constexpr int maxTimer = 60;
 
-    Ref<Attackable> enemyToTarget;
+    Ref<class_attackable> enemyToTarget;
     bool active = false;
     int timer = maxTimer;
     Real guiX, guiY;

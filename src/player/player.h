@@ -69,7 +69,7 @@ void PlayerResetComboTime();
 // Call it on every frame that she is in a pit: the first call hurts her, a later one carries her back.
 void PlayerFellOffstage();
 // Marks an enemy for the phantom dash.
-void phantomDashTarget(Attackable& target);
+void phantomDashTarget(class_attackable& target);
 
 // --- Moving ---
 

@@ -10,7 +10,7 @@
 
 namespace qp {
 
-struct Attackable;
+struct class_attackable;
 struct Player;
 struct fx_general;
 
@@ -51,8 +51,8 @@ struct PlayerAttack {
 struct PlayerHits {
     HitboxType hbType = HB_TYPE_DEFAULT;
     Ref<> hitbox;  // the debug view of the move's mask
-    std::vector<Ref<Attackable>> enemiesHit, enemiesDamaged, exCounterEnemiesHit;
-    Ref<Attackable> lastEnemyHit;
+    std::vector<Ref<class_attackable>> enemiesHit, enemiesDamaged, exCounterEnemiesHit;
+    Ref<class_attackable> lastEnemyHit;
     bool attackHitThisFrame = false;
     Real enemiesKOd;
 

@@ -5,7 +5,7 @@
 
 namespace qp {
 
-struct Attackable;
+struct class_attackable;
 struct fx_general;
 
 struct PlayerDash {
@@ -45,7 +45,7 @@ struct PlayerDash {
     Real lastBounceTime, framesBetweenBounces;
 
     bool homingDash = false, elecHomingDash = false;
-    Ref<Attackable> dashTarget;
+    Ref<class_attackable> dashTarget;
     Real dashTargetX = -1, dashTargetY = -1;
     Real dashTargetAngle, dashTargetDist;
 };
