@@ -107,9 +107,6 @@ void Controls::onMouseButton(const SDL_MouseButtonEvent& event) {
 
 // SDL also reports the first finger as the mouse.
 void Controls::onFinger(const SDL_TouchFingerEvent& event) {
-    const bool isTrackpad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-    if (isTrackpad) return;
-
     if (event.type == SDL_FINGERUP) {
         fingers_.erase(event.fingerId);
     } else {

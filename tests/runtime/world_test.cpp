@@ -144,5 +144,13 @@ TEST(Real, ForgivesRoundingAndIsExactOnTheAxes) {
     EXPECT_EQ(turnBetween(350, 10), 20);
 }
 
+TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
+    World world;
+    spawn<oTagged>(0, 0);
+    EXPECT_EQ(first(Kind{}), nullptr);
+    EXPECT_EQ(&world.instances.active(Kind{}), &world.instances.active(Kind{})) << "each question made a new list";
+    EXPECT_EQ(countOf<Tag>(), 1);
+}
+
 }  // namespace
 }  // namespace qp

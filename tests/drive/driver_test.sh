@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the driver, given as $1, the way a developer does.
+set -euo pipefail
+drive=$1
+scratch=$(mktemp -d)
+trap 'rm -r "$scratch"' EXIT
+
+fail() { echo "FAILED: $1" >&2; exit 1; }
+hash_of() { "$drive" "$@" | grep -o '"hash":"[0-9a-f]*"'; }
+refuses() { ! "$drive" --frames 5 "$@" || fail "success with $*"; }
+
+printf '# Run and jump.\n20 down Right\n40 down Space\n50 up Space\n' >"$scratch/keys"
+run=(--room dozoridoAct1 --frames 200)
+keyed=$(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7)
+[[ $keyed == $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7) ]] || fail "the same seed and keys differ"
+[[ $keyed != $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 8) ]] || fail "the seed changes nothing"
+
+echo '20 down NoSuchKey' >"$scratch/bad-keys"
+refuses --keys "$scratch/bad-keys"
+refuses --room noSuchRoom
+refuses --room dozoridoAct1 --spawn oNoSuchKind@0,0
+refuses --until-room credits
+refuses --shot "1:$scratch/keys/in-a-file.png"
+
+"$drive" --frames 4 --shots-every 2 "$scratch/shots"
+[[ -s $scratch/shots/000002.png && -s $scratch/shots/000004.png ]] || fail "no pictures"

@@ -1,0 +1,86 @@
+#include "runtime/files.h"
+
+#include <unistd.h>
+
+#include "runtime/json.h"
+#include "runtime/table.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+using namespace std::string_literals;
+
+struct SaveFolder : testing::Test {
+    SaveFolder() { global<SaveArea>().folder = folder; }
+    ~SaveFolder() override { remove_all(folder); }
+
+    int filesOnDisk() const { return std::distance(std::filesystem::directory_iterator(folder), {}); }
+
+    const std::filesystem::path folder = testing::TempDir() + "qp-saves-" + std::to_string(getpid());
+    TestWorld game;
+};
+
+TEST_F(SaveFolder, KeepsEveryByteOnDiskAsInMemory) {
+    for (const auto& place : {folder, std::filesystem::path()}) {
+        global<SaveArea>().folder = place;
+        EXPECT_EQ(readFile("slot"), std::nullopt);
+        EXPECT_TRUE(writeFile("slot", "a longer first version"));
+        EXPECT_TRUE(writeFile("slot", "a\0b\0"s));
+        EXPECT_EQ(readFile("slot"), "a\0b\0"s);
+        EXPECT_TRUE(fileExists("slot"));
+        EXPECT_TRUE(deleteFile("slot"));
+        EXPECT_FALSE(fileExists("slot"));
+        EXPECT_EQ(filesOnDisk(), 0);
+    }
+}
+
+TEST_F(SaveFolder, AFailedWriteSaysSoAndLeavesNoTrace) {
+    ASSERT_TRUE(writeFile("taken/inner", "kept"));
+    EXPECT_FALSE(writeFile("taken", "a folder is in the way"));
+    EXPECT_FALSE(writeFile("taken/inner/deeper", "a file is in the way"));
+    EXPECT_EQ(readFile("taken"), std::nullopt);
+    EXPECT_EQ(readFile("taken/inner"), "kept");
+    EXPECT_EQ(filesOnDisk(), 1);
+}
+
+TEST(IniFile, KeepsNumbersAndFallsBackOnAnythingElse) {
+    TestWorld game;
+    ASSERT_TRUE(writeFile("a.ini", "[S]\nquoted=\"232.5\"\nword=left\nodd=nan\n[Empty]\n"));
+    IniFile edited = IniFile::read("a.ini");
+    edited.set("S", "new", -42.25);
+    ASSERT_TRUE(edited.write("a.ini"));
+
+    const IniFile file = IniFile::read("a.ini");
+    EXPECT_EQ(file.number("S", "quoted", 7), 232.5);
+    EXPECT_EQ(file.number("S", "new", 7), -42.25);
+    for (const char* key : {"word", "odd", "absent"}) EXPECT_EQ(file.number("S", key, 7), 7) << key;
+    EXPECT_EQ(IniFile::read("missing.ini").number("S", "new", 7), 7);
+}
+
+TEST(Table, ReadsQuotedCellsAndCountsBlankLines) {
+    const Table table = Table::parse("\xEF\xBB\xBFid,,\"a, \"\"b\"\"\nc\",\"\"\r\n\r\n5\" disk,\"open");
+    EXPECT_EQ(table.rows(), 3);
+    const std::tuple<int, int, std::string> cells[] = {
+        {0, 0, "id"}, {0, 1, ""}, {0, 2, "a, \"b\"\nc"}, {0, 3, ""}, {1, 0, ""}, {2, 0, "5\" disk"}, {2, 1, "open"},
+        {2, 2, ""},   {3, 0, ""}, {-1, 0, ""},
+    };
+    for (const auto& [row, column, text] : cells) EXPECT_EQ(table.cell(row, column), text) << row << ", " << column;
+    EXPECT_THROW(Table::read("Missing.csv"), AssetError);
+}
+
+TEST(Json, NoTextOrShapeThrows) {
+    for (const std::string& bad : {""s, "{\"a\":"s, "[1e999]"s, std::string(50000, '[') + std::string(50000, ']')}) {
+        EXPECT_FALSE(parseJson(bad));
+    }
+    const Json file = parseJson(R"({"ROOT": [{"on": 1, "count": true, "name": 5}]})").value();
+    const Json& section = element(member(file, "ROOT"), 0);
+    EXPECT_EQ(asFlag(member(section, "on")), true);
+    EXPECT_EQ(asNumber(member(section, "count")), Real(1));
+    EXPECT_EQ(asText(member(section, "name")), std::nullopt);
+    EXPECT_EQ(asNumber(member(element(member(section, "name"), 3), "x")), std::nullopt);
+    EXPECT_EQ(encodeJson({Real(3), Real(0.25), "\xFF"}), "[3,0.25,\"\xEF\xBF\xBD\"]");
+}
+
+}  // namespace
+}  // namespace qp

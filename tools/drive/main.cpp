@@ -1,0 +1,22 @@
+// qp-drive: the real game on a virtual clock, with no window unless it takes pictures.
+#include <fmt/format.h>
+
+#include "drive/run.h"
+
+int main(int argc, char** argv) {
+    using namespace qp::drive;
+
+    const auto parsed = parseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    const Options& options = std::get<Options>(parsed);
+
+    if (options.listRooms) {
+        for (const std::string& name : qp::layoutNames()) fmt::print("{}\n", name);
+        return EXIT_SUCCESS;
+    }
+
+    Run run(options);
+    run.play();
+    fmt::print("{}\n", run.report().json());
+    return run.succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

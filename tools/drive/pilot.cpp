@@ -1,0 +1,78 @@
+#include "drive/pilot.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <sstream>
+
+#include "platform/key_codes.h"
+#include "runtime/disk.h"
+#include "runtime/random.h"
+
+namespace qp::drive {
+namespace {
+
+struct Stroke {
+    Key key;
+    bool down;
+};
+
+std::multimap<int, Stroke> readStrokes(const std::filesystem::path& file) {
+    const auto text = readFromDisk(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+
+    std::multimap<int, Stroke> strokes;
+    std::istringstream lines(*text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty()) continue;
+
+        std::istringstream words(line);
+        int frame = 0;
+        std::string action, name;
+        std::getline(words >> frame >> action >> std::ws, name);
+        const auto key = keyNamed(name);
+        if (!key || (action != "down" && action != "up")) {
+            throw std::runtime_error(fmt::format("{}:{}: expected FRAME down|up KEY", file.string(), lineNumber));
+        }
+        strokes.insert({frame, {*key, action == "down"}});
+    }
+    return strokes;
+}
+
+// How many frames a key stays down, and up, on average.
+struct Habit {
+    Key key;
+    double down, up;
+};
+
+constexpr Habit habits[] = {
+    {Key::Right, 90, 30}, {Key::Left, 25, 120}, {Key::Up, 12, 90},     {Key::Down, 12, 110},
+    {Key::X, 15, 25},     {Key::C, 8, 50},      {Key::Z, 3, 12},       {Key::V, 8, 70},
+    {Key::B, 20, 300},    {Key::Enter, 2, 45},  {Key::Escape, 8, 900}, {Key::Backspace, 2, 240},
+};
+
+}  // namespace
+
+Pilot keysFromFile(const std::filesystem::path& file) {
+    return [strokes = readStrokes(file)](int frame, Input::Keys& keyboard) mutable {
+        while (!strokes.empty() && strokes.begin()->first <= frame) {
+            const Stroke stroke = strokes.extract(strokes.begin()).mapped();
+            keyboard.set(stroke.key, stroke.down);
+        }
+    };
+}
+
+Pilot monkey(std::uint64_t seed) {
+    return [random = Random(~seed)](int, Input::Keys& keyboard) mutable {
+        for (const Habit& habit : habits) {
+            const bool down = keyboard.isDown(habit.key);
+            if (random.fraction() * (down ? habit.down : habit.up) < 1) keyboard.set(habit.key, !down);
+        }
+    };
+}
+
+}  // namespace qp::drive

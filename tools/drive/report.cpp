@@ -1,0 +1,78 @@
+#include "drive/report.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "runtime/console.h"
+#include "runtime/json.h"
+#include "runtime/world.h"
+
+namespace qp::drive {
+namespace {
+
+void checkPositions() {
+    for (const Instance& instance : each<Instance>()) {
+        if (!std::isfinite(instance.x.value()) || !std::isfinite(instance.y.value())) {
+            reportError(fmt::format("the position of a {} is not a number", Kind::of(instance).name()));
+        }
+    }
+}
+
+std::string worldHash() {
+    std::uint64_t hash = world().random.state();
+    const auto mix = [&](std::uint64_t bits) { hash = Random(hash ^ bits).next(); };
+    mix(static_cast<int>(room()));
+    for (const Instance* instance : world().instances.living()) {
+        for (char letter : Kind::of(*instance).name()) mix(letter);
+        mix(instance->exists());
+        mix(instance->sprite.key());
+        for (Real number : {instance->x, instance->y, instance->animFrame, instance->scaleX, instance->scaleY,
+                            instance->rotation, instance->opacity}) {
+            mix(std::bit_cast<std::uint64_t>(number.value()));
+        }
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+Json percentiles(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto at = [&](size_t percent) {
+        return values.empty() ? 0 : std::lround(values[(values.size() - 1) * percent / 100]);
+    };
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+}
+
+Json player() {
+    // PENDING oPlayer: if there is one, return {{"x", x}, {"y", y}, {"state", its state as a number}, {"HP", HP}}.
+    return nullptr;
+}
+
+}  // namespace
+
+void Report::noteRoom() {
+    if (std::exchange(roomsEntered_, world().roomsEntered) != world().roomsEntered) {
+        rooms_.emplace_back(roomName(room()));
+    }
+}
+
+void Report::noteFrame(std::chrono::nanoseconds duration) {
+    frameMicros_.push_back(std::chrono::duration<double, std::micro>(duration).count());
+    noteRoom();
+    checkPositions();
+    // PENDING oGoal: when the player has reached a goal, add the room's name to cleared_, once per entry.
+}
+
+std::string Report::json() const {
+    return encodeJson({{"frames", frames()},
+                       {"room", roomName(room())},
+                       {"rooms", rooms_},
+                       {"cleared", cleared_},
+                       {"player", player()},
+                       {"instances", world().instances.living().size()},
+                       {"frame_us", percentiles(frameMicros_)},
+                       {"hash", worldHash()},
+                       {"errors", global<Console>().errors}});
+}
+
+}  // namespace qp::drive

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace qp::drive {
+
+// Watches the current world from frame to frame, and sums the run up.
+class Report {
+public:
+    void noteRoom();
+    void noteFrame(std::chrono::nanoseconds duration);
+
+    int frames() const { return static_cast<int>(frameMicros_.size()); }
+    // On one line.
+    std::string json() const;
+
+private:
+    std::vector<std::string> rooms_;
+    std::vector<std::string> cleared_;
+    int roomsEntered_ = 0;
+    std::vector<double> frameMicros_;
+};
+
+}  // namespace qp::drive
