@@ -1,5 +1,6 @@
 #include "bake/jobs.h"
 
+#include "bake/art/art_jobs.h"
 #include "bake/audio/audio_jobs.h"
 #include "bake/room/room_jobs.h"
 
@@ -18,6 +19,7 @@ void addTableJobs(const fs::path& root, std::vector<Job>& jobs) {
 
 std::vector<Job> allJobs(const fs::path& root) {
     std::vector<Job> jobs;
+    addArtJobs(root, jobs);
     addAudioJobs(root, jobs);
     addRoomJobs(root, jobs);
     addTableJobs(root, jobs);

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "bake/art/sheet.h"
 #include "bake/jobs.h"
 
 namespace qp::bake {
@@ -14,14 +15,29 @@ int bakeAll(Folders folders) {
     return faults.empty() ? 0 : 1;
 }
 
+int drawSheets(const fs::path& root, const std::vector<std::string>& families, const SheetOptions& options) {
+    for (const std::string& family : families) {
+        for (const fs::path& sheet : drawContactSheets(root, family, options)) std::puts(sheet.c_str());
+    }
+    return 0;
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Bakes the game's content");
     Folders folders{.source = "."};
     app.add_option("--source", folders.source, "The project's root")->check(CLI::ExistingDirectory);
     app.add_option("--output", folders.output, "Where assets/ and generated/ go");
     app.add_option("--cache", folders.cache, "Where products are kept")->envname("QP_BAKE_CACHE");
+
+    std::vector<std::string> families;
+    SheetOptions sheetOptions;
+    CLI::App* sheet = app.add_subcommand("sheet", "Draws contact sheets into build/sheets");
+    sheet->add_option("families", families, "Such as fx/kit")->required();
+    sheet->add_option("--only", sheetOptions.only, "Only the clips whose names contain this");
+    sheet->add_option("--zoom", sheetOptions.zoom)->check(CLI::Range(0.1, 16.0));
     CLI11_PARSE(app, argc, argv);
 
+    if (*sheet) return drawSheets(folders.source, families, sheetOptions);
     if (folders.output.empty()) return app.exit(CLI::RequiredError("--output"));
     return bakeAll(folders);
 }

@@ -1,0 +1,100 @@
+#include "runtime/sprite.h"
+
+#include <lz4.h>
+
+#include <fstream>
+#include <unordered_map>
+
+#include "runtime/art_index.h"
+#include "runtime/packed.h"
+
+namespace qp {
+namespace {
+
+std::string readBytes(const std::filesystem::path& path, std::size_t offset, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(static_cast<std::streamoff>(offset)).read(bytes.data(), std::ssize(bytes))) {
+        throw AssetError(path, "is missing or cut short");
+    }
+    return bytes;
+}
+
+// All that is known of sprites and fonts but their pixels.
+struct Catalogue {
+    struct StoredPage {
+        std::string file;
+        PageEntry entry;
+    };
+
+    std::filesystem::path path = assetFolder() / artIndexFile;
+    std::vector<StoredPage> pages;
+    std::unordered_map<std::uint64_t, SpriteEntry> sprites{{Sprite().key(), {}}};
+    std::unordered_map<std::uint64_t, FontInfo> fonts{{Font().key(), {}}};
+
+    Catalogue() {
+        if (!is_regular_file(path)) throw AssetError(path, "is missing");
+        const std::string bytes = readBytes(path, 0, file_size(path));
+        for (Unpacker in(bytes, path); !in.done();) {
+            FamilyIndex family;
+            transfer(in, family);
+            add(family);
+        }
+    }
+
+    void add(FamilyIndex& family) {
+        const auto firstPage = static_cast<PageId>(pages.size());
+        for (const PageEntry& entry : family.pages) pages.push_back({family.pageFile, entry});
+        for (SpriteEntry& sprite : family.sprites) {
+            for (AtlasFrame& frame : sprite.art.frames) frame.rect.page += firstPage;
+            sprites.emplace(Sprite(sprite.info.name).key(), std::move(sprite));
+        }
+        for (FontInfo& font : family.fonts) {
+            for (Glyph& glyph : font.glyphs) glyph.rect.page += firstPage;
+            fonts.emplace(Font(font.name).key(), std::move(font));
+        }
+    }
+
+    template <class Entry>
+    const Entry& find(const std::unordered_map<std::uint64_t, Entry>& entries, std::uint64_t key) const {
+        const auto found = entries.find(key);
+        if (found == entries.end()) throw AssetError(path, "lacks a sprite or font that the game uses");
+        return found->second;
+    }
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue loaded;
+    return loaded;
+}
+
+const SpriteEntry& entry(Sprite sprite) { return catalogue().find(catalogue().sprites, sprite.key()); }
+
+}  // namespace
+
+const SpriteInfo& info(Sprite sprite) { return entry(sprite).info; }
+
+const SpriteArt& art(Sprite sprite) { return entry(sprite).art; }
+
+const FontInfo& info(Font font) { return catalogue().find(catalogue().fonts, font.key()); }
+
+Sprite findSprite(std::string_view name) {
+    return catalogue().sprites.contains(Sprite(name).key()) ? Sprite(name) : Sprite();
+}
+
+int pageCount() { return static_cast<int>(catalogue().pages.size()); }
+
+Page loadPage(PageId id) {
+    const auto& [file, stored] = catalogue().pages.at(id);
+    const std::string packed = readBytes(assetFolder() / file, stored.offset, stored.size);
+
+    const int size = stored.width * stored.height * stored.channels;
+    Page page{stored.width, stored.height, stored.channels, std::vector<std::uint8_t>(size)};
+    char* texels = reinterpret_cast<char*>(page.texels.data());
+    if (LZ4_decompress_safe(packed.data(), texels, static_cast<int>(packed.size()), size) != size) {
+        throw AssetError(assetFolder() / file, "is damaged");
+    }
+    return page;
+}
+
+}  // namespace qp
