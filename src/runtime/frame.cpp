@@ -88,7 +88,8 @@ void World::draw() {
     const auto shown = [](const Instance* instance) { return instance->visible && instance->exists(); };
 
     DrawList& list = global<DrawList>();
-    list.beginWorld({float(view.x), float(view.y), float(view.width), float(view.height)}, layout.backdrop);
+    list.beginWorld({float(view.x), float(view.y), float(view.x + view.width), float(view.y + view.height)},
+                    layout.backdrop);
     auto layer = layerOrder_.begin();
     for (Instance* instance : drawOrder_) {
         for (; layer != layerOrder_.end() && (*layer)->depth >= instance->depth; ++layer) drawLayer(**layer);
