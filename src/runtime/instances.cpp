@@ -5,9 +5,10 @@
 namespace qp {
 namespace {
 
-// Anything that would span more cells than this is filed under one cell far outside any room, which is always searched.
+// A cell far outside any room, which is always searched. It holds the sleepers that may have moved since the last
+// search, and those that would span too many cells.
+constexpr Box looseCell{1 << 24, 1 << 24, 1 << 24, 1 << 24};
 constexpr int maxCellsSpanned = 256;
-constexpr Box oversizeCell{1 << 24, 1 << 24, 1 << 24, 1 << 24};
 
 Box cellsUnder(const Box& box) {
     constexpr int cellShift = 9;
@@ -102,7 +103,13 @@ void Instances::deactivate(Instance& instance) {
     if (!instance.exists()) return;
     delist(instance);
     instance.life_ = Instance::Life::Deactivated;
-    fileAsleep(instance);
+    fileAsleep(instance, looseCell);
+}
+
+void Instances::disturb(Instance& sleeper) {
+    if (sleeper.sleepCells_ == looseCell) return;
+    unfileAsleep(sleeper);
+    fileAsleep(sleeper, looseCell);
 }
 
 void Instances::activate(Instance& instance) {
@@ -112,6 +119,7 @@ void Instances::activate(Instance& instance) {
 }
 
 void Instances::activateRegion(const Box& region) {
+    settleSleepers();
     waking_.clear();
     const auto gather = [&](const List& sleepers) {
         for (Instance* sleeper : sleepers) {
@@ -125,7 +133,7 @@ void Instances::activateRegion(const Box& region) {
         for (const auto& cell : asleep_) gather(cell.second);
     } else {
         forEachCell(cells, gatherCell);
-        forEachCell(oversizeCell, gatherCell);
+        forEachCell(looseCell, gatherCell);
     }
     for (Instance* sleeper : waking_) activate(*sleeper);
 }
@@ -211,9 +219,17 @@ void Instances::delist(Instance& instance) {
     for (KindRecord* list : listsOf(instance)) list->stale = true;
 }
 
-void Instances::fileAsleep(Instance& instance) {
-    const Box cells = cellsUnder(instance.box());
-    instance.sleepCells_ = isOversize(cells) ? oversizeCell : cells;
+void Instances::settleSleepers() {
+    forEachCell(looseCell, [&](std::uint64_t cell) {
+        for (Instance* sleeper : std::exchange(asleep_[cell], {})) {
+            const Box cells = cellsUnder(sleeper->box());
+            fileAsleep(*sleeper, isOversize(cells) ? looseCell : cells);
+        }
+    });
+}
+
+void Instances::fileAsleep(Instance& instance, const Box& cells) {
+    instance.sleepCells_ = cells;
     forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { asleep_[cell].push_back(&instance); });
 }
 

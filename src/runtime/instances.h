@@ -52,6 +52,8 @@ public:
     void deactivate(Instance& instance);
     void activate(Instance& instance);
     void activateRegion(const Box& region);
+    // Somebody holds this deactivated instance, and may move it.
+    void disturb(Instance& sleeper);
 
     const List& active(Kind kind);
     std::span<Instance* const> solids();
@@ -85,7 +87,8 @@ private:
     std::span<KindRecord* const> listsOf(const Instance& instance);
     void enlist(Instance& instance);
     void delist(Instance& instance);
-    void fileAsleep(Instance& instance);
+    void settleSleepers();
+    void fileAsleep(Instance& instance, const Box& cells);
     void unfileAsleep(Instance& instance);
     static bool bornEarlier(const Instance* a, const Instance* b) { return a->birth_ < b->birth_; }
 

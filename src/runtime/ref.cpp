@@ -5,7 +5,11 @@
 
 namespace qp {
 
-Instance* Handle::find() const { return world().instances.inSlot(slot_, generation_); }
+Instance* Handle::find() const {
+    Instance* instance = world().instances.inSlot(slot_, generation_);
+    if (instance && instance->isDeactivated()) world().instances.disturb(*instance);
+    return instance;
+}
 
 Instance& standIn(Kind wanted) {
     reportError(fmt::format("reached for a {} that is not there", wanted.name()));

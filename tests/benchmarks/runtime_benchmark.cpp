@@ -18,7 +18,7 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 namespace qp {
 namespace {
 
-constexpr Sprite runnerSprite{"sRun"}, collisionTiles{"sTTest"};
+constexpr Sprite runnerSprite{"skin_pyxa"}, collisionTiles{"sTTest"};
 constexpr int crowdWidth = 1280, height = 720;
 
 // Platforms with a slope at one end, every few rows.

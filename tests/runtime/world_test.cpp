@@ -144,6 +144,19 @@ TEST(Real, ForgivesRoundingAndIsExactOnTheAxes) {
     EXPECT_EQ(turnBetween(350, 10), 20);
 }
 
+TEST(World, ASleeperWakesWhereItWasMovedTo) {
+    World world;
+    const Ref<oWitness> sleeper = witness("sleeper");
+    deactivate(*sleeper);
+    activateRegion({5000, 0, 6000, 100});
+    sleeper->x = 5500;
+
+    activateRegion({0, 0, 100, 100});
+    EXPECT_EQ(countOf<oWitness>(), 0);
+    activateRegion({5000, 0, 6000, 100});
+    EXPECT_EQ(countOf<oWitness>(), 1);
+}
+
 TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
     World world;
     spawn<oTagged>(0, 0);
