@@ -4,6 +4,7 @@
 
 #include "bake/art/sheet.h"
 #include "bake/jobs.h"
+#include "bake/room/overview.h"
 
 namespace qp::bake {
 namespace {
@@ -22,6 +23,11 @@ int drawSheets(const fs::path& root, const std::vector<std::string>& families, c
     return 0;
 }
 
+int drawOverviews(const fs::path& root, const std::string& room, double zoom) {
+    for (const fs::path& page : drawOverview(root, room, zoom)) std::puts(page.c_str());
+    return 0;
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Bakes the game's content");
     Folders folders{.source = "."};
@@ -35,9 +41,16 @@ int run(int argc, char** argv) {
     sheet->add_option("families", families, "Such as fx/kit")->required();
     sheet->add_option("--only", sheetOptions.only, "Only the clips whose names contain this");
     sheet->add_option("--zoom", sheetOptions.zoom)->check(CLI::Range(0.1, 16.0));
+
+    std::string room;
+    double overviewZoom = 0.25;
+    CLI::App* overview = app.add_subcommand("overview", "Draws a room's map into build/overviews");
+    overview->add_option("room", room, "Such as bgTestRoom")->required();
+    overview->add_option("--zoom", overviewZoom)->check(CLI::Range(0.01, 2.0));
     CLI11_PARSE(app, argc, argv);
 
     if (*sheet) return drawSheets(folders.source, families, sheetOptions);
+    if (*overview) return drawOverviews(folders.source, room, overviewZoom);
     if (folders.output.empty()) return app.exit(CLI::RequiredError("--output"));
     return bakeAll(folders);
 }

@@ -1,0 +1,160 @@
+// The rules of a well-made room. A kind that asks something of the layout adds a row to one of the two tables.
+#include "rooms/room_check.h"
+
+#include <algorithm>
+
+namespace qp {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+const std::vector<Placement>& placements() { return world().layout.placements; }
+
+bool inTerrain(const Probe& probe) { return touchesTiles(probe, findLayer("CollisionMap")->tiles); }
+
+// --- Rules for each placed instance of a kind ---
+
+bool startsInTheOpen(Instance& self) { return !inTerrain({self, self.xStart, self.yStart}); }
+
+bool playerFitsHere(Instance& self) {
+    constexpr int halfWidth = 12, halfHeight = 30;
+    return !inTerrain(
+        Probe::rect(self.x - halfWidth, self.y - halfHeight, self.x + halfWidth - 1, self.y + halfHeight - 1));
+}
+
+// Saves and restarts take a checkpoint at 0 or less for none.
+bool isInsideRoom(Instance& self) { return self.x > 0 && self.y > 0 && self.x < roomWidth() && self.y < roomHeight(); }
+
+bool joinsTwoThings(Instance& wire) {
+    const auto canBeWired = [&](const Instance* other) {
+        const std::string_view name = Kind::of(*other).name();
+        return other->placedId() != 0 && name != "oButtonWire" && name != "oArena" && name != "oNode" &&
+               name != "oFallCheckpoint" && !name.starts_with("trigCam");
+    };
+    const std::vector<Instance*> met = allTouching<Instance>(wire);
+    return std::count_if(met.begin(), met.end(), canBeWired) >= 2;
+}
+
+bool touches(Instance& self, std::string_view kindName) {
+    const Kind other = findKind(kindName);
+    return other && touching(other, self);
+}
+
+bool isWiredTo(Instance& self, std::string_view partner) {
+    const Kind wireKind = findKind("oButtonWire"), partnerKind = findKind(partner);
+    if (!wireKind || !partnerKind) return false;
+    for (Instance* wire : allTouching(wireKind, self)) {
+        for (const Instance* other : allTouching(partnerKind, *wire)) {
+            if (other != &self) return true;
+        }
+    }
+    return false;
+}
+
+struct InstanceRule {
+    std::string_view kind;  // and all that derive from it
+    std::string_view problem;
+    bool (*holds)(Instance&);
+};
+
+const InstanceRule instanceRules[] = {
+    {"oPlayer", "starts inside a wall", startsInTheOpen},
+    {"oCheckpoint", "would put the player inside a wall", playerFitsHere},
+    {"oCheckpointBoss", "would put the player inside a wall", playerFitsHere},
+    {"oCheckpoint", "is outside the room", isInsideRoom},
+    {"oButtonWire", "has a loose end", joinsTwoThings},
+    {"oPortal_blue", "is not wired to an orange portal",
+     [](Instance& self) { return isWiredTo(self, "oPortal_orange"); }},
+    {"oPortal_orange", "is not wired to a blue portal", [](Instance& self) { return isWiredTo(self, "oPortal_blue"); }},
+    {"oJumpPad", "is not wired to another pad", [](Instance& self) { return isWiredTo(self, "oJumpPad"); }},
+    {"oArenaWall", "touches no arena",
+     [](Instance& self) { return touches(self, "oArena") || touches(self, "oFallGate"); }},
+    {"spawn_wave", "is in no arena", [](Instance& self) { return touches(self, "oArena"); }},
+    {"oArena", "overlaps another arena", [](Instance& self) { return !touches(self, "oArena"); }},
+};
+
+// --- Rules for the room as a whole ---
+
+std::string mapFile() { return fmt::format("content/rooms/{}.tmx", roomName(room())); }
+
+void blame(const Placement& placement, std::string_view problem, Problems& problems) {
+    const std::string name = placement.name.empty() ? "" : " '" + placement.name + "'";
+    problems.push_back(fmt::format("{}:{}: {}{} {}", mapFile(), placement.line, placement.kind, name, problem));
+}
+
+bool anyPlacement(auto matches) { return std::any_of(placements().begin(), placements().end(), matches); }
+
+void kindsExist(Problems& problems) {
+    for (const Placement& placement : placements()) {
+        if (!findKind(placement.kind)) blame(placement, "is no registered kind", problems);
+    }
+}
+
+void namesHaveSettings(Problems& problems) {
+    const auto settings = RoomSettings::of(room());
+    for (const Placement& placement : placements()) {
+        const auto isFor = [&](const RoomSettings::Entry& entry) { return entry.name == placement.name; };
+        if (!placement.name.empty() && std::none_of(settings.begin(), settings.end(), isFor)) {
+            blame(placement, "has no settings of that name", problems);
+        }
+    }
+}
+
+void settingsAreUsed(Problems& problems) {
+    for (const RoomSettings::Entry& entry : RoomSettings::of(room())) {
+        if (anyPlacement([&](const Placement& placement) { return placement.name == entry.name; })) continue;
+        problems.push_back(fmt::format("{}: no object uses the settings '{}'", mapFile(), entry.name));
+    }
+}
+
+void stageHasGoal(Problems& problems) {
+    const std::string_view name = roomName(room());
+    const bool isStage = name.find("Act") != name.npos || name.starts_with("dozoridoBoss");
+    if (isStage && !anyPlacement([](const Placement& placement) { return placement.kind.starts_with("oGoal"); })) {
+        problems.push_back(mapFile() + ": the stage has no goal");
+    }
+}
+
+void playerHasCamera(Problems& problems) {
+    const auto has = [](std::string_view kindName) {
+        return anyPlacement([&](const Placement& placement) { return placement.kind == kindName; });
+    };
+    if (has("oPlayer") && !has("oCamera")) problems.push_back(mapFile() + ": there is a player but no camera");
+}
+
+void layersLieBehindOverlays(Problems& problems) {
+    constexpr int deepestOverlay = 15;
+    for (const Layer& layer : world().layout.layers) {
+        if (layer.depth > deepestOverlay) continue;
+        problems.push_back(fmt::format("{}: the layer {} would cover the screen's overlays", mapFile(), layer.name));
+    }
+}
+
+void instancesKeepTheirRules(Problems& problems) {
+    for (const InstanceRule& rule : instanceRules) {
+        const Kind ruled = findKind(rule.kind);
+        for (std::size_t i = 0; i < placements().size(); ++i) {
+            const Ref<>& placed = world().placed[i];
+            if (placed.alive() && ruled.includes(*placed) && !rule.holds(*placed)) {
+                blame(placements()[i], rule.problem, problems);
+            }
+        }
+    }
+}
+
+void (*const roomRules[])(Problems&) = {
+    kindsExist,      namesHaveSettings,       settingsAreUsed,         stageHasGoal,
+    playerHasCamera, layersLieBehindOverlays, instancesKeepTheirRules,
+};
+
+}  // namespace
+
+std::vector<std::string> checkRoom() {
+    activateAll();
+    Problems problems;
+    for (const auto rule : roomRules) rule(problems);
+    problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+    return problems;
+}
+
+}  // namespace qp
