@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "platform/frame_pacer.h"
 #include "runtime/files.h"
@@ -47,8 +48,8 @@ void pollEvents(Devices& devices, Host& host) {
     }
 }
 
-void saveScreenshots(const DrawList& list, Display& display) {
-    for (const std::string& fileName : list.screenshots) {
+void saveScreenshots(DrawList& list, Display& display) {
+    for (const std::string& fileName : std::exchange(list.screenshots, {})) {
         static_cast<void>(writeFile(fileName, encodePng(display.picture(list))));  // a failure is logged there
     }
 }
@@ -64,7 +65,7 @@ void useRealClock(World& world) {
 
 void runMainLoop(World& world, Display& display, Devices& devices) {
     Host& host = world.global<Host>();
-    const DrawList& drawList = world.global<DrawList>();
+    DrawList& drawList = world.global<DrawList>();
     FramePacer pacer;
     FrameMeter meter;
     while (!host.quitRequested) {

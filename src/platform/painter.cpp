@@ -107,11 +107,11 @@ public:
 
         const Shader& shader = batch_.shader();
         if (shader.type == Shader::Type::outline) {
-            constexpr float fieldLimit = 0.45f;
+            constexpr float usableSpread = 0.85f;
             const ShaderColor& rim = shader.color;
-            const float growth = static_cast<float>(shader.amount) * font.density / font.spread / 2;
+            const float growth = static_cast<float>(shader.amount) * font.density;
             paintFieldText(line, font, inkOf(rgb(rim.r * 255, rim.g * 255, rim.b * 255), rim.a * line.ink.opacity),
-                           std::min(growth, fieldLimit));
+                           std::min(growth, font.spread * usableSpread));
         }
         paintFieldText(line, font, line.ink, 0);
     }
@@ -215,7 +215,8 @@ private:
             if (glyph.rect.width == 0) return;
             const DrawArea box = extentOf({glyph.rect, pen.x + glyph.left, pen.y + glyph.top}, font.density);
             const auto [texture, texels] = textures_.find(glyph.rect);
-            batch_.add(cornersOf(box, place), {texture, Source::distanceField, texels, texels, {growth, 0}}, ink);
+            batch_.add(cornersOf(box, place), {texture, Source::distanceField, texels, texels, {growth, font.spread}},
+                       ink);
         });
     }
 

@@ -64,9 +64,10 @@ vec4 source() {
 constexpr const char* distanceFieldSource = R"(
 uniform vec2 reach;
 vec4 source() {
-    float inside = texture(page, uv).r - 0.5 + reach.x;
-    float perPixel = length(vec2(dFdx(inside), dFdy(inside)));
-    return vec4(clamp(inside / max(perPixel, 1e-4) + 0.5, 0.0, 1.0));
+    vec2 at = uv * vec2(textureSize(page, 0));
+    float texelsPerPixel = sqrt(abs(determinant(mat2(dFdx(at), dFdy(at)))));
+    float texelsInside = (texture(page, uv).r - 0.5) * 2.0 * reach.y + reach.x;
+    return vec4(clamp(texelsInside / clamp(texelsPerPixel, 1e-3, 2.0 * (reach.y - reach.x)) + 0.5, 0.0, 1.0));
 }
 )";
 
@@ -104,12 +105,12 @@ Rgb fractions(Color color) { return {color.r / 255.0f, color.g / 255.0f, color.b
 Recoloring overlay(const ShaderColor& color, Real strength) {
     constexpr float blackLift = 0.25f;  // so that dark outlines take some of the colour too
     constexpr float gainPerStrength = 0.25f;
-    const float share = fraction(strength);
+    const float share = fraction(strength) * (2 - fraction(strength));  // a weak wash would only look grey
     const float gain = 1 + gainPerStrength * std::max(static_cast<float>(strength) - 1, 0.0f);
     return {.keepColor = 1 - share,
             .keepAlpha = std::lerp(1.0f, fraction(color.a), share),
             .slope = times(color, share * gain),
-            .base = times(color, share * share * gain * blackLift)};
+            .base = times(color, share * gain * blackLift)};
 }
 
 Recoloring graded(const Grade& grade) {

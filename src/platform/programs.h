@@ -15,7 +15,8 @@ enum class Source : std::uint8_t { solid, sprite, outlinedSprite, distortedSprit
 // because a software renderer pays for every branch on every pixel.
 class Programs {
 public:
-    // `reach` is the thickness of an outline: in texture coordinates for a sprite, as a level for a distance field.
+    // For an outlined sprite `reach` is the rim's thickness across and down, in texture coordinates. For a distance
+    // field it is how far the glyphs are to grow and the field's spread, in texels.
     void use(Source source, const Shader& shader, std::array<float, 2> reach);
 
 private:

@@ -28,6 +28,7 @@ Ink inkOf(const SpriteStyle& style) { return inkOf(style.tint, style.opacity); }
 Ink inkOf(const ShapeStyle& style) { return inkOf(style.color, style.opacity); }
 
 int frameIndex(const SpriteInfo& sprite, Real frame) {
+    if (!std::isfinite(frame.value())) return 0;
     const int index = static_cast<int>(std::floor((frame % sprite.frames).value() + Real::tolerance));
     return (index + sprite.frames) % sprite.frames;
 }

@@ -25,7 +25,6 @@ Affine::Affine(const Transform& transform) : origin_{transform.x, transform.y} {
 void DrawList::beginWorld(DrawArea view, Color backdrop) {
     erase(world);
     erase(screen);
-    screenshots.clear();
     screenShader = {};
     world.view = clip = view;
     world.backdrop = backdrop;

@@ -138,7 +138,7 @@ public:
     Picture world{.view = screenArea};
     Picture screen{.view = screenArea};  // drawn over the world; its backdrop is not used
     Shader screenShader;
-    std::vector<std::string> screenshots;
+    std::vector<std::string> screenshots;  // until the platform takes them
 
     // The state of the pass that is being recorded.
     Shader shader;

@@ -16,7 +16,8 @@ struct Drawing : testing::Test {
 };
 
 TEST_F(Drawing, FramesAreCutToWholeNumbersAndWrapBothWays) {
-    const std::pair<Real, int> cases[] = {{0.9, 0}, {0.9999999, 1}, {2.9999999, 0}, {4.5, 1}, {-0.5, 2}, {-3, 0}};
+    const std::pair<Real, int> cases[] = {{0.9, 0},  {0.9999999, 1}, {2.9999999, 0},  {4.5, 1},
+                                          {-0.5, 2}, {-3, 0},        {Real(0) / 0, 0}};
     for (const auto& [frame, shown] : cases) {
         drawSprite(sCardQuarters, frame, 0, 0);
         EXPECT_EQ(drawnSprites().back().frame, shown) << frame.value();
