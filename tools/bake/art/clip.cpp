@@ -83,7 +83,7 @@ Settings gatherSettings(Library& library, const Library::Reference& clip, const 
             settings.byKey.erase(key);
             if (model[key]) settings.byKey[key] = *model[key];
         }
-        if (model["frames"] && own.find("frames")) own.find("frames")->fail("is given by like");
+        if (const Value* frames = own.find("frames")) frames->fail("is given by like");
     }
     settings.add(own, scope);
     return settings;

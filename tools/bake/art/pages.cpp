@@ -43,7 +43,9 @@ PageRect PageWriter::findRoom(int width, int height) {
         shelfTop_ = pages_.back().height;
         shelfUsed_ = 0;
     }
-    if (pages_.empty() || width > pageWidth || shelfTop_ + height > pageHeight || pages_.back().width > pageWidth) {
+    // A picture too large for a page has one to itself.
+    const bool isOpen = !pages_.empty() && pages_.back().width <= pageWidth && pages_.back().height <= pageHeight;
+    if (!isOpen || width > pageWidth || shelfTop_ + height > pageHeight) {
         pages_.emplace_back();
         shelfTop_ = shelfUsed_ = 0;
     }

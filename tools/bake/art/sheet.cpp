@@ -41,8 +41,11 @@ Block measureBlock(Clip clip, PaintedSprite sprite, double zoom) {
     block.view.add(Box{info.mask.bounds.left, info.mask.bounds.top, info.mask.bounds.right, info.mask.bounds.bottom});
     for (const Image& frame : block.sprite.frames) block.view.add(coverage(frame, 1).scaled(1 / block.sprite.density));
 
-    constexpr double smallestCell = 32, swatchSize = 16, shrink = 0.95;
+    constexpr double smallestCell = 32, swatchSize = 16, shrink = 0.95, leastShrink = 0.7;
     block.zoom = std::max(zoom, std::floor(smallestCell / std::max(block.view.width(), block.view.height())));
+    // A clip reads best in one row, which is worth a little zoom.
+    const double oneRow = ((sheetWidth - 2.0 * margin) / info.frames - gap - 1) / block.view.width();
+    if (oneRow >= block.zoom * leastShrink) block.zoom = std::min(block.zoom, oneRow);
     if (!block.clip.palette.empty()) block.zoom = swatchSize;
     for (;; block.zoom *= shrink) {
         block.cell = {std::ceil(block.view.width() * block.zoom) + gap,
