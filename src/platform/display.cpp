@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/renderer.h"
 #include "runtime/disk.h"
@@ -67,6 +68,10 @@ Display::~Display() = default;
 
 void Display::update(Host& host) {
     updateFullscreen(host);
+    if (std::exchange(host.resetWindowSize, false)) {
+        SDL_RestoreWindow(window_.get());
+        SDL_SetWindowSize(window_.get(), defaultWidth, defaultHeight);
+    }
     updateVerticalSync(host.frameRate);
 
     std::string title = gameTitle;

@@ -8,6 +8,8 @@ namespace qp {
 
 bool windowIsFullscreen();
 void setWindowFullscreen(bool fullscreen);
+// Back to the size it opens with.
+void resetWindowSize();
 // In pixels.
 int windowWidth();
 int windowHeight();
@@ -35,6 +37,7 @@ void requestQuit();
 struct Host {
     // Wishes.
     bool fullscreen = false;
+    bool resetWindowSize = false;
     int frameRate = 60;
     bool debugOverlay = false;
     std::vector<std::string> pagesToOpen;
