@@ -28,10 +28,18 @@ Box reachOf(const Clip& clip, const std::vector<Stamp>& stamps, Painter& painter
     return clip.box ? reach.cutTo(*clip.box) : reach;
 }
 
+// Such clips would take most of a stage's memory, and pass too quickly for anyone to miss the detail.
+bool isLargeEffect(const Clip& clip, const std::vector<Box>& reaches) {
+    constexpr double mostPixels = 300'000;
+    double pixels = 0;
+    for (const Box& reach : reaches) pixels += reach.empty() ? 0 : reach.width() * reach.height();
+    return clip.outline == 0 && clip.frames > 1 && clip.speed > 0 && pixels > mostPixels;
+}
+
 // Halved until every frame can be loaded in the middle of play without a stall.
 double chooseDensity(const Clip& clip, const std::vector<Box>& reaches) {
     constexpr double mostTexels = 1280 * 800;
-    double density = clip.density.value_or(2);
+    double density = clip.density.value_or(isLargeEffect(clip, reaches) ? 1 : 2);
     for (const Box& reach : reaches) {
         if (reach.empty()) continue;
         const auto isTooLong = [&] { return std::max(reach.width(), reach.height()) * density > longestSide; };
