@@ -1,5 +1,6 @@
 #include "platform/textures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/palette_swap.h"
@@ -17,9 +18,14 @@ DrawArea areaOf(int x, int y, int width, int height) {
 }  // namespace
 
 TextureArea Textures::find(const PageRect& rect) {
-    gl::Texture& texture = pages_.at(rect.page);
-    if (!texture.id()) texture = upload(loadPage(rect.page));
-    return {&texture, areaOf(rect.x, rect.y, rect.width, rect.height)};
+    LoadedPage& loaded = pages_[rect.page];
+    if (!loaded.texture.id()) {
+        const Page page = loadPage(rect.page);
+        loaded = {upload(page), page.texels.size()};
+        pageBytes_ += loaded.bytes;
+    }
+    loaded.lastUsed = frame_;
+    return {&loaded.texture, areaOf(rect.x, rect.y, rect.width, rect.height)};
 }
 
 TextureArea Textures::find(const PageRect& rect, Sprite palette, int row) {
@@ -37,11 +43,26 @@ TextureArea Textures::find(const PageRect& rect, Sprite palette, int row) {
 }
 
 void Textures::tidy() {
+    dropStalePages();
+    ++frame_;
+
     constexpr std::size_t budget = 128 << 20;
     if (swappedBytes_ <= budget) return;
     swapped_.clear();
     swapSources_.clear();
     swappedBytes_ = 0;
+}
+
+// Those unused for longest go first. What the last frame drew from stays, whatever it costs.
+void Textures::dropStalePages() {
+    constexpr std::size_t budget = 128 << 20;
+    const auto isOlder = [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; };
+    while (pageBytes_ > budget) {
+        const auto oldest = std::min_element(pages_.begin(), pages_.end(), isOlder);
+        if (oldest->second.lastUsed == frame_) return;
+        pageBytes_ -= oldest->second.bytes;
+        pages_.erase(oldest);
+    }
 }
 
 Page Textures::cutOut(const PageRect& rect) {

@@ -24,15 +24,25 @@ public:
     // search through the palette for every pixel shown, and can take the care that smooth edges need.
     TextureArea find(const PageRect& rect, Sprite palette, int row);
 
-    // Forgets repainted frames once they take too much memory. Not while quads wait to be drawn.
+    // Forgets pages and repainted frames once they take too much memory. Once a frame, and not while
+    // quads wait to be drawn.
     void tidy();
 
 private:
     using SwapKey = std::tuple<PageId, int, int, std::uint64_t, int>;
 
-    Page cutOut(const PageRect& rect);
+    struct LoadedPage {
+        gl::Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
 
-    std::vector<gl::Texture> pages_ = std::vector<gl::Texture>(pageCount());
+    Page cutOut(const PageRect& rect);
+    void dropStalePages();
+
+    std::map<PageId, LoadedPage> pages_;
+    std::size_t pageBytes_ = 0;
+    std::uint64_t frame_ = 0;
     std::map<PageId, Page> swapSources_;
     std::map<SwapKey, gl::Texture> swapped_;
     std::size_t swappedBytes_ = 0;
