@@ -11,7 +11,7 @@
 namespace qp::bake::art {
 namespace {
 
-constexpr int texelsPerEm = 64, spread = 10;
+constexpr int texelsPerEm = 64, spread = 8;
 // Glyphs are rendered this much finer than the field, to find their edges between its texels.
 constexpr int fineness = 8;
 
@@ -35,13 +35,24 @@ std::string findFaceFile(const Value& face) {
     return property(FC_FILE);
 }
 
-// The midpoints between neighbouring dots of which one is inside the glyph, in dots from the bitmap's corner.
-std::vector<Point> edgePoints(const FT_Bitmap& bitmap, auto isInside) {
+constexpr double halfCovered = 127.5;
+
+int coverAt(const FT_Bitmap& bitmap, int x, int y) {
+    const bool isWithin = x >= 0 && y >= 0 && x < static_cast<int>(bitmap.width) && y < static_cast<int>(bitmap.rows);
+    return isWithin ? bitmap.buffer[y * bitmap.pitch + x] : 0;
+}
+
+// Where the glyph's edge passes between neighbouring dots, in dots from the bitmap's corner.
+std::vector<Point> edgePoints(const FT_Bitmap& bitmap) {
     std::vector<Point> edge;
     for (int y = -1; y < static_cast<int>(bitmap.rows); ++y) {
         for (int x = -1; x < static_cast<int>(bitmap.width); ++x) {
-            if (isInside(x, y) != isInside(x + 1, y)) edge.push_back({x + 1.0, y + 0.5});
-            if (isInside(x, y) != isInside(x, y + 1)) edge.push_back({x + 0.5, y + 1.0});
+            for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(0, 1)}) {
+                const int here = coverAt(bitmap, x, y), there = coverAt(bitmap, x + dx, y + dy);
+                if ((here > halfCovered) == (there > halfCovered)) continue;
+                const double along = (halfCovered - here) / (there - here);
+                edge.push_back({x + 0.5 + dx * along, y + 0.5 + dy * along});
+            }
         }
     }
     return edge;
@@ -50,16 +61,12 @@ std::vector<Point> edgePoints(const FT_Bitmap& bitmap, auto isInside) {
 // In texels from the pen on the baseline.
 Image distanceField(const FT_GlyphSlotRec& slot) {
     const FT_Bitmap& bitmap = slot.bitmap;
-    const int width = bitmap.width, height = bitmap.rows;
-    const auto isInside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < width && y < height && bitmap.buffer[y * bitmap.pitch + x] >= 128;
-    };
     const Affine toTexels =
         Affine::scale(1.0 / fineness, 1.0 / fineness) * Affine::shift(slot.bitmap_left, -slot.bitmap_top);
-    Image field(toTexels(Box{0, 0, 1.0 * width, 1.0 * height}).grown(spread + 1));
+    Image field(toTexels(Box{0, 0, 1.0 * bitmap.width, 1.0 * bitmap.rows}).grown(spread + 1));
 
     std::vector<float> squared(field.texels.size(), spread * spread);
-    for (Point dot : edgePoints(bitmap, isInside)) {
+    for (Point dot : edgePoints(bitmap)) {
         const Point p = toTexels(dot);
         const float edgeX = p.x - field.left - 0.5, edgeY = p.y - field.top - 0.5;
         for (int y = std::ceil(edgeY - spread); y <= edgeY + spread; ++y) {
@@ -73,7 +80,10 @@ Image distanceField(const FT_GlyphSlotRec& slot) {
     const Affine toDots = toTexels.inverse() * Affine::shift(field.left + 0.5, field.top + 0.5);
     for (int i = 0; i < std::ssize(squared); ++i) {
         const Point dot = toDots(Point{1.0 * (i % field.width), 1.0 * (i / field.width)});
-        const double distance = std::sqrt(squared[i]) * (isInside(std::lround(dot.x), std::lround(dot.y)) ? 1 : -1);
+        // The texel's centre is a corner of four dots.
+        const int x = std::lround(dot.x), y = std::lround(dot.y);
+        const bool isInside = coverAt(bitmap, x - 1, y - 1) + coverAt(bitmap, x, y) > 2 * halfCovered;
+        const double distance = std::sqrt(squared[i]) * (isInside ? 1 : -1);
         field.texels[i].a = std::lround(127.5 + 127.5 * distance / spread);
     }
     return field;
