@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "art/terrain/collision.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "rooms/room_check.h"
@@ -21,6 +24,60 @@ TEST_P(Rooms, AreWellMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rooms, testing::ValuesIn(layoutNames()), [](const auto& test) { return test.param; });
+
+struct oMisplaced : Instance {
+    oMisplaced() { mask = sTTest; }
+};
+REGISTER_KIND(oMisplaced);
+
+constexpr Room faultyRoom{1000};
+constexpr RoomName faultyRoomNames[] = {{faultyRoom, "faultyAct"}};
+const RoomSettings faultySettings{faultyRoom, {{"used", {}}, {"forgotten", {}}}};
+
+TEST(RoomCheck, NamesFileObjectAndProblem) {
+    TestWorld game("...");
+    Layout layout = game.layout;
+    layout.placements = {{.kind = "oMisplaced", .name = "used", .x = 8, .y = 100, .standing = true, .line = 3},
+                         {.kind = "oMisplaced", .name = "misspelt", .line = 4},
+                         {.kind = "oUnheardOf", .line = 5}};
+    game.layoutSource = [&](std::string_view) { return layout; };
+    game.roomNames = faultyRoomNames;
+    game.enterRoom(faultyRoom);
+    game.takeErrors();
+
+    EXPECT_EQ(placed("used")->box().bottom, 99);
+    EXPECT_THAT(checkRoom(),
+                testing::ElementsAre("content/rooms/faultyAct.tmx:5: oUnheardOf is no registered kind",
+                                     testing::EndsWith(":4: oMisplaced 'misspelt' has no settings of that name"),
+                                     testing::EndsWith("no object uses the settings 'forgotten'"),
+                                     testing::EndsWith("the stage has no goal")));
+}
+
+// The baker picks tiles by this order, and the masks are written out by hand.
+TEST(CollisionTiles, AreSolidOnTheRightSideOfTheirSlope) {
+    TestWorld game;
+    TileMap map(sTTest, 1, 1);
+    TileMap::Tile tile = 2;
+    const auto expectSlope = [&](int left, int right, bool ceiling) {
+        map.set(0, 0, tile);
+        for (int x = 0; x < 32; ++x) {
+            for (int y = 0; y < 32; ++y) {
+                const double below = y + 0.5 - std::lerp(left, right, (x + 0.5) / 32);
+                if (std::abs(below) < 1) continue;
+                ASSERT_EQ(touchesTiles(Probe::point(x, y), map), (below > 0) != ceiling)
+                    << tile << ": " << x << "," << y;
+            }
+        }
+        ++tile;
+    };
+    for (bool ceiling : {false, true}) {
+        for (int rise : {32, 16, 8}) {
+            for (int y = 32; y > 0; y -= rise) expectSlope(y, y - rise, ceiling);
+            for (int y = 0; y < 32; y += rise) expectSlope(y, y + rise, ceiling);
+        }
+    }
+    EXPECT_EQ(tile, info(sTTest).frames);
+}
 
 }  // namespace
 }  // namespace qp

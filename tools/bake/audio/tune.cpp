@@ -23,9 +23,7 @@ public:
     }
 
     double seconds() const {
-        // abc2midi ends every track a few ticks late.
-        const int sixteenth = ticksPerBeat_ / 4;
-        int end = lastTick_ / sixteenth * sixteenth;
+        int end = onGrid(lastTick_);
         double microseconds = 0;
         for (auto tempo = tempos_.rbegin(); tempo != tempos_.rend(); ++tempo) {
             if (tempo->first >= end) continue;
@@ -36,6 +34,9 @@ public:
     }
 
 private:
+    // abc2midi changes tempo and ends tracks a few ticks late.
+    int onGrid(int tick) const { return tick - tick % (ticksPerBeat_ / 4); }
+
     int byte() { return static_cast<unsigned char>(bytes_.at(position_++)); }
     int fixed(int size) {
         int value = 0;
@@ -60,7 +61,7 @@ private:
             if (status != meta) {
                 position_ += status >> 4 == programChange || status >> 4 == channelPressure ? 1 : 2;
             } else if (const int type = byte(), length = variable(); type == setTempo) {
-                tempos_[tick] = fixed(length);
+                tempos_[onGrid(tick)] = fixed(length);
             } else {
                 position_ += length;
             }
