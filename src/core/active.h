@@ -37,7 +37,10 @@ struct class_active : Instance, Floating, SquashStretch {
 };
 
 // What runs on through a pause: the persistent holders, the transition and the menus.
-struct class_system : Instance {};
+struct class_system : Instance {
+    // For a holder's create event: makes it persistent, or destroys it and gives false if its kind has one already.
+    bool becomeHolder();
+};
 
 // An area that a room stretches over its ground from a centred 32 x 32 square. Only debug mode shows it.
 struct Zone : class_active {

@@ -6,6 +6,7 @@
 #include "core/build_flags.h"
 #include "core/globals.h"
 #include "core/rooms.h"
+#include "player/input.h"
 
 namespace qp {
 
@@ -123,10 +124,14 @@ struct TimeFreeze {
     bool frozen = false;
     int freezeQueue = 0;
     int freezeCD = 0;
+    Real cameraOldZoom = 1;
+    Target cameraOldFollow;
+    Ref<> highlight;  // stands out from the tinted still
 };
 
 // The controller: the game's time base and its memory from room to room. It steps before everything else.
 struct game_system : class_system,
+                     InputFlags,
                      BuildFlags,
                      ModeRun,
                      RoomFlow,
@@ -141,6 +146,7 @@ struct game_system : class_system,
 
     void create() override;
     void roomStart() override;
+    void alarm(int index) override;  // 1 leaves the playtest notice
     void keyEvents() override;
     void step() override;
     void draw() override;

@@ -14,12 +14,10 @@ namespace {
 class Rooms : public testing::TestWithParam<std::string> {};
 
 TEST_P(Rooms, AreWellMade) {
-    TestWorld game;
+    TestWorld world(Room::gameInit, {.settled = false});
     const std::optional<Room> room = findRoom(GetParam());
     ASSERT_TRUE(room) << "content/rooms/" << GetParam() << ".tmx is not named for a room";
-    game.layoutSource = loadLayout;
-    if (*room != Room::gameInit) startGame();
-    game.enterRoom(*room);
+    if (*room != Room::gameInit) world.enterRoom(*room);
     for (const std::string& problem : checkRoom()) ADD_FAILURE() << problem;
 }
 

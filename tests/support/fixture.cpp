@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "core/core.h"
 #include "core/game.h"
+#include "player/player.h"
 
 namespace qp {
 namespace {
@@ -12,11 +14,16 @@ constexpr TileMap::Tile risingSlope = 2, fallingSlope = 3;
 
 }  // namespace
 
-TestWorld::TestWorld(std::string_view terrain, std::uint64_t seed) : World(qp::roomNames(), seed) {
-    global<Console>().echo = false;
-    layoutSource = [drawn = layOut(terrain)](std::string_view) { return drawn; };
-    enterRoom(room);
+TestWorld::TestWorld(std::string_view terrain, const TestSetup& setup) : World(qp::roomNames(), setup.seed) {
+    Layout drawn = layOut(terrain);
+    populate(drawn, setup);
+    layoutSource = [drawn, drawnName = roomName(setup.room)](std::string_view name) {
+        return name == drawnName ? drawn : loadLayout(name);
+    };
+    bootInto(setup.room, setup);
 }
+
+TestWorld::TestWorld(Room real, const TestSetup& setup) : World(qp::roomNames(), setup.seed) { bootInto(real, setup); }
 
 TestWorld::~TestWorld() {
     for (const std::string& error : global<Console>().errors) ADD_FAILURE() << error;
@@ -50,6 +57,41 @@ Layout TestWorld::layOut(std::string_view terrain) {
             .layers = {{.name = "GUI", .depth = 100},
                        {.name = "Instances", .depth = 300},
                        {.name = "CollisionMap", .depth = 400, .visible = false, .tiles = tiles}}};
+}
+
+void TestWorld::populate(Layout& drawn, const TestSetup& setup) const {
+    constexpr int firstId = 100000, instanceLayer = 1;
+    const auto add = [&](char mark, Kind kind, bool standing) {
+        registerKind(kind);
+        drawn.placements.push_back({.id = firstId + static_cast<int>(drawn.placements.size()),
+                                    .kind = std::string(kind.name()),
+                                    .layer = instanceLayer,
+                                    .x = at(mark).x.value(),
+                                    .y = at(mark).y.value() + (standing ? TileMap::tileSize / 2 : 0),
+                                    .standing = standing});
+    };
+    if (marks_.contains('P')) {
+        add('P', kind<oPlayer>, true);
+        add('P', kind<oCamera>, false);
+    }
+    for (auto [mark, kind] : setup.placed) add(mark, kind, false);
+}
+
+void TestWorld::bootInto(Room first, const TestSetup& setup) {
+    global<Console>().echo = false;
+    if (setup.beforeBoot) setup.beforeBoot();
+    startGame();
+    if (setup.beforeRoom) setup.beforeRoom();
+    if (first != room) enterRoom(first);
+    if (setup.settled) settle();
+}
+
+void TestWorld::settle() {
+    game().roomInitFrames = game().pauseExtraFrames = game().pauseInitFrames = 0;
+    globals().hitstopFrames = 0;
+    if (oTrans& curtain = the<oTrans>(); curtain.mode == TRANS_MODE_REVEAL) curtain.progress = 0;
+    if (oPlayer* pyxa = first<oPlayer>()) pyxa->noControlFrames = pyxa->recoveryFrames = 0;
+    runFrame();
 }
 
 void TestWorld::run(int frames) {

@@ -7,24 +7,42 @@
 #include <ostream>
 #include <string_view>
 
+#include "core/rooms.h"
 #include "runtime/runtime.h"
 #include "runtime/sound.h"
 
 namespace qp {
 
-// A world made from a picture of its terrain, one character to a 32 px tile:
-//     TestWorld game(R"(
-//         #.....e..#
+// How a TestWorld differs from the usual.
+struct TestSetup {
+    Room room = Room::spireAct1_I;  // a stage for which no code makes an exception
+    // Placed by the room in the middle of their marks, so they are there again after a restart.
+    std::vector<std::pair<char, Kind>> placed;
+    // Runs before the game boots: the place to set global<BuildFlags>() or global<Host>().developerMarker.
+    std::function<void()> beforeBoot;
+    // Runs after the boot and before the room is entered: the place to set options, records and the game mode.
+    std::function<void()> beforeRoom;
+    bool settled = true;  // false leaves the room just entered, with its curtain and all its waits to come
+    std::uint64_t seed = 1;
+};
+
+// The real game, booted and standing in a picture of some terrain, one character to a 32 px tile:
+//     TestWorld world(R"(
+//         #........#
+//         #.P...e..#
 //         ##########)");
 // '#' is a full tile, '/' and '\' are 1:1 floor slopes, '.' is empty, and a letter marks an empty cell to place things
-// at. Any error that the game reports fails the test.
+// at. The player stands on the floor of a 'P', with a camera at zoom 1, ready to be steered and to be hurt.
+// Every other room is the real one. Any error that the game reports fails the test.
 class TestWorld : public World {
 public:
     struct Spot {
         Real x, y;
     };
 
-    explicit TestWorld(std::string_view terrain = "", std::uint64_t seed = 1);
+    explicit TestWorld(std::string_view terrain = "", const TestSetup& setup = {});
+    // In one of the game's own rooms.
+    explicit TestWorld(Room real, const TestSetup& setup = {});
     ~TestWorld();
 
     // The middle of a marked cell.
@@ -34,6 +52,8 @@ public:
         return spawn<T>(at(mark).x, at(mark).y);
     }
 
+    // Skips the waits with which a room begins, and runs its first frame.
+    void settle();
     void run(int frames = 1);
     // The number of frames it took. Fails the test if that is more than the limit.
     int runUntil(const std::function<bool()>& done, int limit = 600);
@@ -49,6 +69,8 @@ public:
 
 private:
     Layout layOut(std::string_view terrain);
+    void populate(Layout& drawn, const TestSetup& setup) const;
+    void bootInto(Room first, const TestSetup& setup);
 
     std::map<char, Spot> marks_;
 };

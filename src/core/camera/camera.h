@@ -92,6 +92,8 @@ void screenPulse(Real amount);
 
 // Puts the camera, its aim and both smoothing stages on a point.
 void camGotoInstant(Real x, Real y);
+// Cuts to the stored checkpoint, at the usual zoom.
+void camGotoCheckpoint();
 void camSetZoom(Real zoom);
 // Glides to a point and holds it for so many frames. A greater `slowness` is a slower glide.
 void camCutsceneFocus(Real x, Real y, Real holdFrames, Real slowness);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "core/active.h"
 
 namespace qp {
@@ -15,13 +13,15 @@ struct fx_flagTrail : class_active {
 
     std::array<Point, duration> positions;  // newest first
     int curPos = 0;                         // how many are stored
-    std::span<const Sprite> spriteArray;    // for a developer to leaf through
-    int curSprite = 0;
+    int curSprite = 0;                      // for a developer who leafs through them all
 
     fx_flagTrail() { deactiveOverride = true; }
     void step() override;
     void draw() override;
 };
+
+// Every ribbon, by its trail id. The first is none.
+extern const std::array<Sprite, 36> trailSprites;
 
 // Cuts the ribbon, so that it is not drawn across a teleport.
 void resetFlagTrailPosition();

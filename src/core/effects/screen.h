@@ -21,10 +21,9 @@ struct Veil : class_active {
 
 struct fxScreenFlash : Veil {
     fxScreenFlash();
-    void step() override;
 };
 
-// Dims all that lies behind the camera's depth.
+// Dims the scenery, so that those who act stand out.
 struct fxBgDarken : Veil {
     fxBgDarken();
 };

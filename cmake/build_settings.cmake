@@ -1,0 +1,8 @@
+# Which edition of the game to build. They reach the code as "build_settings.h", so a change recompiles very little.
+option(QP_PORTAL_BUILD "Behave as the edition for a web-games portal: the browser edition, without saves" OFF)
+option(QP_BROWSER_BUILD "Behave as the browser edition: low effects, a light pause, no developer mode" OFF)
+option(QP_STORE_BUILD "The edition sold in the store: no donation links" OFF)
+option(QP_DEMO_BUILD "The demo" OFF)
+option(QP_PLAYTEST_BUILD "The pre-release edition, with its notice" OFF)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/settings/build_settings.h)

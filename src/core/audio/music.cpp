@@ -1,0 +1,112 @@
+#include "core/audio/music.h"
+
+#include "core/core.h"
+#include "music/tunes.h"
+#include "sound/common.h"
+
+namespace qp {
+namespace {
+
+// Gives the room's main tune. A room with layered music, or with an intro, also starts that here.
+Sound chooseRoomMusic() {
+    using enum Room;
+    switch (room()) {
+        // PENDING mMainMenu (225): menu.
+        // PENDING mGameIntro (3): gameIntroCutscene.
+        // PENDING mTutorial (198): training_sim.
+        // PENDING mTraining (197): training_room and training_rzBreaker.
+        // PENDING mShop (249): shop.
+        // PENDING mModeSelect (297): modeSelect.
+        // PENDING mTunnels (2): devLevelSelect and sceneSelect.
+        // PENDING mTunnelsDeep (31): levelSelect. In globalH, playMusicGroup({mTunnels, mTunnelsDeep}) and give none.
+        // PENDING mCentralHub (220): neoH. Once dozoridoAct2 is cleared, instead playMusicGroup({mCentralStreets (221),
+        // mCentralIndoors (222)}) and give none. PENDING mCentralCity (218): dozoridoAct2. PENDING mThirdEyeSpire
+        // (219): dozoridoAct3. PENDING mRudez (37): dozoridoBoss2. PENDING mOriginSeed (274): backerRoom and originH.
+        // PENDING mCredits (29): credits, after playInterludeBGM(mCredits, mCreditsIntro (93)).
+        case dozoridoAct1:
+        case dozoridoBoss1: return mEastHighway;
+        case getMoreShards: playSound(mGetMoreShards, {.gain = the<game_sound>().musicVol}); return {};
+        default: return {};
+    }
+}
+
+void roomMusicInit(game_sound& self) {
+    stopMusic();
+    self.music = self.mainBGM = chooseRoomMusic();
+    self.roomMusicInitialized = true;
+}
+
+void startTune(game_sound& self) {
+    self.interludeBGM = {};
+    stopSound(self.currentlyPlaying);
+    playSound(self.music, {.gain = self.musicVol, .loop = self.BGMisLooping});
+    self.currentlyPlaying = self.music;
+    if (self.music == mHyper) stopSound(snPunchDeep);  // it would smother the first beat
+}
+
+void startGroup(game_sound& self) {
+    std::vector<SyncedTrack> tracks;
+    for (Sound tune : self.musicGroup) tracks.push_back({tune, tracks.empty() ? self.musicVol : 0});
+    stopSound(self.currentlyPlaying);
+    self.currentlyPlaying = playSynced(tracks);
+}
+
+}  // namespace
+
+void game_sound::create() {
+    if (!becomeHolder()) return;
+    setMasterGain(masterVol = globals().masterVol);
+    setMusicGain(musicVol = globals().musicVol);
+    setEffectsGain(soundVol = globals().soundVol);
+}
+
+void game_sound::roomStart() {
+    stopMusic();
+    roomMusicInitialized = false;
+}
+
+void game_sound::step() {
+    if (!roomHasSettled()) return;
+    if (!roomMusicInitialized) roomMusicInit(*this);
+
+    // A single tune goes before the group, which comes back when that tune is taken away.
+    if (music) {
+        if (!soundIsPlaying(music) && !soundIsPlaying(interludeBGM)) startTune(*this);
+    } else if (!musicGroup.empty() && !soundIsPlaying(currentlyPlaying.voice)) {
+        startGroup(*this);
+    }
+
+    if (keyHeld(Key::Ctrl) && keyPressed(Key::M)) setMasterGain(masterVol = masterVol > 0 ? 0 : 1);
+}
+
+REGISTER_KIND(game_sound);
+
+void playMusic(Sound tune) { the<game_sound>().music = tune; }
+
+void playMusicGroup(std::vector<Sound> tunes) {
+    if (tunes.empty()) return;
+    if (tunes.size() == 1) return playMusic(tunes.front());
+    stopMusic();
+    the<game_sound>().musicGroup = std::move(tunes);
+}
+
+void playInterludeBGM(Sound tune, Sound interlude) {
+    stopMusic();
+    game_sound& self = the<game_sound>();
+    self.music = tune;
+    self.interludeBGM = interlude;
+    playSound(interlude, {.gain = self.musicVol});
+}
+
+void stopMusic() {
+    game_sound& self = the<game_sound>();
+    if (!self.music && self.musicGroup.empty()) return;
+    if (!self.music) self.musicGroup.clear();
+    stopSound(std::exchange(self.currentlyPlaying, {}));
+    stopSound(std::exchange(self.music, {}));
+}
+
+void pauseMusic() { pauseSound(the<game_sound>().music); }
+void resumeMusic() { resumeSound(the<game_sound>().music); }
+
+}  // namespace qp

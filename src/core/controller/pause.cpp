@@ -1,0 +1,178 @@
+#include "core/pause.h"
+
+#include "core/controller/phases.h"
+#include "core/core.h"
+#include "dialogue/text.h"
+#include "music/tunes.h"
+#include "player/player.h"
+#include "ui/bindings.h"
+
+namespace qp {
+namespace {
+
+constexpr int framesUntilSleep = 5;
+constexpr int heldWhilePaused = 20, heldAfterResume = 10;
+constexpr Real lightPauseHitstop = 5;
+
+// Whether the player ignored hitstop before a pause that leaves her awake.
+struct LightPause {
+    bool pausePlayerHSIg = false;
+};
+
+void stopClockAndSound() {
+    // PENDING oLevelTimer: pauseStart = clockMicros().
+    pauseAllSounds();
+    playSoundIfIdle(mPause, {.gain = the<game_sound>().musicVol, .loop = true});
+}
+
+void restartClockAndSound() {
+    // PENDING oLevelTimer: unless frozen or overrideFrozen, initTime += clockMicros() - pauseStart.
+    resumeAllSounds();
+    stopSound(mPause);
+}
+
+void openPauseMenu() {
+    // PENDING oMenuPaged: unless one exists, spawn one at the camera, just in front of game(), with page and
+    // previousPage MENU_PAGE_PAUSE.
+}
+
+void unpause(game_system& self, Real recoveryFrames) {
+    self.paused = self.hideUI = false;
+    self.pauseSprite = {};
+    // PENDING oMenuPaged: destroy them all.
+    if (oPlayer* pyxa = first<oPlayer>()) atLeast(pyxa->recoveryFrames, recoveryFrames);
+}
+
+bool mayPause(const game_system& self) {
+    return self.canPause && !self.paused && roomHasSettled() && self.pauseExtraFrames <= 0 &&
+           self.antiPauseFrames <= 0 && self.pauseInitFrames <= 0;
+}
+
+// Whatever draws in screen space goes back into the room for a frame, or the still would miss it.
+void armPause(game_system& self) {
+    // PENDING oLevelTimer: in an alternate mode, modeElapsedTime and modeElapsedFrameTime take its elapsedTime and
+    // elapsedFrameTime.
+    self.forcePause = self.pauseQueue = true;
+    self.pauseQueueFrames = framesUntilSleep;
+    self.pauseExtraFrames = heldWhilePaused;
+    for (class_active& active : each<class_active>()) active.guiDraw = false;
+}
+
+void stillThePicture(game_system& self) {
+    self.paused = true;
+    self.forcePause = false;
+    self.pauseQueueFrames = framesUntilSleep;
+    self.pauseExtraFrames = heldWhilePaused;
+    self.pauseSprite = captureScreen();
+    stopClockAndSound();
+    openPauseMenu();
+    destroy(self.trainingText);
+    resetGameSpeedTemp();
+}
+
+void putPlayToSleep(game_system& self) {
+    self.pauseQueue = false;
+    for (Instance& instance : each<Instance>()) {
+        // PENDING obj_mobilecontrols: it stays awake too, unless it is made a class_system.
+        if (!is<class_system>(instance)) deactivate(instance);
+    }
+}
+
+void startLightPause(game_system& self) {
+    self.paused = true;
+    raiseHitstop(lightPauseHitstop);
+    if (oPlayer* pyxa = first<oPlayer>())
+        global<LightPause>().pausePlayerHSIg = std::exchange(pyxa->hitstopIgnore, false);
+}
+
+void endLightPause(game_system& self) {
+    unpause(self, 2);
+    globals().hitstopFrames = lightPauseHitstop;
+    if (oPlayer* pyxa = first<oPlayer>()) pyxa->hitstopIgnore = global<LightPause>().pausePlayerHSIg;
+}
+
+// Gives true if a press brought the menu back, and so is spent.
+bool hideOrShowMenu(game_system& self) {
+    if (!self.paused || self.htmlBuild) return false;
+    // PENDING oMenuPaged: the test is instead whether one shows MENU_PAGE_PAUSE.
+    const bool onPausePage = self.pauseSprite != nullptr;
+    if (onPausePage && self.hideUI) {
+        self.hideUI = !anyKeyPressed() && !gamepad_get_pressed(self.gamepadIndex);
+        return !self.hideUI;
+    }
+    self.hideUI = onPausePage && (keyPressed(Key::Alt) || padPressed(self.gamepadIndex, PadButton::LeftStick));
+    return false;
+}
+
+}  // namespace
+
+bool gameIsPaused() {
+    const game_system& self = game();
+    return self.roomType != ROOM_TYPE_FRONT_END &&
+           (self.paused || self.pauseExtraFrames > 0 || self.pauseQueue || self.pauseQueueFrames > 0);
+}
+
+void stepPause(game_system& self) {
+    const bool pressIsSpent = hideOrShowMenu(self);
+    PlayerInputCheck(self);
+    const bool startPressed = self.key_start && !pressIsSpent && !self.pauseQueue;
+    const bool nextPhaseIsDue = self.forcePause || (self.pauseQueue && self.pauseQueueFrames == 0);
+
+    if (nextPhaseIsDue || (startPressed && !self.paused)) {
+        self.htmlBuild ? pauseGameWEB() : pauseGame();
+    } else if (startPressed && !self.hideUI) {
+        self.htmlBuild ? resumeGameWEB() : resumeGame();
+    }
+}
+
+void pauseGame() {
+    game_system& self = game();
+    if (inRoom(Room::training_room)) {
+        pauseGameTraining();
+    } else if (self.forcePause) {
+        stillThePicture(self);
+    } else if (mayPause(self)) {
+        armPause(self);
+    } else if (self.pauseQueue && self.pauseQueueFrames == 0) {
+        putPlayToSleep(self);
+    }
+}
+
+void resumeGame() {
+    if (inRoom(Room::training_room)) return resumeGameTraining();
+    game_system& self = game();
+    self.pauseQueue = false;
+    self.pauseExtraFrames = heldAfterResume;
+    activateAll();
+    unpause(self, 1);
+    restartClockAndSound();
+    setGameSpeedToCurrent();
+}
+
+void pauseGameTraining() {
+    game_system& self = game();
+    startLightPause(self);
+    self.hudVisible = std::exchange(self.hideHUD, true);
+    // PENDING oMenuTraining: unless a paged menu exists, spawn one at the camera with page and previousPage
+    // MENU_PAGE_TRAINING.
+}
+
+void resumeGameTraining() {
+    game_system& self = game();
+    if (self.paused) self.hideHUD = self.hudVisible;
+    endLightPause(self);
+}
+
+void pauseGameWEB() {
+    if (!game().canPause) return;
+    startLightPause(game());
+    openPauseMenu();
+    stopClockAndSound();
+}
+
+void resumeGameWEB() {
+    endLightPause(game());
+    restartClockAndSound();
+}
+
+}  // namespace qp

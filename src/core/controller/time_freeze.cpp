@@ -1,0 +1,49 @@
+// A freeze-frame of the whole game, for as long as the controller's freezeFrames says.
+#include "core/controller/phases.h"
+#include "core/core.h"
+#include "player/body.h"
+#include "player/player.h"
+
+namespace qp {
+namespace {
+
+void freeze(game_system& self) {
+    constexpr Real closeUp = 0.25;
+    self.frozen = true;
+    self.highlight = first<oPlayer>();
+    if (!self.highlight) self.highlight = first<player_dead>();
+    self.cameraOldZoom = std::exchange(camera().zoom, closeUp);
+    self.cameraOldFollow = std::exchange(camera().follow, self.highlight);
+    self.pauseSprite = captureScreen();
+    pauseAllSounds();
+    deactivateAll();
+    activateAll(kind<class_system>);
+    activateAll(kind<oCamera>);
+}
+
+void thaw(game_system& self) {
+    constexpr Real graceFrames = 30;
+    self.frozen = false;
+    self.freezeQueue = self.maxFreezeQ;
+    self.pauseSprite = {};
+    camera().zoom = self.cameraOldZoom;
+    camera().follow = self.cameraOldFollow;
+    resumeAllSounds();
+    activateAll();
+    if (oPlayer* pyxa = first<oPlayer>(); pyxa && pyxa->breakAttack) {
+        self.freezeCD = self.maxFreezeCD;
+        pyxa->recoveryFrames += graceFrames;
+    }
+}
+
+}  // namespace
+
+void stepTimeFreeze(game_system& self) {
+    countDown(self.freezeQueue);
+    if (self.freezeFrames <= 0) return;
+    self.canPause = false;
+    if (!self.frozen) freeze(self);
+    if (--self.freezeFrames == 0) thaw(self);
+}
+
+}  // namespace qp
