@@ -1,0 +1,63 @@
+// Save slots. There is no save in memory apart from the holders: saving writes their state, loading overwrites it.
+#pragma once
+
+#include "core/active.h"
+#include "core/rooms.h"
+
+namespace qp {
+
+inline constexpr int maxSaveFileNumber = 99;
+
+// What the file page shows of a slot.
+struct QuickStats {
+    Real qStats_Levels, qStats_Nodes, qStats_Shards, qStats_SRanks;
+    Room qStats_World = Room::neoH;
+    bool qStats_GameClear = false;
+};
+
+// The persistent holder of the slot in use.
+struct game_files : class_system, QuickStats {
+    static constexpr int maxTimer = 30;
+
+    int saveFileNumber = 0;
+    // The slot that the holders' progress came from or was saved to. No other slot's file is ever overwritten.
+    std::optional<int> loadedSlot;
+    bool queueLoad = false;  // a slot is loaded, and the slide to its hub waits for the timer
+    int timer = maxTimer;
+
+    void create() override;
+    void step() override;
+};
+
+inline game_files& files() { return the<game_files>(); }
+
+bool saveFileNumberValid(int slot);
+// For a slot that is not valid, a name that never exists.
+std::string getSaveFileName(int slot);
+inline int getCurrentSaveFileNumber() { return files().saveFileNumber; }
+inline std::string getCurrentSaveFileName() { return getSaveFileName(getCurrentSaveFileNumber()); }
+void setSaveFileNumber(int slot);
+bool saveFileExists(int slot);
+bool anySaveFileExists();
+
+// False if nothing was written. The player has then been told.
+bool SaveGame(int slot);
+bool SaveCurrentFile();
+// False if the file is missing or damaged; it and the holders are then as they were.
+bool LoadGame(int slot);
+// Reads the quick stats of a slot, and makes it the slot in use. False if it has none.
+bool LoadQuickStats(int slot);
+// Resets every holder to a new game.
+void saveFileClearSystemData();
+// Starts a new game in a slot that has no file.
+void createNewSaveFile(int slot);
+
+// --- The rows of the file pages ---
+
+void fileSelectNewGame(int slot);
+// Refuses a damaged file, with a sound.
+void fileSelectLoadGame(int slot);
+void queueFileDeletionMenu(int slot);
+void deleteCurrentSaveFile();
+
+}  // namespace qp
