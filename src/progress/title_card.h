@@ -7,8 +7,8 @@ namespace qp {
 
 // The persistent holder that announces a room as it starts.
 struct game_level : class_system {
-    std::optional<Room> lastRoom;  // the last one announced; a restart at its checkpoint is not announced again
-    bool clearingStage = false;    // the stage-clear screen is up, so the HUD hides
+    std::optional<Room> lastLevel;  // the last one announced; a restart at its checkpoint is not announced again
+    bool clearingStage = false;     // the stage-clear screen is up, so the HUD hides
 
     void create() override;
     void roomStart() override;
