@@ -9,6 +9,7 @@ namespace qp {
 struct oHurtbox : Instance {
     oHurtbox();
     void step() override;
+    void draw() override;
 };
 
 // The bubble that shows while she is shielded.

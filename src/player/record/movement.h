@@ -145,7 +145,6 @@ struct PlayerWalls {
     static constexpr Real maxClingTimer = 60, maxClingCD = 10;
     Real clingTimer = maxClingTimer;
     Real clingCD;
-    Real clingIgnoreTime;
 
     static constexpr Real wallJumpStrength = 16;
     Real wallJumpTime = 15;

@@ -1,0 +1,7 @@
+#include "gimmicks/rails/rail.h"
+
+namespace qp {
+
+REGISTER_KIND(trigGrindRailStopper);
+
+}  // namespace qp

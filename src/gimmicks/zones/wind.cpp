@@ -1,0 +1,7 @@
+#include "gimmicks/zones/wind.h"
+
+namespace qp {
+
+REGISTER_KIND(oWind);
+
+}  // namespace qp

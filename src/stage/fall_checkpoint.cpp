@@ -1,0 +1,7 @@
+#include "stage/fall_checkpoint.h"
+
+namespace qp {
+
+REGISTER_KIND(oFallCheckpoint);
+
+}  // namespace qp
