@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
+#include "platform/renderer.h"
 #include "runtime/console.h"
 #include "runtime/host.h"
 #include "runtime/math.h"
@@ -12,9 +13,9 @@ namespace {
 
 // From fractions of the window to screen space, which is fitted into the window between black bars.
 ScreenPoint toScreen(Real across, Real down) {
-    constexpr Real width = 1280, height = 720;
-    const Real scale = max(width / max(1, windowWidth()), height / max(1, windowHeight()));
-    return {width / 2 + (across - 0.5) * windowWidth() * scale, height / 2 + (down - 0.5) * windowHeight() * scale};
+    const Viewport picture = letterbox(windowWidth(), windowHeight());
+    return {ratio(across * windowWidth() - picture.x, picture.width) * DrawList::screenArea.right,
+            ratio(down * windowHeight() - picture.y, picture.height) * DrawList::screenArea.bottom};
 }
 
 std::optional<PadButton> padButtonOf(int button) {

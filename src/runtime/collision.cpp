@@ -91,7 +91,8 @@ bool anyPiece(const Probe& probe, Test test) {
         case Probe::Shape::Circle:
             for (int i = 0; i < maxShapePoints; ++i) {
                 const Real angle = 360.0 * i / maxShapePoints;
-                polygon.add(probe.x + alongX(probe.radius, angle).value(), probe.y + alongY(probe.radius, angle).value());
+                polygon.add(probe.x + alongX(probe.radius, angle).value(),
+                            probe.y + alongY(probe.radius, angle).value());
             }
             return test(polygon);
     }
@@ -121,7 +122,8 @@ bool meetsTile(const Probe& probe, const TileMap& tiles, int column, int row) {
 }
 
 Real gapBetween(const Box& a, const Box& b) {
-    return distanceBetween(0, 0, max(0, a.left - b.right, b.left - a.right), max(0, a.top - b.bottom, b.top - a.bottom));
+    return distanceBetween(0, 0, max(0, a.left - b.right, b.left - a.right),
+                           max(0, a.top - b.bottom, b.top - a.bottom));
 }
 
 }  // namespace
@@ -194,8 +196,11 @@ std::vector<Instance*> allTouching(Kind kind, const Probe& probe, Order order) {
         if (overlaps(probe, *other)) found.push_back(other);
     }
     if (order == Order::Nearest) {
-        const auto distance = [&](const Instance* to) { return distanceBetween(probe.x, probe.y, to->x, to->y).value(); };
-        std::stable_sort(found.begin(), found.end(), [&](Instance* a, Instance* b) { return distance(a) < distance(b); });
+        const auto distance = [&](const Instance* to) {
+            return distanceBetween(probe.x, probe.y, to->x, to->y).value();
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&](Instance* a, Instance* b) { return distance(a) < distance(b); });
     }
     return found;
 }

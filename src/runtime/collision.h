@@ -42,9 +42,13 @@ bool overlaps(const Probe& probe, const Instance& other);
 // The oldest instance that the probe meets, or null: `if (oSpring* spring = touching<oSpring>(self))`.
 Instance* touching(const Target& target, const Probe& probe);
 template <class T>
-Member<T>* touching(const Probe& probe) { return static_cast<Member<T>*>(touching(kind<T>, probe)); }
+Member<T>* touching(const Probe& probe) {
+    return static_cast<Member<T>*>(touching(kind<T>, probe));
+}
 template <class T>
-Member<T>* touching(const Instance& self, Real x, Real y) { return touching<T>({self, x, y}); }
+Member<T>* touching(const Instance& self, Real x, Real y) {
+    return touching<T>({self, x, y});
+}
 
 enum class Order { Oldest, Nearest };  // first; nearness is from the probe's position to the other's origin
 

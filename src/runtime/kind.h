@@ -63,13 +63,21 @@ inline constexpr Kind kind{&detail::kindInfo<T>};
 
 // The instance as a T, or null if it is none.
 template <class T>
-T* as(Instance& instance) { return dynamic_cast<T*>(&instance); }
+T* as(Instance& instance) {
+    return dynamic_cast<T*>(&instance);
+}
 template <class T>
-const T* as(const Instance& instance) { return dynamic_cast<const T*>(&instance); }
+const T* as(const Instance& instance) {
+    return dynamic_cast<const T*>(&instance);
+}
 template <class T>
-T* as(Instance* instance) { return dynamic_cast<T*>(instance); }
+T* as(Instance* instance) {
+    return dynamic_cast<T*>(instance);
+}
 template <class T>
-bool is(const Instance& instance) { return as<T>(instance) != nullptr; }
+bool is(const Instance& instance) {
+    return as<T>(instance) != nullptr;
+}
 
 // A kind that REGISTER_KIND has made known by name. None if there is no such kind.
 Kind findKind(std::string_view name);

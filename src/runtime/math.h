@@ -23,13 +23,21 @@ constexpr Real ratio(Real part, Real whole) { return whole == 0 ? 0 : part / who
 
 // Indices stay whole.
 template <std::same_as<int> Int>
-constexpr int min(Int a, Int b) { return b < a ? b : a; }
+constexpr int min(Int a, Int b) {
+    return b < a ? b : a;
+}
 template <std::same_as<int> Int>
-constexpr int max(Int a, Int b) { return b > a ? b : a; }
+constexpr int max(Int a, Int b) {
+    return b > a ? b : a;
+}
 template <std::same_as<int> Int>
-constexpr int clamp(Int value, Int low, Int high) { return min(max(value, low), high); }
+constexpr int clamp(Int value, Int low, Int high) {
+    return min(max(value, low), high);
+}
 template <std::same_as<int> Int>
-constexpr int abs(Int value) { return value < 0 ? -value : value; }
+constexpr int abs(Int value) {
+    return value < 0 ? -value : value;
+}
 
 Real floor(Real value);
 Real ceil(Real value);

@@ -12,7 +12,8 @@ public:
 
     constexpr Real() = default;
     template <class T>
-    requires std::is_arithmetic_v<T> constexpr Real(T number) : value_(static_cast<double>(number)) {}
+    requires std::is_arithmetic_v<T>
+    constexpr Real(T number) : value_(static_cast<double>(number)) {}
 
     constexpr explicit operator bool() const { return value_ > 0.5; }
     constexpr explicit operator double() const { return value_; }

@@ -61,7 +61,9 @@ public:
     Handle handle() const { return handle_; }
     bool operator==(const Instance& instance) const { return handle_ == Handle(&instance); }
     template <class U>
-    bool operator==(const Ref<U>& other) const { return handle_ == other.handle(); }
+    bool operator==(const Ref<U>& other) const {
+        return handle_ == other.handle();
+    }
 
 private:
     Handle handle_;

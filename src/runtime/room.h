@@ -47,7 +47,9 @@ int layerDepth(std::string_view name);
 Instance* findPlaced(int id);
 Instance* findPlaced(std::string_view name);
 template <class T = Instance>
-Ref<T> placed(std::string_view name) { return as<T>(findPlaced(name)); }
+Ref<T> placed(std::string_view name) {
+    return as<T>(findPlaced(name));
+}
 
 // Gives an instance that is not yet created the position, scale and rotation of a placement.
 void pose(Instance& instance, const Placement& placement);

@@ -10,7 +10,7 @@ hash_of() { "$drive" "$@" | grep -o '"hash":"[0-9a-f]*"'; }
 refuses() { ! "$drive" --frames 5 "$@" || fail "success with $*"; }
 
 printf '# Run and jump.\n20 down Right\n40 down Space\n50 up Space\n' >"$scratch/keys"
-run=(--room dozoridoAct1 --frames 200)
+run=(--room bgTestRoom --frames 200)
 keyed=$(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7)
 [[ $keyed == $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7) ]] || fail "the same seed and keys differ"
 [[ $keyed != $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 8) ]] || fail "the seed changes nothing"
@@ -18,7 +18,7 @@ keyed=$(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7)
 echo '20 down NoSuchKey' >"$scratch/bad-keys"
 refuses --keys "$scratch/bad-keys"
 refuses --room noSuchRoom
-refuses --room dozoridoAct1 --spawn oNoSuchKind@0,0
+refuses --room bgTestRoom --spawn oNoSuchKind@0,0
 refuses --until-room credits
 refuses --shot "1:$scratch/keys/in-a-file.png"
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/json.h"
 #include "runtime/world.h"
@@ -44,7 +45,12 @@ Json percentiles(std::vector<double> values) {
 }
 
 Json player() {
-    // PENDING oPlayer: if there is one, return {{"x", x}, {"y", y}, {"state", its state as a number}, {"HP", HP}}.
+    // The pause deactivates her, so no query would find her then.
+    for (const Instance* instance : world().instances.living()) {
+        if (Kind::of(*instance) != findKind("oPlayer")) continue;
+        const auto& pyxa = static_cast<const oPlayer&>(*instance);
+        return {{"x", pyxa.x}, {"y", pyxa.y}, {"state", static_cast<int>(pyxa.state)}, {"HP", pyxa.HP}};
+    }
     return nullptr;
 }
 
