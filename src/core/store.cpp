@@ -1,7 +1,6 @@
 #include "core/store.h"
 
 #include "core/globals.h"
-#include "runtime/files.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
 
@@ -46,7 +45,7 @@ void SteamScreenshotHandler() {
         submitScreenshot(std::exchange(unsent, {}));
     } else if (storeClient().screenshotRequested()) {
         unsent = newScreenshotName();
-        saveScreenshot(global<SaveArea>().folder / unsent);
+        saveScreenshot(unsent);
     }
 }
 

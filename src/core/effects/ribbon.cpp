@@ -6,13 +6,16 @@
 
 namespace qp {
 
-const std::array<Sprite, 36> trailSprites{
-    Sprite{},      sRibbonCyan,  sRibbonMagenta, sRibbonGold,     sRibbonMint,    sRibbonEmber,
-    sRibbonViolet, sRibbonFrost, sRibbonShadow,  sRibbonSnow,     sRibbonRainbow, sRibbonPastel,
-    sRibbonNeon,   sRibbonDusk,  sRibbonDawn,    sRibbonHighway,  sRibbonHazard,  sRibbonLava,
-    sRibbonForest, sRibbonStorm, sRibbonTide,    sRibbonOrigin,   sRibbonCandy,   sRibbonMelon,
-    sRibbonCitrus, sRibbonBerry, sRibbonCocoa,   sRibbonMatcha,   sRibbonBlossom, sRibbonAurora,
-    sRibbonToxic,  sRibbonRoyal, sRibbonRacer,   sRibbonTerminal, sRibbonChrome,  sRibbonPrism};
+std::span<const Sprite> trailSprites() {
+    static constexpr Sprite ribbons[] = {
+        Sprite{},      sRibbonCyan,  sRibbonMagenta, sRibbonGold,     sRibbonMint,    sRibbonEmber,
+        sRibbonViolet, sRibbonFrost, sRibbonShadow,  sRibbonSnow,     sRibbonRainbow, sRibbonPastel,
+        sRibbonNeon,   sRibbonDusk,  sRibbonDawn,    sRibbonHighway,  sRibbonHazard,  sRibbonLava,
+        sRibbonForest, sRibbonStorm, sRibbonTide,    sRibbonOrigin,   sRibbonCandy,   sRibbonMelon,
+        sRibbonCitrus, sRibbonBerry, sRibbonCocoa,   sRibbonMatcha,   sRibbonBlossom, sRibbonAurora,
+        sRibbonToxic,  sRibbonRoyal, sRibbonRacer,   sRibbonTerminal, sRibbonChrome,  sRibbonPrism};
+    return ribbons;
+}
 
 namespace {
 
@@ -23,8 +26,8 @@ Real directionOf(Point from, Point to) { return directionBetween(from.x, from.y,
 void leafThroughRibbons(fx_flagTrail& self) {
     const int turn = keyPressed(Key::W) - keyPressed(Key::S);
     if (!game().devBuild || !keyHeld(Key::Ctrl) || turn == 0) return;
-    self.curSprite = toInt(Wrap(self.curSprite + turn, 0, trailSprites.size() - 1));
-    self.sprite = trailSprites[self.curSprite];
+    self.curSprite = toInt(Wrap(self.curSprite + turn, 0, trailSprites().size() - 1));
+    self.sprite = trailSprites()[self.curSprite];
 }
 
 // Stamps the sprite on every pixel from one stored point to the next, thinning and fading toward the tail.

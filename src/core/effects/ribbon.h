@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/active.h"
 
 namespace qp {
@@ -21,7 +23,7 @@ struct fx_flagTrail : class_active {
 };
 
 // Every ribbon, by its trail id. The first is none.
-extern const std::array<Sprite, 36> trailSprites;
+std::span<const Sprite> trailSprites();
 
 // Cuts the ribbon, so that it is not drawn across a teleport.
 void resetFlagTrailPosition();

@@ -3,6 +3,7 @@
 #include "art/core/basics.h"
 #include "core/backdrop/parallax.h"
 #include "core/core.h"
+#include "gimmicks/zones/wind.h"
 #include "player/player.h"
 
 namespace qp {
@@ -104,10 +105,9 @@ void fxSpeedLines::step() {
     if (gameIsPaused() || !pyxa) return;
 
     const bool hurled = pyxa->forceRun || pyxa->forceFall;
-    // PENDING oForceRun: without visOverride they are also wanted while she touches one.
-    // PENDING oWind: without visOverride they are also wanted while she touches one.
-    // PENDING oMenuHubSelect: without visOverride they are also wanted while one exists.
-    const bool wanted = hurled || forceFrames > 0;
+    // PENDING oMenuHubSelect: it also counts as a draught while one exists.
+    const bool inDraught = touching<oForceRun>(*pyxa) || touching<oWind>(*pyxa);
+    const bool wanted = hurled || forceFrames > 0 || (inDraught && !visOverride);
     if (!inRoom(Room::start)) countDown(forceFrames);
     visible = hurled || visOverride || !pyxa->timeStopped;
 
