@@ -2,6 +2,7 @@
 // A default that follows another (HP from maxHP, say) does not track it: a kind that changes one sets both.
 #pragma once
 
+#include "player/terrain.h"
 #include "runtime/runtime.h"
 
 namespace qp {
@@ -179,7 +180,7 @@ struct EnemyTangibility {
     bool hitDashOverride = false;  // a dash never catches it
 };
 
-struct EnemyMotion {
+struct EnemyMotion : GroundContact {
     Real velX, velY;
     Real addlX, addlY;  // a push on top of its own speed
     Real knockbackX, knockbackY;
@@ -187,7 +188,6 @@ struct EnemyMotion {
     Real baseGrav = 0.8, grav = 0.8;
     Real weight = 1, baseKnockback = 1;  // a factor on knockback: 0 is immovable
     Real baseKBDecay = 0.97, knockbackDecay = 0.97;
-    bool onGround = false, closeToGround = false;
     bool ignoreCollision = false;
     bool forceMovement = false;
     bool precisionMove = false;  // moves by fractions of a pixel
