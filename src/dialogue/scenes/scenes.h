@@ -1,0 +1,18 @@
+// The first steps of the story's scenes, for the rooms, goals and room starts that begin them.
+#pragma once
+
+namespace qp {
+
+// A new game: Ogenna's call, and waking up in the simulation.
+void CUT_Intro();
+void CUT_TutorialIntro_0();
+// The dodge lesson of East Highway.
+void CUT_KS();
+// Deradu, after the goal of the spire.
+void CUT_FEncounter1_Start();
+// The way down to the tunnels, and who waits there.
+void CUT_HUB_Intro_01();
+// Deradu turns up in the tunnels once the Origin Seed is open.
+void CUT_HUB_OGN_Unlock_01();
+
+}  // namespace qp
