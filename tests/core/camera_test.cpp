@@ -176,11 +176,16 @@ TEST_F(Camera, BackgroundsKeepTheirShareOfItsMotion) {
     world.run(10);
     EXPECT_EQ(findLayer("GUI")->x, view().x / 2);
     EXPECT_EQ(findLayer("CollisionMap")->x, 0);
-    EXPECT_EQ(findLayer("Instances")->x, view().x - 1.5);
 
+    const auto driftInTenFrames = [&] {
+        const Real before = findLayer("Instances")->x - view().x;
+        world.run(10);
+        return findLayer("Instances")->x - view().x - before;
+    };
+    EXPECT_EQ(driftInTenFrames(), -1.5);
     globals().hitstopFrames = 20;
-    world.run(10);
-    EXPECT_EQ(findLayer("Instances")->x, view().x - 1.5);
+    world.run();
+    EXPECT_EQ(driftInTenFrames(), 0);
 }
 
 TEST_F(Camera, AHubsSwapTriggersTakeTurns) {

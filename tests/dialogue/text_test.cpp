@@ -6,7 +6,7 @@
 namespace qp {
 namespace {
 
-TEST(Text, FadesOverTheLastThirdOfItsTime) {
+TEST(TextObject, FadesOverTheLastThirdOfItsTime) {
     TestWorld world;
     oText& text = spawn<oText>(0, 0);
     text.lastFor(60);
@@ -17,7 +17,7 @@ TEST(Text, FadesOverTheLastThirdOfItsTime) {
     EXPECT_EQ(world.runUntil([text = Ref<>(text)] { return !text; }), 11);
 }
 
-TEST(Text, ABossSignTypesWholeLettersAndThenShowsItsSecondLine) {
+TEST(TextObject, ABossSignTypesWholeLettersAndThenShowsItsSecondLine) {
     TestWorld world;
     oTextSign& sign = spawn<oTextSign>(0, 0);
     sign.bossText = true;
