@@ -6,7 +6,8 @@
 
 namespace qp {
 
-struct oPlayer;
+struct Player;
+struct class_attackable;
 
 // A blow's numbers, before crits, counters and momentum have their say.
 struct Strike {
@@ -17,7 +18,10 @@ struct Strike {
 };
 
 // Strikes all that is under the mask and that this swing has not struck yet. A new sprite starts a new swing.
-void ProcessAttack(oPlayer& self, Sprite sprite, Sprite mask, const Strike& strike);
+void ProcessAttack(Player& self, Sprite sprite, Sprite mask, const Strike& strike);
+
+// Whether it is there to be hit, rather than passed through.
+bool canBeStruck(const class_attackable& target);
 
 // Lends Pyxa to a shot, a gimmick or a scene, so that it can strike in her name: she stands on the spot until the scope
 // ends. Borrow any field that must come back with a ScopedValue of its own.
@@ -27,8 +31,8 @@ void ProcessAttack(oPlayer& self, Sprite sprite, Sprite mask, const Strike& stri
 //     attack.strikeAfresh(sHitMaskMedium, {.damage = 5, .breakDamage = 20});
 class [[nodiscard]] BorrowedAttack {
 public:
-    BorrowedAttack(oPlayer& player, Real x, Real y);
-    BorrowedAttack(oPlayer& player, const Instance& spot) : BorrowedAttack(player, spot.x, spot.y) {}
+    BorrowedAttack(Player& player, Real x, Real y);
+    BorrowedAttack(Player& player, const Instance& spot) : BorrowedAttack(player, spot.x, spot.y) {}
 
     // ProcessAttack with the sprite she already shows, so that her animation and her swing go on.
     void strike(Sprite mask, const Strike& numbers);
@@ -36,7 +40,7 @@ public:
     void strikeAfresh(Sprite mask, const Strike& numbers);
 
 private:
-    oPlayer& player_;
+    Player& player_;
     ScopedValue<Real> x_, y_;
 };
 

@@ -34,7 +34,7 @@ struct PlayerAttack {
     static constexpr Real chargeGain = 3;
 
     bool attackCanceled = false, attackCanceledThisFrame = false;
-    bool cancelOverride = false;  // the move can be cancelled on any frame
+    bool cancelOverride = false;  // the move cannot be cancelled
     bool series = false;          // the chain window is open
     static constexpr Real maxSeriesTimer = 12;
     Real seriesTimer;
@@ -110,6 +110,11 @@ struct PlayerForms {
     bool hyperFormUseCheck = false;
     bool hyperNodeTick = true;  // turned back on every frame in a stage
     Real hyperNodeWarningCD;
+
+    // The transformation: the height she rises to, its pillar of light and its lightning.
+    Real yTarg;
+    Ref<fx_general> transFX1;
+    Ref<> transFX2;
 
     // The stances.
     static constexpr Real maxFormCD = 15, shieldModPassiveMaxCD = 1200, windHoverMaxTimer = 30;

@@ -23,6 +23,7 @@ struct PlayerUpgrades {
 struct PlayerPerks {
     bool canUltimate = false;
     Real overChargePercent;
+    Ref<fx_general> rzEfct;  // the ultimate's beam
     bool resonanceBreakerJet = false;
 
     bool canHomingDash = false;

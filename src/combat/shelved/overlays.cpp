@@ -1,0 +1,64 @@
+#include "combat/shelved/overlays.h"
+
+#include "core/core.h"
+#include "enemies/step.h"
+#include "player/player.h"
+
+namespace qp {
+
+void poseAsPlayer(Instance& self, const Player& model) {
+    self.x = model.x;
+    self.y = model.y;
+    self.scaleX = model.scaleX;
+    self.scaleY = model.scaleY;
+    self.rotation = model.rotation;
+}
+
+void oFist::create() {
+    AttackOverlay::create();
+    x = player().x;
+    y = player().y;
+}
+
+void oFist::draw() { outlineSprite(*this); }
+
+void oAttack::create() {
+    AttackOverlay::create();
+    poseAsPlayer(*this, player());
+}
+
+void oAttack::step() {
+    if (const oPlayer* model = first<oPlayer>()) poseAsPlayer(*this, *model);
+    if (animation_end(*this)) {
+        animSpeed = 0;
+        done = true;
+    }
+}
+
+void oPlayerAttack::create() {
+    AttackOverlay::create();
+    step();
+}
+
+void oPlayerAttack::step() {
+    const oPlayer* model = first<oPlayer>();
+    if (!model || model->state != PLAYER_STATE_ATTACK) return destroy(*this);
+    poseAsPlayer(*this, *model);
+}
+
+void oPlayerAttack::draw() {
+    const oPlayer* model = first<oPlayer>();
+    if (!model) return;
+
+    hitstopFreeze(*this);
+    const bool invulnerable = model->iFrames || model->recoveryFrames > 0;
+    if (invulnerable && !model->chargeAttack && model->frames % 5 == 0) {
+        shadeSprite(*this, shaders::bleach);
+    } else if (model->fullRez()) {
+        outlineSprite(*this, {0.25, 1, 0, 1});
+    } else {
+        shadeSprite(*this, model->rezFactor <= 0 ? shaders::fallReturn : shaders::none);
+    }
+}
+
+}  // namespace qp
