@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enemies/attackable.h"
+#include "enemies/gauges.h"
 
 namespace qp {
 
@@ -12,17 +13,9 @@ void showGuardedHit(class_attackable& self);
 // The burst that tells the player that it has just been stunned.
 void showStunBurst(class_attackable& self);
 
-// A floating damage number. Null if none is shown.
-Instance* damageTextEnemy(class_attackable& self, Real damage, CritLevel level = CRIT_LEVEL_NORMAL);
-
-// Feeds and places its health bar.
-void EnemyHPBar(class_attackable& self);
-// Keeps its health bar in view for a while.
-void revealHPBar(class_attackable& self);
-
-// The icon over its head for a stun, ice or a starting attack. Null if it wants none.
-Instance* CreateEnemyStatusIcon(class_attackable& self);
-// Whether it is in the opening frames of an attack, which the icon warns of.
-bool isStartingAttack(const class_attackable& self);
+// Where two boxes overlap. If they do not, its middle lies between them.
+inline Box overlapOf(const Box& a, const Box& b) {
+    return {max(a.left, b.left), max(a.top, b.top), min(a.right, b.right), min(a.bottom, b.bottom)};
+}
 
 }  // namespace qp

@@ -24,6 +24,7 @@ struct enemy_dead : class_active {
     Real size = 1;
     std::vector<Ref<>> enemiesHit;
 
+    enemy_dead();
     // Lets a kind of body take what else it needs from the enemy it was.
     virtual void takeAfter(class_attackable&) {}
     void step() override;
@@ -39,6 +40,9 @@ Instance* offScreenKO(Instance& self, bool isPlayer = false);
 void KOCollisionMove(enemy_dead& self);
 // Strikes each enemy that the body overlaps, once.
 void EnemyHitEnemy(enemy_dead& self, Real xspeed, Real yspeed);
+
+// The streak of something that flies fast.
+void leaveSpeedPuff(const Instance& self, Real direction, Real scale);
 
 // Throws up glass shards, away from the player.
 void GenerateDebris(class_attackable& self, int count);

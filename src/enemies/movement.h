@@ -11,6 +11,9 @@ void EnemyCollisionMove(class_attackable& self);
 // Whether it would be inside terrain or an enemy obstacle if it stood there.
 bool blockedAt(class_attackable& self, Real x, Real y);
 
+// The dust where it slams into a wall, floor or ceiling in that direction.
+void showWallImpact(const Instance& self, int dirX, int dirY);
+
 // The usual mover: walks, and turns at walls and ledges.
 void EMOV_Base(class_attackable& self);
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "art/enemies/explosions.h"
 #include "enemies/attackable.h"
 
 namespace qp {
 
 // A blast that lasts as long as its animation, and strikes each enemy once.
-struct oExplosion : class_hazard, class_Ehazard {
+struct Explosion : class_hazard, class_Ehazard {
     bool projInit = false;
     Real xscale = 1, yscale = 1;  // on top of size
     Real imgSpeed = 1;
@@ -16,15 +17,21 @@ struct oExplosion : class_hazard, class_Ehazard {
     bool soundPlayed = false;
     std::vector<Ref<>> enemiesHit;
 
+    Explosion();
     void create() override;
     void step() override;
 
     virtual bool reaches(const class_attackable& target) const;
-    virtual void strike(class_attackable& target);
+    virtual void strike(class_attackable& target) = 0;
+};
+
+// The usual blast, which throws those it breaks or beats.
+struct oExplosion : Explosion {
+    void strike(class_attackable& target) override;
 };
 
 // A blast that throws nobody about, and spares those already beaten.
-struct oExplosionSpecial : oExplosion {
+struct oExplosionSpecial : Explosion {
     bool reaches(const class_attackable& target) const override;
     void strike(class_attackable& target) override;
 };

@@ -10,7 +10,6 @@ struct oDangerLine : class_active {
     Real x1, y1, x2, y2;
     Real duration = 60;
 
-    void create() override;
     void step() override;
     void draw() override;
 };
@@ -22,7 +21,7 @@ struct oDangerRect : class_active {
     Target xFollow, yFollow;
     Real xOff, yOff;
 
-    void create() override;
+    oDangerRect();
     void step() override;
     void draw() override;
 };
@@ -33,7 +32,7 @@ struct DangerMark : class_active {
     Target target;
     Real xOff, yOff;
 
-    void create() override;
+    DangerMark() { deactiveOverride = true; }
 };
 
 // A ring that closes.

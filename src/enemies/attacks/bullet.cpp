@@ -1,0 +1,96 @@
+#include "enemies/attacks/bullet.h"
+
+#include "art/enemies/impacts.h"
+#include "art/enemies/shots.h"
+#include "enemies/enemy.h"
+
+namespace qp {
+namespace {
+
+bool meetsWall(oBullet& self) {
+    constexpr Real feeler = 0.1;
+    return CollisionCheck(self, self.x + alongX(feeler, self.motionDir), self.y + alongY(feeler, self.motionDir)) ||
+           touching<class_enemyObst>(self);
+}
+
+}  // namespace
+
+oBullet::oBullet() { sprite = sBullet; }
+
+void oBullet::create() {
+    class_hazard::create();
+    type = ENEMY_TYPE_OBJECT;
+    setHealth(*this, 1);
+    intangible = true;
+    weight = 0;
+    deflectDamage = 6;
+    facingDir = 1;
+    moveScript = {};
+}
+
+void oBullet::step() {
+    constexpr ShaderColor tracer{3, 2, 0, 1};
+    constexpr Real offscreenAgeing = 3;
+
+    if (inHitstop() || gameIsPaused()) {
+        motionSpeed = 0;
+        return;
+    }
+    motionSpeed = baseSpeed;
+
+    // To the player's dodge, a shot is an attack that is past its wind-up.
+    state = ENEMY_STATE_ATTACK;
+    attackPrep = 0;
+    if (everyNthFrame(2)) leaveAfterimage(*this, tracer, 3);
+
+    if (HP <= 0 || timer <= 0) return destroy(*this);
+    flashTime = 0;
+    timer -= objectOnscreen(*this, drawnSize(*this)) ? 1 : offscreenAgeing;
+
+    if (collides && meetsWall(*this)) {
+        // PENDING oDeflector: if one lies 1 px ahead and a player exists, turn motionDir to her, move by motionSpeed,
+        // set rotation if autoAngle, and live on unless now in a solid or a deflector.
+        return destroy(*this);
+    }
+
+    // Frame 0 is the muzzle flash.
+    if (sprite == sBullet && animFrame > 2.6) {
+        animFrame = 1;
+        animSpeed = 1;
+    }
+    if (!autoAngle) rotation = 0;
+
+    const oPlayer* pyxa = destroyOnContact ? touching<oPlayer>(*this) : nullptr;
+    if (pyxa && pyxa->state == PLAYER_STATE_HIT) destroy(*this);
+}
+
+void oBullet::draw() {
+    scaleX = facingDir * size;
+    scaleY = yDir * size;
+    hitstopFreeze(*this);
+    drawSelf(*this);
+}
+
+void oBullet::onDestroy() {
+    createEffectBullet(*this);
+    createEffect(x, y, depth, sHitBurst, {.scaleX = scaleX, .scaleY = scaleY, .rotation = rotation});
+}
+
+oBullet& ShootBullet(const Instance& self, Real x, Real y, Sprite sprite, Real direction, Real speed, Real size,
+                     std::optional<int> depth) {
+    auto& bullet = spawn<oBullet>(x, y, depth.value_or(self.depth - 10));
+    bullet.sprite = sprite;
+    bullet.baseSpeed = speed;
+    bullet.size = size;
+    bullet.motionDir = bullet.rotation = direction;
+    return bullet;
+}
+
+oBullet& ShootBullet_NoCollide(const Instance& self, Real x, Real y, Sprite sprite, Real direction, Real speed,
+                               Real size, std::optional<int> depth) {
+    oBullet& bullet = ShootBullet(self, x, y, sprite, direction, speed, size, depth.value_or(self.depth) - 10);
+    bullet.collides = false;
+    return bullet;
+}
+
+}  // namespace qp

@@ -1,0 +1,21 @@
+// All that the file of an enemy or a boss needs. For .cpp files; a header includes just what it names.
+#pragma once
+
+#include "core/core.h"
+#include "enemies/attackable.h"
+#include "enemies/attacks/bullet.h"
+#include "enemies/attacks/explosion.h"
+#include "enemies/attacks/hitbox.h"
+#include "enemies/attacks/laser.h"
+#include "enemies/attacks/telegraph.h"
+#include "enemies/drawing.h"
+#include "enemies/feedback.h"
+#include "enemies/goto.h"
+#include "enemies/ko.h"
+#include "enemies/movement.h"
+#include "enemies/moves.h"
+#include "enemies/reactions.h"
+#include "enemies/step.h"
+#include "player/player.h"
+#include "sound/common.h"
+#include "sound/enemies.h"
