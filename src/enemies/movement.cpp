@@ -39,6 +39,11 @@ Real bounceDamage(Real knockback) { return min(ceil(abs(knockback) / 6), 2); }
 
 Real bounceHitstun(Real step, Real hard, Real harder) { return abs(step) >= harder ? 17 : abs(step) >= hard ? 10 : 5; }
 
+// A broken guard's stun ends just below 0, and from then on bounces no longer daze it.
+void daze(class_attackable& self, Real frames) {
+    if (self.stunTime >= 0) atLeast(self.stunTime, frames);
+}
+
 // Flattens it against what it hit, and lets it spring out the other way.
 void splat(class_attackable& self, Real force, int dirX, int dirY) {
     const Real strength = clamp(force, 1, 1.25);
@@ -58,7 +63,7 @@ void bounceOffWall(class_attackable& self, Real step) {
     EnemyState_Hit(self, bounceDamage(self.knockbackX), rebound * step * -self.bounceCoeff, pop * -self.bounceCoeff);
     restartSound(snPunchDeep);
 
-    atLeast(self.stunTime, leastStun);
+    daze(self, leastStun);
     atLeast(self.attackCD, 0.67 * self.maxAttackCD);
     self.velY = 0;
     self.grav = 0.05 * self.baseGrav;
@@ -82,7 +87,7 @@ void bounceOffFloor(class_attackable& self, Real step) {
     showWallImpact(self, 0, dir);
     EnemyState_Hit(self, bounceDamage(self.knockbackY), self.knockbackX, (step + bonus) * -self.bounceCoeff);
     restartSound(snPunchDeep);
-    self.stunTime = max(leastStun, 0.5 * self.maxStunTime, self.stunTime);
+    daze(self, max(leastStun, 0.5 * self.maxStunTime));
     self.hitstunFrames = bounceHitstun(step, 16, 24);
     splat(self, abs(step) / 16, 0, dir);
 }

@@ -1,0 +1,198 @@
+#include "enemies/segments.h"
+#include "support/fight.h"
+#include "ui/hp_bar.h"
+
+namespace qp {
+namespace {
+
+void endlessAttack(class_attackable&) {}
+
+TEST(EnemyStep, RestsThenCountsDownToItsAttack) {
+    Street street;
+    PlainEnemy& enemy = street.target(200);
+    enemy.attackScript = endlessAttack;
+
+    EXPECT_EQ(street.runUntil([&] { return enemy.state == ENEMY_STATE_ATTACK; }), 30 + 60);
+    EXPECT_EQ(enemy.elapsedATKFrames, 1) << "the first frame of the attack is the frame that starts it";
+    EXPECT_EQ(enemy.attackPrep, 60);
+}
+
+TEST(EnemyStep, HoldsItsAttackWhileThePlayerIsOutOfRange) {
+    Street street;
+    PlainEnemy& enemy = street.target(321);
+    enemy.attackScript = endlessAttack;
+    street.run(120);
+    EXPECT_EQ(enemy.state, ENEMY_STATE_FREE);
+
+    enemy.x -= 1;
+    EXPECT_EQ(street.runUntil([&] { return enemy.state == ENEMY_STATE_ATTACK; }), 5);
+}
+
+TEST(EnemyStep, HitstunRunsDownDuringHitstopAndOutlastsIt) {
+    Street street;
+    PlainEnemy& enemy = street.target();
+    globals().hitstopFrames = 4;
+    enemy.hitstunFrames = 10;
+
+    street.run(10);
+    EXPECT_EQ(enemy.restFrames, 30);
+    street.run();
+    EXPECT_EQ(enemy.restFrames, 29);
+}
+
+TEST(EnemyStep, StoppedTimeMakesAnEnemyInViewTangible) {
+    Street street;
+    PlainEnemy& near = street.target();
+    PlainEnemy& far = street.target();
+    far.x += 3000;
+    near.intangible = far.intangible = true;
+    globals().hitstopFrames = 30;
+    player().timeStopped = true;
+    game().globalShader = GLOBAL_SHADER_TIMESTOP;
+
+    EXPECT_TRUE(enemyFreezeCheck(near) && enemyFreezeCheck(far));
+    EXPECT_TRUE(near.guiDraw && !near.intangible);
+    EXPECT_TRUE(!far.guiDraw && far.intangible);
+}
+
+TEST(EnemyStep, FallingOutOfTheRoomIsAKO) {
+    Street street;
+    const Ref<PlainEnemy> enemy = street.target();
+    enemy->y = roomHeight() + 1;
+    street.run();
+    EXPECT_FALSE(enemy.alive());
+}
+
+TEST(EnemyHealthBar, ASecondInitialisationLeavesOneBarWhichOnlyABossKeeps) {
+    Street street;
+    street.target();
+    PlainEnemy& boss = street.target(100);
+    EnemyInitialize(boss);
+    EXPECT_EQ(countOf<oHPBar>(), 2);
+
+    boss.hpBar->bossBar = true;
+    boss.HP = 10;
+    street.run();
+    ASSERT_EQ(countOf<oHPBar>(), 1);
+    EXPECT_EQ(boss.hpBar->percent, 50);
+    EXPECT_EQ(boss.hpBar->level, oHPBar::Hurt);
+
+    boss.maxHP = 0;
+    EnemyHPBar(boss);
+    EXPECT_EQ(boss.hpBar->percent, 0);
+}
+
+TEST(EnemyMovement, AWalkerTurnsAtALedgeOnlyIfItAvoidsLedges) {
+    for (const bool avoids : {true, false}) {
+        TestWorld world(R"(
+            #..............#
+            #.......e......#
+            #....#######...#
+            #..............#
+            #..............#
+            #.............P#
+            ################)");
+        auto& enemy = spawn<PlainEnemy>(world.at('e').x, world.at('e').y - 14);
+        enemy.avoidsLedges = avoids;
+        world.run(200);
+        EXPECT_EQ(enemy.y == enemy.yStart, avoids);
+    }
+}
+
+TEST(EnemyMovement, AHardHitBouncesOffAWallUntilItsBouncesAreUsedUp) {
+    for (const int used : {0, 3}) {
+        Street street;
+        PlainEnemy& enemy = street.target();
+        enemy.x = roomWidth() - 32 - 14 - 10;
+        enemy.state = ENEMY_STATE_HIT;
+        enemy.addlX = enemy.knockbackX = 20;
+        enemy.hitBounces = used;
+        EnemyCollisionMove(enemy);
+
+        const bool bounces = used < 3;
+        EXPECT_EQ(enemy.HP, bounces ? 18 : 20);
+        EXPECT_EQ(enemy.addlX, bounces ? 1.33 * 20 * -0.75 : 20);
+        EXPECT_EQ(enemy.addlY, bounces ? -3 : 0);
+        EXPECT_EQ(enemy.stunTime, bounces ? 7 : 0);
+        EXPECT_EQ(enemy.hitstunFrames, bounces ? 17 : 0);
+        EXPECT_FALSE(blockedAt(enemy, enemy.x, enemy.y));
+    }
+}
+
+TEST(EnemyMovement, ASpikeIntoTheFloorReboundsWithABonusAndStuns) {
+    Street street;
+    PlainEnemy& enemy = street.target();
+    enemy.state = ENEMY_STATE_HIT;
+    enemy.grav = 0;
+    enemy.addlY = enemy.knockbackY = 20;
+    EnemyCollisionMove(enemy);
+
+    EXPECT_EQ(enemy.addlY, (20 + 3) * -0.75);
+    EXPECT_EQ(enemy.stunTime, 39.9);
+    EXPECT_EQ(enemy.hitstunFrames, 10);
+}
+
+TEST(EnemyMovement, SightStopsAtWallsAndAtItsRange) {
+    TestWorld world(R"(
+        #..................#
+        #..b..#..P.....a...#
+        ####################)");
+    auto& inTheOpen = world.place<PlainEnemy>('a');
+    auto& behindWall = world.place<PlainEnemy>('b');
+
+    EXPECT_TRUE(playerInSight(inTheOpen));
+    EXPECT_FALSE(playerInSight(behindWall));
+    EXPECT_FALSE(LineOfSight(inTheOpen, player(), 100, 180));
+    EXPECT_TRUE(LineOfSight(inTheOpen, {}, 96, 0));
+    EXPECT_FALSE(LineOfSight(inTheOpen, {}, 96, 270));
+
+    inTheOpen.visible = false;
+    EXPECT_FALSE(playerInSight(inTheOpen));
+}
+
+TEST(EnemyMovement, AGlideEasesInLandsOnItsPointAndStaysThere) {
+    Street street;
+    PlainEnemy& enemy = street.target();
+    enemy.grav = 0;
+    const Real toX = enemy.x + 100, toY = enemy.y - 50;
+    const Glide glide{.rate = 5, .minSpeed = 2, .snapDist = 4};
+
+    EnemyGotoPosition(enemy, toX, toY, glide);
+    EXPECT_EQ(enemy.x, toX - 80);
+    EXPECT_EQ(enemy.y, toY + 40);
+    for (int i = 0; i < 30; ++i) EnemyGotoPosition(enemy, toX, toY, glide);
+    EXPECT_EQ(enemy.x, toX);
+    EXPECT_EQ(enemy.y, toY);
+}
+
+TEST(EnemyMovement, ThePlayerCanGlideWithoutLosingHerSpeed) {
+    Street street;
+    const Real toX = player().x + 5;
+    player().velX = -9;
+    PlayerGotoPosition(toX, player().y, {.rate = 5, .minSpeed = 1, .snapDist = 4}, true);
+    EXPECT_EQ(player().x, toX);
+    EXPECT_EQ(player().velX, -9);
+}
+
+TEST(EnemySegments, AFollowerWaitsBacktracksAndThenLagsEvenAfterTheLagGrows) {
+    Street street;
+    SegmentTrail head;
+    head.nextSeg = street.target();
+    const auto track = [&](int calls) {
+        std::vector<int> visited;
+        head.nextSeg->x = 0;
+        for (int call = 1; call <= calls; ++call) {
+            EnemySegmentPosition(head, call, 0);
+            visited.push_back(toInt(head.nextSeg->x));
+        }
+        return visited;
+    };
+
+    EnemySegmentChangeDuration(head, 3);
+    EXPECT_EQ(track(8), (std::vector{0, 0, 3, 2, 1, 4, 5, 6}));
+    EnemySegmentChangeDuration(head, 5);
+    EXPECT_EQ(track(11), (std::vector{0, 0, 0, 0, 5, 4, 3, 2, 1, 6, 7}));
+}
+
+}  // namespace
+}  // namespace qp
