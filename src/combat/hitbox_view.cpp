@@ -6,15 +6,29 @@
 #include "stage/training/training_room.h"
 
 namespace qp {
-namespace {
 
-// Where there is a training controller, its switch holds over debug mode.
-bool viewIsShown() {
+bool hitMasksAreShown() {
     const controller_training* training = first<controller_training>();
     return training ? training->showHitboxes : game().debugMode;
 }
 
-}  // namespace
+void drawMaskShapes(const Instance& self, Color color) {
+    const auto& frames = info(self.sprite).mask.frames;
+    if (frames.empty()) return;
+
+    const auto roomX = [&](MaskPoint p) {
+        return self.x + alongX(p.x * self.scaleX, self.rotation) + alongX(p.y * self.scaleY, self.rotation - 90);
+    };
+    const auto roomY = [&](MaskPoint p) {
+        return self.y + alongY(p.x * self.scaleX, self.rotation) + alongY(p.y * self.scaleY, self.rotation - 90);
+    };
+    for (const MaskShape& shape : frames[self.shownFrame() % frames.size()]) {
+        for (std::size_t i = 2; i < shape.size(); ++i) {
+            const MaskPoint a = shape[0], b = shape[i - 1], c = shape[i];
+            drawTriangle(roomX(a), roomY(a), roomX(b), roomY(b), roomX(c), roomY(c), {.color = color, .opacity = 0.45});
+        }
+    }
+}
 
 void oHitbox::create() {
     class_active::create();
@@ -25,7 +39,7 @@ void oHitbox::step() {
     const oPlayer* owner = first<oPlayer>();
     if (!owner || (owner->state != PLAYER_STATE_ATTACK && owner->state != PLAYER_STATE_DASH)) return destroy(*this);
 
-    visible = viewIsShown();
+    visible = hitMasksAreShown();
     poseAsPlayer(*this, *owner);
     animFrame = owner->animFrame;
     animSpeed = owner->animSpeed;
@@ -33,27 +47,9 @@ void oHitbox::step() {
     if (animation_end(*this)) destroy(*this);
 }
 
-// A hit mask has no picture, so this fills in its shapes.
-void oHitbox::draw() {
-    constexpr ShapeStyle fill{.color = Color::hex(0xff3048), .opacity = 0.45};
-    const auto& frames = info(sprite).mask.frames;
-    if (frames.empty()) return;
+void oHitbox::draw() { drawMaskShapes(*this, Color::hex(0x38f2ff)); }
 
-    const auto roomX = [this](MaskPoint p) {
-        return x + alongX(p.x * scaleX, rotation) + alongX(p.y * scaleY, rotation - 90);
-    };
-    const auto roomY = [this](MaskPoint p) {
-        return y + alongY(p.x * scaleX, rotation) + alongY(p.y * scaleY, rotation - 90);
-    };
-    for (const MaskShape& shape : frames[shownFrame() % frames.size()]) {
-        for (std::size_t i = 2; i < shape.size(); ++i) {
-            const MaskPoint a = shape[0], b = shape[i - 1], c = shape[i];
-            drawTriangle(roomX(a), roomY(a), roomX(b), roomY(b), roomX(c), roomY(c), fill);
-        }
-    }
-}
-
-bool hitMaskViewIsWanted() { return game().debugMode || viewIsShown(); }
+bool hitMaskViewIsWanted() { return game().debugMode || hitMasksAreShown(); }
 
 void showHitMask(Player& self, Sprite mask) {
     if (!hitMaskViewIsWanted() || any<oHitbox>()) return;

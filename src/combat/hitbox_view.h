@@ -16,6 +16,11 @@ struct oHitbox : class_active {
 
 // Debug mode or the training room asks for it.
 bool hitMaskViewIsWanted();
+// By the training room's switch, and elsewhere in debug mode.
+bool hitMasksAreShown();
+// A hit mask has no picture, so this fills in its shapes.
+void drawMaskShapes(const Instance& self, Color color);
+
 // Puts the view up if one is wanted and none is there.
 void showHitMask(Player& self, Sprite mask);
 

@@ -10,7 +10,7 @@
 #include "combat/strike.h"
 #include "core/core.h"
 #include "dialogue/cutscene.h"
-#include "enemies/attackable.h"
+#include "enemies/reactions.h"
 #include "gimmicks/gimmick.h"
 #include "player/player.h"
 #include "sound/combat.h"
@@ -47,13 +47,6 @@ inline void holdLastPose(Player& self) {
 
 inline void endWithAnimation(Player& self) {
     if (animation_end(self)) PlayerAttackReset(self);
-}
-
-// Adds a target to a hit list, and returns whether it is new there.
-inline bool noteOnce(std::vector<Ref<class_attackable>>& list, class_attackable& target) {
-    if (std::find(list.begin(), list.end(), target) != list.end()) return false;
-    list.push_back(target);
-    return true;
 }
 
 inline bool hasHit(const Player& self) { return !self.enemiesHit.empty(); }

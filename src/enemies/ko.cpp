@@ -259,7 +259,7 @@ Instance* offScreenKO(Instance& self, bool isPlayer) {
 
 void EnemyHitEnemy(enemy_dead& self, Real xspeed, Real yspeed) {
     for (class_enemy* target : allTouching<class_enemy>(self)) {
-        if (!isIntangible(*target) && addOnce(self.enemiesHit, *target)) bowlOver(*target, self, xspeed, yspeed);
+        if (!isIntangible(*target) && noteOnce(self.enemiesHit, *target)) bowlOver(*target, self, xspeed, yspeed);
     }
 }
 

@@ -22,7 +22,7 @@ struct enemy_dead : class_active {
     bool done = false;  // has stopped spinning
     Real angle;         // for drawing only
     Real size = 1;
-    std::vector<Ref<>> enemiesHit;
+    std::vector<Ref<class_attackable>> enemiesHit;
 
     enemy_dead();
     // Lets a kind of body take what else it needs from the enemy it was.

@@ -8,10 +8,10 @@ namespace qp {
 // The target's side of one hit by the player: parry, break, and then armour, dash carry or knockback.
 void EnemyAttackReactions(class_attackable& self, Real KBX, Real KBY, Real damage, Real breakDamage);
 
-// For what strikes each target only once: adds the target to the list, or gives false if it is there already.
-inline bool addOnce(std::vector<Ref<>>& struck, Instance& target) {
-    if (std::find(struck.begin(), struck.end(), target) != struck.end()) return false;
-    struck.emplace_back(target);
+// Adds a target to a hit list, and returns whether it is new there.
+inline bool noteOnce(std::vector<Ref<class_attackable>>& list, class_attackable& target) {
+    if (std::find(list.begin(), list.end(), target) != list.end()) return false;
+    list.push_back(target);
     return true;
 }
 

@@ -106,7 +106,7 @@ void Explosion::step() {
 
     if (damageEnemy) {
         for (class_attackable* target : allTouching<class_attackable>(*this)) {
-            if (reaches(*target) && addOnce(enemiesHit, *target)) strike(*target);
+            if (reaches(*target) && noteOnce(enemiesHit, *target)) strike(*target);
         }
     }
     if (animation_end(*this)) destroy(*this);

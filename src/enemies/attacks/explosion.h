@@ -15,7 +15,7 @@ struct Explosion : class_hazard, class_Ehazard {
     int inactiveFrame = -1;  // from this frame on it spares the player
     Sound boomSound;
     bool soundPlayed = false;
-    std::vector<Ref<>> enemiesHit;
+    std::vector<Ref<class_attackable>> enemiesHit;
 
     Explosion();
     void create() override;

@@ -1,5 +1,6 @@
 #include "enemies/attacks/hitbox.h"
 
+#include "combat/hitbox_view.h"
 #include "core/core.h"
 
 namespace qp {
@@ -30,8 +31,7 @@ bool rideOnAttacker(AttackBox& self) {
 }
 
 void finishStep(AttackBox& self) {
-    // PENDING controller_training: in the training room, visible is its showHitboxes instead.
-    self.visible = game().debugMode;
+    self.visible = hitMasksAreShown();
     if (!self.hazardBox && !self.staticBox && animation_end(self)) destroy(self);
 }
 
@@ -71,7 +71,7 @@ void AttackBox::draw() {
         animSpeed = hitstopImgSpeed;
         if (attacker) animFrame = attacker->animFrame;
     }
-    drawSelf(*this);
+    drawMaskShapes(*this, Color::hex(damage > 0 ? 0xff3048 : 0xffd23e));
 }
 
 void AttackBox::cleanUp() {

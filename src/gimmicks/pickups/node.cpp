@@ -6,6 +6,7 @@
 #include "gimmicks/gimmick.h"
 #include "sound/common.h"
 #include "sound/nodes.h"
+#include "ui/hud/mini_hud.h"
 
 namespace qp {
 namespace {
@@ -129,7 +130,7 @@ void rewardTenth(oPlayer& pyxa) {
 
     PlayerRestoreHP(1);
     if (!pyxa.dashCounter && !pyxa.dashDodge) PlayerRestoreDashes(pyxa.maxDashes);
-    // PENDING oMiniHUD: set visTime of pyxa.miniHUD to its maxVisTime.
+    if (pyxa.miniHUD) pyxa.miniHUD->show();
     if (pyxa.fullRez()) {
         pyxa.rezMaxedTimePercent += 10;
         pyxa.rezMaxedTimeDecay = 0;
