@@ -7,9 +7,6 @@ namespace qp {
 
 struct Player;
 
-// Taken when the player passes through or over it. After a fall she reappears at the middle of its top edge.
-struct oFallCheckpoint : Zone {};
-
 // Kills enemies, and sends the player back to her fall checkpoint. If she has none it kills her too.
 struct oKillZone : class_attackable {
     oKillZone();

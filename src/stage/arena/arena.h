@@ -42,12 +42,11 @@ struct ArenaSetup {
 
 // The window in which an arena's spawners may release the next wave.
 struct ArenaWaves {
-    static constexpr int waveMaxSpawnDelay = 15, waveMaxSpawnTime = 15, maxWaveCheckTime = 30;
+    static constexpr int waveMaxSpawnDelay = 15, waveMaxSpawnTime = 15;
 
     bool needNewWave = true;                 // the window is open
     int waveSpawnDelay = waveMaxSpawnDelay;  // its first half, in which the spawners are left to themselves
     int waveSpawnTime = 0;                   // its second half, in which the arena hurries them
-    int waveCheckTime = maxWaveCheckTime;
 };
 
 // How far the start sequence has come.

@@ -13,6 +13,7 @@ struct oArenaWall : class_active {
 
     oArenaWall();
     void step() override;
+    void draw() override;
 };
 
 // A shutter that closes with its arena or, without one, with the fall gate that it overlaps.
@@ -22,6 +23,7 @@ struct oArenaGate : oArenaWall {
 
     oArenaGate();
     void step() override;
+    void draw() override { drawSelf(*this); }
 };
 
 // A floor that lets the player fall through and then shuts above her.

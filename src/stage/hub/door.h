@@ -35,6 +35,7 @@ struct oDoor : class_active, DoorSetup, LevelStats, PanelClock, InputFlags {
     bool active = false;                    // she stands in the open door
     Real activateTimer = maxActivateTimer;  // it stays active at least so long
     Real deactiveTimer = maxDeactiveTimer;  // its panel lingers so long after she has left
+    int swing = 0;                          // 1 while it opens, -1 while it closes
     bool checkedData = false;
     Ref<oText> text;
     Ref<oTextSign> signText;

@@ -1,61 +1,40 @@
-// Areas that change what the player can do. Those that nothing else names or tunes are in zones.cpp alone.
+// Areas that act on whoever is inside. Those that nothing else names or tunes are in zones.cpp alone.
 #pragma once
 
 #include "core/active.h"
 
 namespace qp {
 
-// An area that acts in every step in which the player overlaps it.
-struct PlayerZone : Zone {
-    void step() override;
-    virtual void act(struct oPlayer& pyxa) = 0;
-};
-
 // Takes the controls away.
-struct zoneControlDisable : PlayerZone {
+struct zoneControlDisable : Zone {
     bool hyperIgnore = false;  // spares the hyper form
 
-    void act(oPlayer& pyxa) override;
-};
-
-// Grounds the hyper form.
-struct zoneFlightDisable : PlayerZone {
-    void act(oPlayer& pyxa) override;
-};
-
-// Slows her to a walk.
-struct zoneMomentumCancel : PlayerZone {
-    void act(oPlayer& pyxa) override;
+    void step() override;
 };
 
 // Keeps her at a run.
-struct zoneForceMomentum : PlayerZone {
-    void act(oPlayer& pyxa) override;
+struct zoneForceMomentum : Zone {
+    void step() override;
 };
 
 // Ends whatever was done to her gravity.
-struct zoneGravReset : PlayerZone {
-    void act(oPlayer& pyxa) override;
-};
-
-// Empties her dashes.
-struct zoneDashDisable : PlayerZone {
-    void act(oPlayer& pyxa) override;
+struct zoneGravReset : Zone {
+    void step() override;
 };
 
 // Keeps her combo and her REZ alive over a stretch with nothing to hit.
-struct zoneComboKeeper : PlayerZone {
+struct zoneComboKeeper : Zone {
     int rate = 30;  // every so many frames...
     Real rez;       // ...she gains this much
 
-    void act(oPlayer& pyxa) override;
+    void step() override;
 };
 
 // Once: ends the hyper form and any timed status.
-struct zoneStatusReset : PlayerZone {
+struct zoneStatusReset : Zone {
     bool resetGimmick = false, freezePlayer = false;
 
-    void act(oPlayer& pyxa) override;
+    void step() override;
 };
 
 // Shoves enemies out of a space, one a frame.
