@@ -1,6 +1,6 @@
 #include "music/tunes.h"
+#include "runtime/bare_world.h"
 #include "sound/common.h"
-#include "support/fixture.h"
 
 namespace qp {
 namespace {
@@ -15,15 +15,16 @@ double gainOf(Voice voice) {
 
 TEST(Audio, ASoundLastsItsLengthAtAnyPitchAndFrameRate) {
     for (const auto& [pitch, rate] : {std::pair{1.0, 60}, {0.5, 60}, {2.0, 60}, {1.0, 30}, {1.0, 90}}) {
-        TestWorld game;
+        BareWorld game;
         setFrameRate(rate);
         playSound(snBoost, {.pitch = pitch});
-        EXPECT_NEAR(game.runUntil([] { return !soundIsPlaying(snBoost); }), info(snBoost).seconds / pitch * rate, 1);
+        while (soundIsPlaying(snBoost) && game.frame < 600) game.run();
+        EXPECT_NEAR(game.frame, info(snBoost).seconds / pitch * rate, 1);
     }
 }
 
 TEST(Audio, AVoiceIsOnePlayingAndASoundIsAllOfThem) {
-    TestWorld game;
+    BareWorld game;
     const Voice first = playSound(snHit, {.loop = true}), second = playSound(snHit, {.loop = true});
     playSound(snJump, {.loop = true});
     game.run(600);
@@ -42,7 +43,7 @@ TEST(Audio, AVoiceIsOnePlayingAndASoundIsAllOfThem) {
 }
 
 TEST(Audio, PausingAllHoldsWhatPlaysButNotWhatStartsLater) {
-    TestWorld game;
+    BareWorld game;
     playSound(snHit);
     pauseAllSounds();
     playSound(snJump);
@@ -57,7 +58,7 @@ TEST(Audio, PausingAllHoldsWhatPlaysButNotWhatStartsLater) {
 }
 
 TEST(Audio, AFadeIsLinearAndDoesNotSilenceTheNextPlaying) {
-    TestWorld game;
+    BareWorld game;
     setMasterGain(0.5);
     setMusicGain(0.2);
     setEffectsGain(0.25);
@@ -73,7 +74,7 @@ TEST(Audio, AFadeIsLinearAndDoesNotSilenceTheNextPlaying) {
 }
 
 TEST(Audio, SyncedTracksStopAsOneAndFadeApart) {
-    TestWorld game;
+    BareWorld game;
     const SyncedTrack tracks[] = {{mEastHighway, 0.2}, {snGrinding, 0}};
     const Voice group = playSynced(tracks);
     setSoundGain(snGrinding, 0.7);

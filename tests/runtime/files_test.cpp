@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include "runtime/bare_world.h"
 #include "runtime/json.h"
 #include "runtime/table.h"
-#include "support/fixture.h"
 
 namespace qp {
 namespace {
@@ -18,7 +18,7 @@ struct SaveFolder : testing::Test {
     int filesOnDisk() const { return std::distance(std::filesystem::directory_iterator(folder), {}); }
 
     const std::filesystem::path folder = testing::TempDir() + "qp-saves-" + std::to_string(getpid());
-    TestWorld game;
+    BareWorld game;
 };
 
 TEST_F(SaveFolder, KeepsEveryByteOnDiskAsInMemory) {
@@ -45,7 +45,7 @@ TEST_F(SaveFolder, AFailedWriteSaysSoAndLeavesNoTrace) {
 }
 
 TEST(IniFile, KeepsNumbersAndFallsBackOnAnythingElse) {
-    TestWorld game;
+    BareWorld game;
     ASSERT_TRUE(writeFile("a.ini", "[S]\nquoted=\"232.5\"\nword=left\nodd=nan\n[Empty]\n"));
     IniFile edited = IniFile::read("a.ini");
     edited.set("S", "new", -42.25);

@@ -1,7 +1,9 @@
-#include "support/fixture.h"
+#include "runtime/bare_world.h"
 
 namespace qp {
 namespace {
+
+void setKey(Key key, bool down) { global<Input>().keyboard.set(key, down); }
 
 // Pressed, held, released.
 std::string edges(Key key) {
@@ -9,27 +11,28 @@ std::string edges(Key key) {
 }
 
 TEST(Input, EdgesLastOneFrameAndNoPressIsTooShortToSee) {
-    TestWorld game;
+    BareWorld game;
     const auto next = [&] { return game.run(), edges(Key::Z); };
-    game.hold(Key::Z);
+    setKey(Key::Z, true);
     EXPECT_EQ(edges(Key::Z), "---");
     EXPECT_EQ(next(), "PH-");
-    game.hold(Key::Z);
+    setKey(Key::Z, true);
     EXPECT_EQ(next(), "-H-");
-    game.release(Key::Z);
+    setKey(Key::Z, false);
     EXPECT_EQ(next(), "--R");
 
-    game.hold(Key::Z);
-    game.release(Key::Z);
+    setKey(Key::Z, true);
+    setKey(Key::Z, false);
     EXPECT_EQ(next(), "PHR");
     EXPECT_EQ(next(), "---");
     EXPECT_EQ(lastKey(), Key::Z);
 }
 
 TEST(Input, CodesFromADamagedFileAreNeverDown) {
-    TestWorld game;
+    BareWorld game;
     for (int code : {-4, 256, 1 << 30}) {
-        game.tap(Key{code});
+        setKey(Key{code}, true);
+        game.run();
         EXPECT_EQ(edges(Key{code}), "---");
         EXPECT_FALSE(mouseHeld(MouseButton{code}));
         EXPECT_FALSE(padHeld(0, PadButton{code}));
@@ -38,7 +41,7 @@ TEST(Input, CodesFromADamagedFileAreNeverDown) {
 }
 
 TEST(Input, FingersPressVirtualKeysUntilTheRoomEnds) {
-    TestWorld game;
+    BareWorld game;
     addVirtualKey(Key::Up, 0, 0, 300, 100);
     addVirtualKey(Key::Left, 0, 0, 100, 300);
     addVirtualKey(Key::X, 1000, 500, 100, 100);
