@@ -219,6 +219,7 @@ bool dropThroughPlatform(Player& self) {
     oJumpThru* platform = touching<oJumpThru>(self, self.x, self.y + probeDepth);
     if (!platform || !platform->fallThru) return false;
     platform->solid = false;
+    platform->timer = 0;
     hop(self, dropSpeed);
     return true;
 }

@@ -1,6 +1,7 @@
 // The controller's start-up and its step.
 #include "core/game_system.h"
 
+#include "combat/hitbox_view.h"
 #include "core/controller/phases.h"
 #include "core/core.h"
 #include "core/store.h"
@@ -60,8 +61,9 @@ void runRoomStartScript(game_system& self) {
 
 void keepOverlays([[maybe_unused]] game_system& self) {
     // PENDING oControllerGuide: while not paused, outside front-end rooms and with gpVisual on, keep one at depth 100;
-    // otherwise destroy them all. PENDING controller_training: the hitbox views also stay while one exists with
-    // showHitboxes on. PENDING oHitbox: destroy them all unless self.debugMode. PENDING showTrainingText: call it here.
+    // otherwise destroy them all.
+    if (!hitMaskViewIsWanted()) destroyAll<oHitbox>();
+    // PENDING showTrainingText: call it here.
 }
 
 void countHitstopDown() {

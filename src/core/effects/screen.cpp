@@ -3,6 +3,7 @@
 #include "art/core/basics.h"
 #include "core/backdrop/parallax.h"
 #include "core/core.h"
+#include "dialogue/cutins/cutin.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 
@@ -95,7 +96,7 @@ fxSpeedLines::fxSpeedLines() {
 
 void fxSpeedLines::create() {
     class_active::create();
-    // PENDING class_cutin: only while none exists.
+    if (any<class_cutin>()) return;
     if (const oBGController* background = first<oBGController>()) depth = background->depth;
 }
 
@@ -121,8 +122,7 @@ void fxSpeedLines::step() {
 
 void fxSpeedLines::drawScreen() {
     constexpr int lines = 15;
-    // PENDING class_cutin: also while one exists.
-    if (visOverride) depth = overlayDepth;
+    if (visOverride || any<class_cutin>()) depth = overlayDepth;
     // PENDING oStartSplash: in Room::start, draw nothing while it is not yet active.
     for (int i = 0; i < lines; ++i) {
         const Real across = vert ? nearAnEdge(screenWidth, 0.33) : nearAnEdge(screenHeight, 0.3);
