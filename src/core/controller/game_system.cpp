@@ -59,7 +59,7 @@ void runRoomStartScript(game_system& self) {
     self.roomStartScriptChecked = true;
 }
 
-void keepOverlays([[maybe_unused]] game_system& self) {
+void keepOverlays() {
     // PENDING oControllerGuide: while not paused, outside front-end rooms and with gpVisual on, keep one at depth 100;
     // otherwise destroy them all.
     if (!hitMaskViewIsWanted()) destroyAll<oHitbox>();
@@ -128,7 +128,7 @@ void game_system::step() {
     runQueuedRestart(*this);
     runRoomStartScript(*this);
     if (frames == 0) reseedRandom();
-    keepOverlays(*this);
+    keepOverlays();
     countHitstopDown();
     stepPause(*this);
     if (!paused) {
