@@ -104,6 +104,7 @@ TEST(EnemyMovement, AHardHitBouncesOffAWallUntilItsBouncesAreUsedUp) {
         Street street;
         PlainEnemy& enemy = street.target();
         enemy.x = roomWidth() - 32 - 14 - 10;
+        enemy.y -= 64;
         enemy.state = ENEMY_STATE_HIT;
         enemy.addlX = enemy.knockbackX = 20;
         enemy.hitBounces = used;

@@ -67,8 +67,10 @@ TEST(Node, AnEnergyNodeWaitsUntilSheNeedsItAndThenForASecond) {
     street.run(2);
     EXPECT_EQ(node.shownFrame(), 0);
 
-    const auto framesToRefill = [&] { return street.runUntil([] { return std::exchange(player().dashes, 0) == 2; }); };
-    player().dashes = 0;
+    const auto framesToRefill = [&] {
+        player().dashes = 0;
+        return street.runUntil([] { return player().dashes == 2; });
+    };
     EXPECT_EQ(framesToRefill(), 1);
     EXPECT_EQ(framesToRefill(), 60);
 }
