@@ -23,6 +23,10 @@ struct game_achievements : class_system {
 void unlockAchievement(std::string_view id);
 // The date on which it was unlocked. This id needs its "ACH_".
 std::optional<std::string> achievementUnlocked(std::string_view id);
+// The achievement for clearing that stage, if it has one.
+void grantStageAchievement(Room stage);
+// Those for the number of A-shards held.
+void grantShardAchievements();
 // At the start of a hub: grants what follows from the slot.
 void roomStartAchievementsSystem();
 

@@ -28,9 +28,8 @@ struct LevelStats {
 // What a door or a level select shows of a stage.
 LevelStats doorCheckLevelData(Room destination);
 
-// The panel of a hub door, and that of a level select.
+// The panel of a hub door and of a level select.
 void drawLevelStats2(const PanelClock& self, std::string_view lvlTitle, const LevelStats& stats);
-void drawLevelSelectStats(const PanelClock& self, std::string_view lvlTitle, const LevelStats& stats);
 
 // These two advance `frames` themselves. The first shows the quick stats last read.
 void drawFileSelectStats(PanelClock& self);

@@ -32,7 +32,6 @@ struct game_data : class_system, ModeCounters {
 
     void create() override;
     void roomStart() override;
-    void step() override;
 };
 
 inline game_data& records() { return the<game_data>(); }

@@ -40,7 +40,7 @@ void setSaveFileNumber(int slot);
 bool saveFileExists(int slot);
 bool anySaveFileExists();
 
-// False if nothing was written. The player has then been told.
+// False if nothing was written. If the disk is to blame, the player is told.
 bool SaveGame(int slot);
 bool SaveCurrentFile();
 // False if the file is missing or damaged; it and the holders are then as they were.

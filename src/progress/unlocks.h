@@ -1,8 +1,6 @@
 // What the shop sells: upgrades, perks, colours and trails. Keys are those of data/Shop.csv.
 #pragma once
 
-#include <span>
-
 #include "core/active.h"
 #include "progress/record_map.h"
 #include "runtime/table.h"
@@ -36,9 +34,6 @@ struct game_perk : class_system {
 
 inline game_unlock& unlocks() { return the<game_unlock>(); }
 inline game_perk& perks() { return the<game_perk>(); }
-
-// By trail id. The first is none.
-std::span<const Sprite> trailSprites();
 
 // These add the keys that a map lacks, and leave the others alone.
 void initUnlocksMap();

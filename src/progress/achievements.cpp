@@ -1,0 +1,186 @@
+#include "progress/achievements.h"
+
+#include "art/progress/panels.h"
+#include "core/store.h"
+#include "progress/json_file.h"
+#include "progress/notice.h"
+#include "progress/records.h"
+#include "progress/side_panel.h"
+#include "progress/tables.h"
+#include "progress/unlocks.h"
+#include "runtime/files.h"
+#include "sound/progress.h"
+
+namespace qp {
+namespace {
+
+constexpr std::string_view fileName = "qPAchievements.sav", holderName = "game_achievements";
+constexpr const char *idPrefix = "ACH_", *noDate = "--/--/----";
+
+constexpr int firstDataRow = 10;
+enum AchievementColumn { idColumn, nameColumn, descriptionColumn, secretColumn };
+enum TipColumn { titleColumn, textColumn };
+
+constexpr std::pair<Room, std::string_view> stageAchievements[] = {
+    {Room::dozoridoAct3, "CDA4"}, {Room::fireAct4, "HXA4"},       {Room::groundAct4, "PSA4"},
+    {Room::windAct4, "NTA4"},     {Room::waterAct4, "TRA4"},      {Room::originSeed, "OGNCLEAR"},
+    {Room::deraduBoss, "DERADU"}, {Room::dozoridoBoss2, "RUDEZ"}, {Room::zevuvBattle1, "HELIORUN"},
+};
+
+game_achievements& achievements() { return the<game_achievements>(); }
+
+void loadUnlockedAchievements(game_achievements& self) {
+    self.fileIsDamaged = fileExists(fileName);
+    const std::optional<Json> file = LoadJSONFromFile(fileName);
+    if (!file || !member(*file, "ROOT").is_array()) return;
+    for (const Json& section : member(*file, "ROOT")) {
+        if (asText(member(section, "obj")) != holderName) continue;
+        self.unlockedAchievementsMap = fromSection(section);
+        self.fileIsDamaged = false;
+    }
+}
+
+// Someone may yet mend it by hand, so it takes a name that no earlier one has.
+bool setDamagedFileAside() {
+    for (int copy = 1;; ++copy) {
+        const std::string name = fmt::format("{}.damaged{}", fileName, copy);
+        if (!fileExists(name)) return renameFile(fileName, name);
+    }
+}
+
+bool saveUnlockedAchievements(game_achievements& self) {
+    if (self.fileIsDamaged && fileExists(fileName) && !setDamagedFileAside()) return false;
+    self.fileIsDamaged = false;
+    Json file;
+    file["ROOT"] = Json::array({Json::object(), toSection(self.unlockedAchievementsMap, holderName)});
+    return WriteToFile(fileName, encodeJson(file));
+}
+
+// Its place in achievementIDs, if it is listed.
+std::optional<int> findAchievement(const game_achievements& self, std::string_view id) {
+    for (int i = 0; i < std::ssize(self.achievementIDs); ++i) {
+        if (id == self.achievementIDs[i] || id == self.achGrid.cell(firstDataRow + i, idColumn)) return i;
+    }
+    return std::nullopt;
+}
+
+bool isSecret(const std::string& cell) { return cell == "1" || cell == "true" || cell == "TRUE"; }
+
+// False while there is nothing to write on it.
+bool drawEntryPanel(PanelClock& clock, const ListEntry* entry) {
+    clock.frames = entry ? clock.frames + 1 : 0;
+    panel::drawToothedSheet(clock, inRoom(Room::menu) ? 1 : panel::seeThrough);
+    return entry && panel::drawTitle(clock.frames, "-" + entry->label + "-");
+}
+
+}  // namespace
+
+REGISTER_KIND(game_achievements);
+
+void game_achievements::create() {
+    persistent = true;
+    achGrid = readTableOrEmpty("Achievements.csv");
+    tipsGrid = readTableOrEmpty("Tips.csv");
+    for (int row = firstDataRow; !achGrid.cell(row, idColumn).empty(); ++row) {
+        achievementIDs.push_back(idPrefix + achGrid.cell(row, idColumn));
+    }
+    loadUnlockedAchievements(*this);
+}
+
+void game_achievements::step() {
+    if (steamAchievementsChecked || !SteamIsReady()) return;
+    for (const std::string& id : achievementIDs) {
+        if (achievementUnlocked(id)) SteamUnlockAchievement(id);
+    }
+    steamAchievementsChecked = true;
+}
+
+void unlockAchievement(std::string_view id) {
+    game_achievements& self = achievements();
+    const std::optional<int> index = findAchievement(self, id);
+    if (!index) return debugLog("Invalid achievement name");
+    const std::string& fullID = self.achievementIDs[*index];
+    SteamUnlockAchievement(fullID);  // every time, so that the store catches up
+    if (achievementUnlocked(fullID)) return;
+
+    const Date today = world().date();
+    self.unlockedAchievementsMap.setText(fullID, fmt::format("{:02}/{:02}/{}", today.month, today.day, today.year));
+    if (!saveUnlockedAchievements(self)) showSaveFailure();
+    debugLog("UNLOCKED ACHIEVEMENT: " + fullID);
+    restartSound(snAchievement, {.gain = 0.5});
+    // The store shows a card of its own.
+    if (!SteamIsReady()) showNotice({sNoticeTrophy, "ACHIEVEMENT", self.achGrid.cell(firstDataRow + *index, nameColumn)});
+}
+
+std::optional<std::string> achievementUnlocked(std::string_view id) {
+    const RecordMap& unlocked = achievements().unlockedAchievementsMap;
+    if (!unlocked.has(id)) return std::nullopt;
+    return unlocked.text(id).value_or(noDate);
+}
+
+void grantStageAchievement(Room stage) {
+    for (auto [earnedIn, id] : stageAchievements) {
+        if (earnedIn == stage) unlockAchievement(id);
+    }
+}
+
+void grantShardAchievements() {
+    if (game().aShards >= 77) unlockAchievement("77SHARDS");
+    if (game().aShards >= 130) unlockAchievement("MAXSHARDS");
+}
+
+void roomStartAchievementsSystem() {
+    if (unlocks().colorID > 0 && unlocks().trailID > 0) unlockAchievement("COLORTRAIL");
+    grantShardAchievements();
+    if (game().nodeBank >= 10'000) unlockAchievement("MANYNODES");
+    if (inRoom(Room::originH)) unlockAchievement("OGNHUB");
+    if (inRoom(Room::backerRoom)) unlockAchievement("BACKERS");
+    for (auto [stage, id] : stageAchievements) {
+        if (stageCleared(stage)) unlockAchievement(id);
+    }
+    if (stageCleared(Room::finalBattle)) {
+        unlockAchievement("EXCEED");
+        unlockAchievement("BEATGAME");
+    }
+    if (checkThingUnlocked("PERK_HYPER")) unlockAchievement("BUYEXCEED");
+    if (checkThingUnlocked("COLOR_VELL")) unlockAchievement("FINALCOLOR");
+}
+
+std::vector<ListEntry> setupAchievementsMenu() {
+    const Table& table = achievements().achGrid;
+    // The main menu belongs to no slot, so it gives away no secrets.
+    const bool gameBeaten = stageCleared(Room::finalBattle) && !inRoom(Room::menu);
+    std::vector<ListEntry> entries;
+    for (int row = firstDataRow; !table.cell(row, nameColumn).empty(); ++row) {
+        const std::optional<std::string> date = achievementUnlocked(idPrefix + table.cell(row, idColumn));
+        const bool hidden = !date && isSecret(table.cell(row, secretColumn)) && !gameBeaten;
+        entries.push_back({.label = date ? table.cell(row, nameColumn) : "?????",
+                           .description = hidden ? "TOP SECRET" : table.cell(row, descriptionColumn),
+                           .date = date.value_or(noDate),
+                           .locked = !date});
+    }
+    return entries;
+}
+
+std::vector<ListEntry> setupTipMenu() {
+    const Table& table = achievements().tipsGrid;
+    std::vector<ListEntry> entries;
+    for (int row = firstDataRow; !table.cell(row, titleColumn).empty(); ++row) {
+        entries.push_back({table.cell(row, titleColumn), table.cell(row, textColumn)});
+    }
+    return entries;
+}
+
+void drawAchievementStats(PanelClock& self, const ListEntry* entry) {
+    if (!drawEntryPanel(self, entry)) return;
+    const Color color = entry->locked ? colors::grey : colors::white;
+    drawText(entry->date, panel::middle, panel::subtitleY, panel::lettering(0.75, color));
+    panel::drawProse(entry->description, panel::firstRowY, color);
+}
+
+void drawTipsMenu(PanelClock& self, const ListEntry* entry) {
+    constexpr Real textTop = 107.2, wrapWidth = 528;
+    if (drawEntryPanel(self, entry)) panel::drawProse(entry->description, textTop, colors::white, wrapWidth);
+}
+
+}  // namespace qp

@@ -1,0 +1,21 @@
+#include "progress/clear_time.h"
+
+#include "core/globals.h"
+
+namespace qp {
+
+ClearTime::ClearTime(Real microseconds)
+    : minutes(toInt(min(floor(microseconds / 60'000'000), 99))),
+      seconds(toInt(floor(microseconds / 1'000'000) % 60)),
+      hundredths(toInt(floor(microseconds / 10'000) % 100)) {}
+
+std::string ClearTime::text(char point) const {
+    return fmt::format("{}:{:02}{}{:02}", minutes, seconds, point, hundredths);
+}
+
+Real levelTime() {
+    // PENDING oLevelTimer: if there is one, give its elapsedFrameTime with globals().frameBasedTimer, else elapsedTime.
+    return 0;
+}
+
+}  // namespace qp

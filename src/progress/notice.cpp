@@ -1,0 +1,55 @@
+#include "progress/notice.h"
+
+#include <deque>
+
+#include "art/fonts.h"
+#include "art/progress/panels.h"
+#include "core/core.h"
+
+namespace qp {
+namespace {
+
+struct oNotices : class_system {
+    static constexpr int duration = 210, slideFrames = 10;
+
+    std::deque<Notice> queue;
+    int frames = 0;
+
+    oNotices() { persistent = true; }
+
+    void step() override {
+        if (++frames < duration) return;
+        frames = 0;
+        queue.pop_front();
+        if (queue.empty()) destroy(*this);
+    }
+
+    void drawEnd() override {
+        constexpr Real margin = 16, textLeft = 92, textWidth = 280;
+        const SpriteInfo& card = info(sNoticeCard);
+        const Real hidden = 1 - min(Real(min(frames, duration - frames)) / slideFrames, 1);
+        const Real left = margin - (card.width + margin) * hidden * hidden;
+        const Real middle = screenHeight - margin - card.height / 2;
+
+        const Notice& notice = queue.front();
+        drawSprite(sNoticeCard, 0, left, middle);
+        drawSprite(notice.icon, frames / 5, left + 52, middle);
+        TextStyle style{.font = fMenu2, .align = Align::left, .maxWidth = textWidth};
+        style.scale = 0.55;
+        drawText(notice.text, left + textLeft, middle + 14, style);
+        style.scale = 0.36;
+        style.color = Color::hex(0xffd23e);
+        drawText(notice.heading, left + textLeft + 6, middle - 15, style);
+    }
+};
+
+}  // namespace
+
+void showNotice(const Notice& notice) {
+    std::deque<Notice>& queue = (any<oNotices>() ? the<oNotices>() : spawn<oNotices>(0, 0)).queue;
+    if (std::find(queue.begin(), queue.end(), notice) == queue.end()) queue.push_back(notice);
+}
+
+void showSaveFailure() { showNotice({sNoticeWarning, "COULD NOT SAVE", "Check your disk"}); }
+
+}  // namespace qp

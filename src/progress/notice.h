@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/asset.h"
+
+namespace qp {
+
+// A small card that slides into the corner of the screen, whatever else is going on.
+struct Notice {
+    Sprite icon;
+    std::string heading, text;
+
+    bool operator==(const Notice&) const = default;
+};
+
+// Notices take turns, and outlast pauses and rooms. One that is already waiting is not queued again.
+void showNotice(const Notice& notice);
+// Tells the player that a file was not written.
+void showSaveFailure();
+
+}  // namespace qp

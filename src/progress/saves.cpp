@@ -1,0 +1,197 @@
+#include "progress/saves.h"
+
+#include "core/core.h"
+#include "progress/achievements.h"
+#include "progress/modes.h"
+#include "progress/notice.h"
+#include "progress/records.h"
+#include "progress/slot_file.h"
+#include "progress/unlocks.h"
+#include "runtime/files.h"
+#include "sound/common.h"
+#include "sound/progress.h"
+
+namespace qp {
+namespace {
+
+void updateSaveQuickStats() {
+    using enum Room;
+    constexpr Room validLevelIDs[] = {
+        dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,   fireAct2,
+        fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,   groundAct1,
+        groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3,  waterAct4,
+        zevuvBattle1, deraduBoss,   originSeed,    finalBattle,   credits};
+
+    QuickStats& stats = files();
+    stats = {.qStats_Nodes = game().nodeBank,
+             .qStats_Shards = game().aShards,
+             .qStats_World = game().currentWorld,
+             .qStats_GameClear = stageCleared(finalBattle)};
+    for (Room stage : validLevelIDs) {
+        stats.qStats_Levels += stageCleared(stage);
+        stats.qStats_SRanks += checkStageSRanked(stage);
+    }
+}
+
+// One step of the wait between choosing a slot and sliding to its hub.
+void queueGameLoad(game_files& self) {
+    if (self.timer > 0) {
+        --self.timer;
+        return;
+    }
+    SlideTrans(game().currentWorld);
+    self.queueLoad = false;
+    self.timer = self.maxTimer;
+}
+
+// Says so if the slot is not valid.
+bool refuses(int slot, std::string_view refusal) {
+    if (saveFileNumberValid(slot)) return false;
+    debugLog(refusal);
+    return true;
+}
+
+}  // namespace
+
+REGISTER_KIND(game_files);
+
+void game_files::create() { persistent = true; }
+
+void game_files::step() {
+    if (queueLoad) queueGameLoad(*this);
+}
+
+bool saveFileNumberValid(int slot) {
+    if (slot >= 0 && slot <= maxSaveFileNumber) return true;
+    debugLog(fmt::format("Save file {} out of acceptable range.", slot));
+    return false;
+}
+
+std::string getSaveFileName(int slot) {
+    return saveFileNumberValid(slot) ? fmt::format("qPSave{}.sav", slot) : "randomlyPlacedText12312412475.invalidFile";
+}
+
+void setSaveFileNumber(int slot) {
+    if (saveFileNumberValid(slot)) files().saveFileNumber = slot;
+}
+
+bool saveFileExists(int slot) { return saveFileNumberValid(slot) && fileExists(getSaveFileName(slot)); }
+
+bool anySaveFileExists() {
+    for (int slot = 0; slot <= maxSaveFileNumber; ++slot) {
+        if (!saveFileExists(slot)) continue;
+        unlockAchievement("NEWGAME");
+        return true;
+    }
+    return false;
+}
+
+bool SaveGame(int slot) {
+    if (refuses(slot, "Save aborted.")) return false;
+    if (files().loadedSlot != slot && saveFileExists(slot)) {
+        debugLog(fmt::format("Save aborted: {} holds a game that was not loaded.", getSaveFileName(slot)));
+        return false;
+    }
+    updateSaveQuickStats();
+    if (!writeSlotFile(getSaveFileName(slot))) {
+        showSaveFailure();
+        return false;
+    }
+    files().loadedSlot = slot;
+    return true;
+}
+
+bool SaveCurrentFile() { return SaveGame(getCurrentSaveFileNumber()); }
+
+bool LoadGame(int slot) {
+    if (game().wvKBuild || refuses(slot, "Load aborted.") || !loadSlotFile(getSaveFileName(slot))) return false;
+    files().loadedSlot = slot;
+    return true;
+}
+
+bool LoadQuickStats(int slot) {
+    if (refuses(slot, "Stats load aborted.")) return false;
+    const std::optional<QuickStats> stats = readQuickStats(getSaveFileName(slot));
+    if (!stats) return false;
+    static_cast<QuickStats&>(files()) = *stats;
+    setSaveFileNumber(slot);
+    debugLog(fmt::format("Successfully loaded quickstats from file {}", slot));
+    return true;
+}
+
+void saveFileClearSystemData() {
+    files().loadedSlot.reset();
+    game().nodeBank = game().aShards = 0;
+    game().currentWorld = Room::neoH;
+
+    records().levelMap.clear();
+    records().modeMap.clear();
+    resetModeScores();
+
+    game_unlock& owned = unlocks();
+    owned.colorID = owned.trailID = owned.unlockedColors = owned.unlockedTrails = 0;
+    owned.unlocksMap.clear();
+    initUnlocksMap();
+    perks().perksMap.clear();
+    initPerksMap();
+}
+
+void createNewSaveFile(int slot) {
+    if (!saveFileNumberValid(slot)) return;
+    if (saveFileExists(slot)) return debugLog(fmt::format("Save file {} already exists.", getSaveFileName(slot)));
+    saveFileClearSystemData();
+    if (SaveGame(slot)) debugLog(fmt::format("Save file {} created.", getSaveFileName(slot)));
+}
+
+void fileSelectNewGame(int slot) {
+    if (!saveFileNumberValid(slot)) return;
+    setSaveFileNumber(slot);
+    createNewSaveFile(slot);
+    playSound(snVDHSwing);
+    unlockAchievement("NEWGAME");
+    FadeTrans(Room::gameIntroCutscene, 0.1, colors::black);
+}
+
+void fileSelectLoadGame(int slot) {
+    if (!saveFileNumberValid(slot)) return;
+    if (slotFileIsDamaged(getSaveFileName(slot))) {
+        debugLog(fmt::format("Save file {} is damaged.", getSaveFileName(slot)));
+        playSound(snHit);
+        return;
+    }
+    globals().disableUpgrades = false;
+    saveFileClearSystemData();
+    setSaveFileNumber(slot);
+    LoadGame(slot);
+    debugLog(fmt::format("Loading save file {}.", slot));
+
+    game_files& holder = files();
+    holder.queueLoad = true;
+    holder.timer = holder.maxTimer;
+    // PENDING oMenuPaged: lock each: hasControl and mControl false, startDelay = holder.maxTimer + 10.
+    queueGameLoad(holder);
+}
+
+void queueFileDeletionMenu(int slot) {
+    if (!saveFileExists(slot)) return;
+    // The page must not show another slot's figures for one that has none.
+    if (!LoadQuickStats(slot)) static_cast<QuickStats&>(files()) = {};
+    setSaveFileNumber(slot);
+    // PENDING oMenuPaged: turn it to MENU_PAGE_FILE_DELETE_CONFIRM, with scroll offsets 0 and pageTransferThisFrame set.
+    debugLog(fmt::format("Queued file {} for deletion. Be careful.", slot));
+}
+
+void deleteCurrentSaveFile() {
+    const std::string name = getCurrentSaveFileName();
+    if (!fileExists(name)) return;
+    if (!deleteFile(name)) {
+        playSound(snHit);
+        return;
+    }
+    debugLog(fmt::format("Save file {} deleted.", name));
+    saveFileClearSystemData();
+    playSound(snResonanceBreaker);
+    FadeTrans(Room::menu, 0.025, colors::white);
+}
+
+}  // namespace qp

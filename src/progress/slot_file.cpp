@@ -1,0 +1,119 @@
+#include "progress/slot_file.h"
+
+#include "core/game_system.h"
+#include "progress/json_file.h"
+#include "progress/records.h"
+#include "progress/unlocks.h"
+#include "runtime/files.h"
+
+namespace qp {
+namespace {
+
+constexpr std::string_view gameVersion = "0.3";
+constexpr Real maxNodeBank = 1e12, maxCount = 9999;
+
+Real countIn(const Json& object, std::string_view key, Real limit) {
+    return floor(clamp(asNumber(member(object, key)).value_or(0), 0, limit));
+}
+
+Room hubIn(const Json& object, std::string_view key) {
+    const std::optional<Room> named = findRoom(asText(member(object, key)).value_or(""));
+    return named && roomTypeOf(*named) == ROOM_TYPE_HUB ? *named : Room::neoH;
+}
+
+Json systemSection() {
+    return {{"obj", "game_system"},
+            {"currentWorld", roomName(game().currentWorld)},
+            {"nodeBank", game().nodeBank},
+            {"aShards", game().aShards},
+            {"gameVersion", gameVersion}};
+}
+
+Json unlockSection() {
+    Json section = toSection(unlocks().unlocksMap, "game_unlock");
+    section["colorID"] = unlocks().colorID;
+    section["trailID"] = unlocks().trailID;
+    return section;
+}
+
+Json quickStatsSection(const QuickStats& stats) {
+    return {{"qStats_Levels", stats.qStats_Levels},         {"qStats_Nodes", stats.qStats_Nodes},
+            {"qStats_Shards", stats.qStats_Shards},         {"qStats_SRanks", stats.qStats_SRanks},
+            {"qStats_World", roomName(stats.qStats_World)}, {"qStats_GameClear", stats.qStats_GameClear}};
+}
+
+// Nothing unless "ROOT" is a list of sections that each name a holder.
+std::optional<Json> readSlotFile(std::string_view name) {
+    std::optional<Json> file = LoadJSONFromFile(name);
+    if (!file) return std::nullopt;
+    const Json& root = member(*file, "ROOT");
+    const auto isSection = [](const Json& section) { return member(section, "obj").is_string(); };
+    if (!root.is_array() || root.empty() || !std::all_of(root.begin(), root.end(), isSection)) return std::nullopt;
+    return file;
+}
+
+void loadUnlocks(const Json& section) {
+    game_unlock& owned = unlocks();
+    owned.unlocksMap = fromSection(section);
+    if (const auto id = owned.unlocksMap.number("colorID")) setCosmeticColorID(toInt(*id));
+    if (const auto id = owned.unlocksMap.number("trailID")) setCosmeticTrailID(toInt(*id));
+}
+
+// False if the section is of an earlier format.
+bool loadSection(const Json& section, const Json& file) {
+    const std::string holder = *asText(member(section, "obj"));
+    if (holder == "game_system") {
+        game().nodeBank = countIn(section, "nodeBank", maxNodeBank);
+        game().aShards = toInt(countIn(section, "aShards", maxCount));
+        game().currentWorld = hubIn(section, "currentWorld");
+        return section.contains("gameVersion");
+    }
+    if (holder == "game_data") {
+        records().levelMap = fromSection(section);
+        if (file.contains("MODES")) records().modeMap = fromSection(element(member(file, "MODES"), 0));
+    }
+    if (holder == "game_unlock") loadUnlocks(section);
+    if (holder == "game_perk") perks().perksMap = fromSection(section);
+    return holder != "oDoor";
+}
+
+}  // namespace
+
+bool writeSlotFile(std::string_view name) {
+    Json file;
+    file["ROOT"] = Json::array({systemSection(), toSection(records().levelMap, "game_data"), unlockSection(),
+                                toSection(perks().perksMap, "game_perk")});
+    if (!isDemoBuild()) {
+        file["QUICKSTATS"].push_back(quickStatsSection(files()));
+        file["MODES"].push_back(toSection(records().modeMap, "game_data"));
+    }
+    return WriteToFile(name, encodeJson(file));
+}
+
+bool slotFileIsDamaged(std::string_view name) { return fileExists(name) && !readSlotFile(name); }
+
+bool loadSlotFile(std::string_view name) {
+    const std::optional<Json> file = readSlotFile(name);
+    if (!file) return false;
+    for (const Json& section : member(*file, "ROOT")) {
+        if (loadSection(section, *file)) continue;
+        deleteFile(name);
+        break;
+    }
+    return true;
+}
+
+std::optional<QuickStats> readQuickStats(std::string_view name) {
+    const std::optional<Json> file = LoadJSONFromFile(name);
+    if (!file) return std::nullopt;
+    const Json& stats = element(member(*file, "QUICKSTATS"), 0);
+    if (!stats.is_object()) return std::nullopt;
+    return QuickStats{.qStats_Levels = countIn(stats, "qStats_Levels", maxCount),
+                      .qStats_Nodes = countIn(stats, "qStats_Nodes", maxNodeBank),
+                      .qStats_Shards = countIn(stats, "qStats_Shards", maxCount),
+                      .qStats_SRanks = countIn(stats, "qStats_SRanks", maxCount),
+                      .qStats_World = hubIn(stats, "qStats_World"),
+                      .qStats_GameClear = asFlag(member(stats, "qStats_GameClear")).value_or(false)};
+}
+
+}  // namespace qp
