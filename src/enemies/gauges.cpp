@@ -1,7 +1,7 @@
 #include "enemies/gauges.h"
 
 #include "art/enemies/warnings.h"
-#include "art/fonts.h"
+#include "art/ui/digits.h"
 #include "dialogue/text.h"
 #include "enemies/enemy.h"
 #include "ui/hp_bar.h"
@@ -10,19 +10,18 @@ namespace qp {
 namespace {
 
 struct NumberLook {
-    Color color;
+    Font font;
     Real size, velY, slowing, life;
     int depth;
 };
 
 // By CritLevel. A good hit's number stands still, to be read.
-// PENDING game_font: in place of the colours, white text in HUDFontGold, Blue, Green, Bright and Purple.
 constexpr std::array<NumberLook, 5> numberLooks{{
-    {Color::hex(0xffd23e), 0.5, -25, 0.67, 30 * 1.15, 109},
-    {Color::hex(0x38f2ff), 0.6, -15, 0.67, 30, 110},
-    {Color::hex(0x5dffb0), 0.85, 0, 0.75, 30 * 1.15, 109},
-    {Color::hex(0xfff6c8), 0.9, 0, 0.75, 30 * 1.25, 108},
-    {Color::hex(0xd98cff), 1.1, 0, 0.67, 30 * 1.5, 107},
+    {HUDFontGold, 0.5, -25, 0.67, 30 * 1.15, 109},
+    {HUDFontBlue, 0.6, -15, 0.67, 30, 110},
+    {HUDFontGreen, 0.85, 0, 0.75, 30 * 1.15, 109},
+    {HUDFontBright, 0.9, 0, 0.75, 30 * 1.25, 108},
+    {HUDFontPurple, 1.1, 0, 0.67, 30 * 1.5, 107},
 }};
 
 void feedBreakGauge(oHPBar& bar, const class_attackable& owner) {
@@ -81,7 +80,6 @@ oText& showDamageNumber(class_attackable& self, Real damage, Real x, Real y, int
     revealHPBar(self);
     auto& number = spawn<oText>(x, y, depth);
     number.txt = damage == 90 ? "9001" : std::to_string(toInt(round(damage * 100)));
-    number.font = fTitle;
     return number;
 }
 
@@ -90,7 +88,7 @@ Instance* damageTextEnemy(class_attackable& self, Real damage, CritLevel level) 
 
     const NumberLook& look = numberLooks[level];
     oText& number = showDamageNumber(self, damage, self.x, self.box().top, look.depth);
-    number.color = look.color;
+    number.font = look.font;
     number.size = look.size;
     number.velY = look.velY;
     number.decelRate = look.slowing;

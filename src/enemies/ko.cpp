@@ -7,6 +7,7 @@
 #include "core/effects/offscreen.h"
 #include "enemies/enemy.h"
 #include "gimmicks/pickups/node.h"
+#include "progress/score.h"
 
 namespace qp {
 namespace {
@@ -162,7 +163,7 @@ void bowlOver(class_enemy& target, const enemy_dead& body, Real xspeed, Real ysp
 enemy_dead* EnemyState_Dead(class_attackable& self, Real KBX, Real KBY) {
     self.deactiveOverride = true;
     if (self.countsToScore && !self.KORecorded && !self.deadOverride) {
-        // PENDING game_score: add 1 to its lvlEnemiesKOd.
+        ++score().lvlEnemiesKOd;
         self.KORecorded = true;
     }
     if (!self.deadInst && self.koSprites.empty()) {

@@ -78,7 +78,7 @@ bool drawEntryPanel(PanelClock& clock, const ListEntry* entry) {
 REGISTER_KIND(game_achievements);
 
 void game_achievements::create() {
-    persistent = true;
+    if (!becomeHolder()) return;
     achGrid = readTableOrEmpty("Achievements.csv");
     tipsGrid = readTableOrEmpty("Tips.csv");
     for (int row = firstDataRow; !achGrid.cell(row, idColumn).empty(); ++row) {
@@ -109,7 +109,8 @@ void unlockAchievement(std::string_view id) {
     debugLog("UNLOCKED ACHIEVEMENT: " + fullID);
     restartSound(snAchievement, {.gain = 0.5});
     // The store shows a card of its own.
-    if (!SteamIsReady()) showNotice({sNoticeTrophy, "ACHIEVEMENT", self.achGrid.cell(firstDataRow + *index, nameColumn)});
+    if (!SteamIsReady())
+        showNotice({sNoticeTrophy, "ACHIEVEMENT", self.achGrid.cell(firstDataRow + *index, nameColumn)});
 }
 
 std::optional<std::string> achievementUnlocked(std::string_view id) {

@@ -11,7 +11,7 @@
 #include "progress/score.h"
 #include "progress/title_card.h"
 #include "sound/common.h"
-#include "stage/checkpoint.h"
+#include "stage/checkpoint_record.h"
 
 namespace qp {
 namespace {
@@ -25,7 +25,6 @@ void stillTheStage() {
     system.cutsceneSkip = system.canPause = false;
     system.globalShader = GLOBAL_SHADER_NONE;
     system.levelCleared = true;
-    for (oCamera& camera : each<oCamera>()) camera.hitstopIgnore = true;
     for (fx_trail& trail : each<fx_trail>()) trail.hitstopIgnore = true;
     globals().hitstopFrames = stillFrames;
 }
@@ -35,8 +34,8 @@ void aimAtNextStageOfRun(GoalSequence& self) {
     ModeRun& run = game();
     if (!isAlternateGameMode() || isBossRush() || run.modeStageIdxAdded) return;
     if (run.modeStageIdx >= std::ssize(run.modeStageList)) return;
-    const bool last = run.modeStageIdx + 1 == std::ssize(run.modeStageList);
-    self.target = last ? Room::modeSelect : run.modeStageList[++run.modeStageIdx];
+    const bool lastStage = run.modeStageIdx + 1 == std::ssize(run.modeStageList);
+    self.target = lastStage ? Room::modeSelect : run.modeStageList[++run.modeStageIdx];
     run.modeStageIdxAdded = true;
     resetCheckpoints();
 }
@@ -47,7 +46,8 @@ void celebrate(const GoalSequence& self, const Player& pyxa) {
     if (self.goalInPlace || self.freezePlayer) return;
     createEffect(pyxa.x, pyxa.y, pyxa.depth - 1, sBoostBurst, {.scale = 2});
     createEffect(pyxa.x - 32, pyxa.y, pyxa.depth + 1, sSpeedRing, {.scale = 3});
-    if (pyxa.onGround && pyxa.state == PLAYER_STATE_FREE) createEffect(pyxa.x, pyxa.box().bottom, pyxa.depth + 1, sDust);
+    if (pyxa.onGround && pyxa.state == PLAYER_STATE_FREE)
+        createEffect(pyxa.x, pyxa.box().bottom, pyxa.depth + 1, sDust);
 }
 
 void takeOver(oPlayer& pyxa) {
@@ -147,16 +147,16 @@ void goalStuff(GoalSequence& self) {
     } else {
         if (pyxa) runOut(self, *pyxa);
         self.active = self.timer <= self.maxTimer / 10;
-        self.active ? destroyAll<fx_trail>() : payBonus(self);
+        if (self.active) destroyAll<fx_trail>();
+        if (!self.active) payBonus(self);
     }
     --self.timer;
 }
 
-void showStageClear(GoalSequence&) {
+void showStageClear(GoalSequence& self) {
     raiseHitstop(10);
     game().canPause = false;
-    // Of a room's several goals, the first chooses the music.
-    if (!std::exchange(the<game_level>().clearingStage, true)) beginStageClear(the<GoalSequence>().clearMusic);
+    if (!std::exchange(the<game_level>().clearingStage, true)) beginStageClear(self.clearMusic);
     --game().transTimer;
     if (oPlayer* pyxa = first<oPlayer>()) holdStill(*pyxa);
     score().active = score().visible = true;

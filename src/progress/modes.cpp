@@ -3,7 +3,7 @@
 #include "core/core.h"
 #include "progress/clear_time.h"
 #include "progress/records.h"
-#include "stage/checkpoint.h"
+#include "stage/checkpoint_record.h"
 
 namespace qp {
 namespace {

@@ -68,7 +68,7 @@ Shards addShards(Room stage, Shards held, const Shards& earned) {
 
 REGISTER_KIND(game_data);
 
-void game_data::create() { persistent = true; }
+void game_data::create() { becomeHolder(); }
 
 void game_data::roomStart() {
     const bool inStage = !inRoom(Room::gameInit) && roomTypeOf(room()) == ROOM_TYPE_STAGE;

@@ -8,6 +8,7 @@
 #include "progress/slot_file.h"
 #include "progress/unlocks.h"
 #include "runtime/files.h"
+#include "sound/combat.h"
 #include "sound/common.h"
 #include "sound/progress.h"
 
@@ -17,9 +18,9 @@ namespace {
 void updateSaveQuickStats() {
     using enum Room;
     constexpr Room validLevelIDs[] = {
-        dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,   fireAct2,
-        fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,   groundAct1,
-        groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3,  waterAct4,
+        dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,  fireAct2,
+        fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,  groundAct1,
+        groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3, waterAct4,
         zevuvBattle1, deraduBoss,   originSeed,    finalBattle,   credits};
 
     QuickStats& stats = files();
@@ -55,7 +56,7 @@ bool refuses(int slot, std::string_view refusal) {
 
 REGISTER_KIND(game_files);
 
-void game_files::create() { persistent = true; }
+void game_files::create() { becomeHolder(); }
 
 void game_files::step() {
     if (queueLoad) queueGameLoad(*this);
@@ -177,7 +178,8 @@ void queueFileDeletionMenu(int slot) {
     // The page must not show another slot's figures for one that has none.
     if (!LoadQuickStats(slot)) static_cast<QuickStats&>(files()) = {};
     setSaveFileNumber(slot);
-    // PENDING oMenuPaged: turn it to MENU_PAGE_FILE_DELETE_CONFIRM, with scroll offsets 0 and pageTransferThisFrame set.
+    // PENDING oMenuPaged: turn it to MENU_PAGE_FILE_DELETE_CONFIRM, with scroll offsets 0 and pageTransferThisFrame
+    // set.
     debugLog(fmt::format("Queued file {} for deletion. Be careful.", slot));
 }
 

@@ -74,7 +74,7 @@ void beginRoom(game_score& self) {
 }  // namespace
 
 void game_score::create() {
-    persistent = true;
+    if (!becomeHolder()) return;
     resetScore();
 }
 

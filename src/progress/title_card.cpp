@@ -19,12 +19,13 @@ TitleCard withDangerMarks(const TitleCard& card) {
 
 REGISTER_KIND(game_level);
 
-void game_level::create() { persistent = true; }
+void game_level::create() { becomeHolder(); }
 
 void game_level::roomStart() {
     if (lastLevel == room() && checkpointIsSet()) return;
     clearingStage = false;
-    // PENDING displayLevelIntro: if titleCardOf(room()) gives a card, show its top, bottom and color for 150 frames at speed 1.
+    // PENDING displayLevelIntro: if titleCardOf(room()) gives a card, show its top, bottom and color for 150 frames at
+    // speed 1.
     lastLevel = room();
 }
 

@@ -16,10 +16,9 @@ struct Upgrade {
     int maxLevel;
 };
 
-constexpr Upgrade upgradeIDList[] = {{"UPGR_WAVE", 2},      {"UPGR_STOPDASH", 2}, {"UPGR_SHIELD", 3},
-                                     {"UPGR_MAXSHIELD", 1}, {"UPGR_REZLOSS", 3},  {"UPGR_REZGAIN", 2},
-                                     {"UPGR_LIVES", 3},     {"UPGR_DASHCD", 2},   {"UPGR_NODES", 2},
-                                     {"UPGR_DASHES", 1}};
+constexpr Upgrade upgradeIDList[] = {
+    {"UPGR_WAVE", 2},    {"UPGR_STOPDASH", 2}, {"UPGR_SHIELD", 3}, {"UPGR_MAXSHIELD", 1}, {"UPGR_REZLOSS", 3},
+    {"UPGR_REZGAIN", 2}, {"UPGR_LIVES", 3},    {"UPGR_DASHCD", 2}, {"UPGR_NODES", 2},     {"UPGR_DASHES", 1}};
 constexpr std::string_view perksIDList[] = {"PERK_ULT",    "PERK_DASH",   "PERK_SPEED", "PERK_BREAK",
                                             "PERK_CHARGE", "PERK_MAGNET", "PERK_RUDEZ", "PERK_ZIZU",
                                             "PERK_DARUV",  "PERK_ZAVO",   "PERK_SOMA",  "PERK_HYPER"};
@@ -47,7 +46,7 @@ MenuItemType onceOwned(std::string_view key, MenuItemType type) {
     return checkThingUnlocked(key) ? type : MENU_ITEM_BUY;
 }
 
-bool choose(int& chosen, int id, int maxID) {
+bool wear(int& chosen, int id, int maxID) {
     if (id < 0 || id > maxID) return false;
     chosen = id;
     return true;
@@ -59,7 +58,7 @@ REGISTER_KIND(game_unlock);
 REGISTER_KIND(game_perk);
 
 void game_unlock::create() {
-    persistent = true;
+    if (!becomeHolder()) return;
     shopGrid = readTableOrEmpty("Shop.csv");
     initUnlocksMap();
 }
@@ -69,13 +68,13 @@ void game_unlock::roomStart() { unlockedColors = unlockedTrails = 0; }
 void game_unlock::step() {
     const oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || trailID <= 0) return;
-    if (trailID >= std::ssize(trailSprites)) trailID = 1;
+    if (trailID >= std::ssize(trailSprites())) trailID = 1;
     if (!any<fx_flagTrail>()) spawn<fx_flagTrail>(pyxa->x, pyxa->y, pyxa->depth);
-    for (fx_flagTrail& ribbon : each<fx_flagTrail>()) ribbon.sprite = trailSprites[trailID];
+    for (fx_flagTrail& ribbon : each<fx_flagTrail>()) ribbon.sprite = trailSprites()[trailID];
 }
 
 void game_perk::create() {
-    persistent = true;
+    if (!becomeHolder()) return;
     initPerksMap();
 }
 
@@ -182,8 +181,8 @@ void toggleAllUpgrades() {
     // PENDING refreshShopMenu: call it here in Room::shop.
 }
 
-bool setCosmeticColorID(int id) { return choose(unlocks().colorID, id, game_unlock::colorMaxID); }
-bool setCosmeticTrailID(int id) { return choose(unlocks().trailID, id, game_unlock::trailMaxID); }
+bool setCosmeticColorID(int id) { return wear(unlocks().colorID, id, game_unlock::colorMaxID); }
+bool setCosmeticTrailID(int id) { return wear(unlocks().trailID, id, game_unlock::trailMaxID); }
 
 void devResetUpgrades() {
     unlocks().unlocksMap.clear();

@@ -37,6 +37,19 @@ bool writeFile(std::string_view name, std::string_view bytes) {
     return !error;
 }
 
+bool renameFile(std::string_view from, std::string_view to) {
+    SaveArea& area = global<SaveArea>();
+    if (area.folder.empty()) {
+        auto file = area.memory.extract(std::string(from));
+        if (file) area.memory[std::string(to)] = std::move(file.mapped());
+        return !file.empty();
+    }
+    std::error_code error;
+    rename(area.folder / from, area.folder / to, error);
+    if (error) debugLog(fmt::format("Could not rename {}: {}", (area.folder / from).string(), error.message()));
+    return !error;
+}
+
 bool deleteFile(std::string_view name) {
     SaveArea& area = global<SaveArea>();
     if (area.folder.empty()) {

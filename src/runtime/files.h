@@ -16,6 +16,8 @@ bool fileExists(std::string_view name);
 std::optional<std::string> readFile(std::string_view name);
 // Replaces the file whole or not at all, even if the power fails. A failure is also logged, with its reason.
 [[nodiscard]] bool writeFile(std::string_view name, std::string_view bytes);
+// Replaces any file of the new name.
+[[nodiscard]] bool renameFile(std::string_view from, std::string_view to);
 // True if the file is gone, or never was.
 bool deleteFile(std::string_view name);
 

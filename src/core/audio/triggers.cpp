@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "player/player.h"
+#include "progress/records.h"
 
 namespace qp {
 namespace {
@@ -33,8 +34,15 @@ void trig_music::step() {
 
 void trig_musicGroup::create() {
     Zone::create();
-    // PENDING stageCleared: in neoH, windH, fireH, waterH and groundH, unless that district's third act (dozoridoAct2,
-    // windAct3, fireAct3, waterAct3, groundAct3) is cleared, destroy it and debugLog("music group trigs destroyed").
+    // A hub's music has only one layer until the district's third act is cleared.
+    using enum Room;
+    constexpr std::pair<Room, Room> thirdActs[] = {
+        {neoH, dozoridoAct2}, {fireH, fireAct3}, {groundH, groundAct3}, {windH, windAct3}, {waterH, waterAct3}};
+    for (auto [hub, act] : thirdActs) {
+        if (!inRoom(hub) || stageCleared(act)) continue;
+        destroy(*this);
+        debugLog("music group trigs destroyed");
+    }
 }
 
 void trig_musicGroup::step() {

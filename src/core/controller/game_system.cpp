@@ -8,6 +8,7 @@
 #include "dialogue/text.h"
 #include "player/markers.h"
 #include "player/player.h"
+#include "progress/score.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
 #include "stage/checkpoint_record.h"
@@ -167,7 +168,7 @@ void roomRestart(Real delay) {
 }
 
 void restartLevel() {
-    // PENDING resetScore: call it here.
+    resetScore();
     resetCheckpoints();
     roomRestart();
 }

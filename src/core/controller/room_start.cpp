@@ -5,6 +5,9 @@
 #include "dialogue/text.h"
 #include "player/body.h"
 #include "player/player.h"
+#include "progress/achievements.h"
+#include "progress/records.h"
+#include "progress/score.h"
 #include "sound/common.h"
 #include "stage/checkpoint_record.h"
 
@@ -39,9 +42,9 @@ void returnToStory(game_system& self) {
 }
 
 void startHub(game_system& self) {
-    // PENDING roomStartAchievementsSystem: call it here.
+    roomStartAchievementsSystem();
     returnToStory(self);
-    // PENDING resetScore: call it here.
+    resetScore();
     self.currentWorld = room();
     // PENDING oDoor: outside originH, with a player: for each door whose destination is lastRoom, stand her at (door.x,
     // door.box().bottom - 40); if that stage is cleared and the door has a next door (nextRoom) whose stage is not,
@@ -60,7 +63,7 @@ void startHub(game_system& self) {
 void startStage() {
     // PENDING oLevelTimer: spawn one at depth 100 if there is none.
     setGameSpeedToCurrent();
-    // PENDING setStageHub: call it here in story mode, unless game().currentWorld is Room::globalH.
+    if (!isAlternateGameMode() && game().currentWorld != Room::globalH) setStageHub();
 }
 
 void startByType(game_system& self) {
@@ -71,7 +74,7 @@ void startByType(game_system& self) {
             returnToStory(self);
             break;
         case ROOM_TYPE_SCENE:
-            // PENDING resetScore: call it here.
+            resetScore();
             returnToStory(self);
             self.levelCleared = false;
             self.currentLevel.reset();
@@ -159,7 +162,7 @@ void game_system::roomStart() {
     toggleDebugMode(debugMode);
     toggleDebugCollision(debugCollision);
     devText = makeBuildLabel();
-    // PENDING game_score: spawn one at depth 10 if there is none.
+    if (!any<game_score>()) spawn<game_score>(0, 0, 10);
 
     startByType(*this);
     startNoticeTimer(*this);
@@ -170,12 +173,10 @@ void game_system::roomStart() {
         // PENDING CreatePlayerGUI: call it here.
     }
     // PENDING oHUD: if one exists, trainingText becomes a fresh, hidden oText for showTrainingText to fill.
-    // PENDING resetScore: call it in a scene room, or when lastRoom is not this room and game_score's scorePersist is
-    // off.
+    if (lastRoom != room()) resetScore();
     startStoryMoments(*this);
     lastRoom = room();
-    // PENDING RudezBattleRequired: in a hub other than globalH, when dozoridoAct3 is cleared and it is true,
-    // SlideTrans(Room::globalH).
+    if (roomType == ROOM_TYPE_HUB && !inRoom(Room::globalH) && RudezBattleRequired()) SlideTrans(Room::globalH);
 }
 
 void game_system::roomEnd() {

@@ -4,8 +4,10 @@
 #include "art/pyxa/poses.h"
 #include "core/core.h"
 #include "gimmicks/gimmick.h"
+#include "progress/score.h"
 #include "sound/common.h"
 #include "sound/nodes.h"
+#include "stage/goal.h"
 #include "ui/hud/mini_hud.h"
 
 namespace qp {
@@ -14,6 +16,15 @@ namespace {
 constexpr Real speedLimit = 30;
 
 bool belongsToPlayer(const oNode& self) { return self.target == kind<oPlayer>; }
+
+// The bonus nodes that a goal pays out are not part of the stage's total.
+void countIntoStage(oNode& self) {
+    if (self.recorded || self.frames < 2 || self.defunct || !belongsToPlayer(self)) return;
+    const oGoal* goal = first<oGoal>();
+    if (!goal) return;
+    self.recorded = true;
+    if (!goal->playerHit) ++score().lvlMaxNodes;
+}
 
 void spillAround(Real x, Real y, int depth, int count) {
     constexpr int reach = 20;
@@ -197,8 +208,7 @@ void oNode::step() {
     if (hasLeftTheRoom(*this)) destroy(*this);
     if (isDestroyed()) return;
 
-    // PENDING oGoal, game_score: if frames >= 2, belongsToPlayer, !defunct, !recorded and an oGoal exists, set
-    // recorded, and add 1 to lvlMaxNodes unless that goal's playerHit.
+    countIntoStage(*this);
     nodeCheckMeetingPlayer(*this);
 }
 
