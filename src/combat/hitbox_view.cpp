@@ -8,7 +8,7 @@
 namespace qp {
 
 bool hitMasksAreShown() {
-    const controller_training* training = first<controller_training>();
+    const controller_training* training = inRoom(Room::training_room) ? first<controller_training>() : nullptr;
     return training ? training->showHitboxes : game().debugMode;
 }
 
