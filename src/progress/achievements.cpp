@@ -36,7 +36,7 @@ void loadUnlockedAchievements(game_achievements& self) {
     for (const Json& section : member(*file, "ROOT")) {
         if (asText(member(section, "obj")) != holderName) continue;
         self.unlockedAchievementsMap = fromSection(section);
-        self.fileIsDamaged = false;
+        self.fileIsDamaged = self.unlockedAchievementsMap.entries().empty();  // we never write an empty one
     }
 }
 

@@ -1,0 +1,261 @@
+#include "progress/saves.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/core.h"
+#include "progress/achievements.h"
+#include "progress/json_file.h"
+#include "progress/modes.h"
+#include "progress/records.h"
+#include "progress/unlocks.h"
+#include "runtime/files.h"
+#include "sound/common.h"
+#include "support/drawn.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+constexpr const char *slot0 = "qPSave0.sav", *achievementsFile = "qPAchievements.sav";
+
+// Both are written by hand, with no final zero byte.
+const std::string handWrittenSlot = R"({
+    "ROOT": [
+        {"obj": "game_system", "currentWorld": "fireH", "nodeBank": 1234.0, "aShards": 3, "gameVersion": "0.3"},
+        {"obj": "game_data", "fireAct1": "fireAct1", "fireAct1-clear": 1.0, "fireAct1-time": 83456800,
+         "fireAct1-rankLetter": "S", "fireAct1-rezPercent": 41.5, "fireAct1-shards": "10110", "fireAct3-clear": 0},
+        {"obj": "game_unlock", "UPGR_SHIELD": 2, "PERK_ULT": true, "colorID": 17, "trailID": 3},
+        {"obj": "game_perk", "PERK_ULT": 1},
+        {"obj": "someone_else"}],
+    "QUICKSTATS": [{"qStats_Levels": 1, "qStats_Nodes": 1234, "qStats_Shards": 3, "qStats_SRanks": 1,
+                    "qStats_World": "fireH", "qStats_GameClear": false}],
+    "MODES": [{"obj": "game_data", "mdTimeAtk": "mdTimeAtk", "mdTimeAtk_time": 754321000, "mdTimeAtk_cleared": true}]})";
+const std::string handWrittenAchievements =
+    R"({"ROOT": [{}, {"obj": "game_achievements", "ACH_NEWGAME": "01/02/2030", "ACH_DRANK": "01/03/2030"}]})";
+
+void put(const char* name, const std::string& bytes) { ASSERT_TRUE(writeFile(name, bytes)); }
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+void expectTheHandWrittenGame() {
+    EXPECT_EQ(std::tuple(game().currentWorld, game().nodeBank, game().aShards), std::tuple(Room::fireH, 1234, 3));
+    EXPECT_TRUE(checkStageSRanked(Room::fireAct1) && !stageCleared(Room::fireAct3));
+    EXPECT_EQ(records().levelMap.number("fireAct1-rezPercent"), 41.5);
+    EXPECT_EQ(checkStageAShards(Room::fireAct1), (Shards{1, 0, 1, 1, 0}));
+    EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_SHIELD"), unlocks().colorID, unlocks().trailID), std::tuple(2, 17, 3));
+    EXPECT_TRUE(checkPerkStatus("PERK_ULT") && !perks().perksMap.has("PERK_BREAK"));
+    EXPECT_EQ(getModeTimeString(GAME_MODE_STAGE_RUSH_PURE), "12:34.32");
+}
+
+TEST(Saves, AHandWrittenSlotLoadsAndSurvivesARoundTrip) {
+    TestWorld world;
+    put(slot0, handWrittenSlot);
+    fileSelectLoadGame(0);
+    expectTheHandWrittenGame();
+    EXPECT_EQ(world.runUntil([] { return the<oTrans>().mode == TRANS_MODE_GOTO_ROOM; }), 30);
+    EXPECT_EQ(the<oTrans>().target, Room::fireH);
+
+    ASSERT_TRUE(SaveCurrentFile());
+    const std::string saved = *readFile(slot0);
+    EXPECT_EQ(saved.find('\0'), saved.size() - 1);
+    Json expected = *parseJson(handWrittenSlot);
+    expected["ROOT"].erase(4);
+    EXPECT_EQ(LoadJSONFromFile(slot0), expected);
+
+    saveFileClearSystemData();
+    EXPECT_FALSE(stageCleared(Room::fireAct1) || checkPerkStatus("PERK_ULT"));
+    ASSERT_TRUE(LoadGame(0));
+    expectTheHandWrittenGame();
+}
+
+TEST(Saves, TheDemoWritesOnlyTheRoot) {
+    TestWorld world;
+    game().demoBuild = true;
+    createNewSaveFile(0);
+    EXPECT_EQ(LoadJSONFromFile(slot0)->size(), 1);
+    EXPECT_TRUE(LoadGame(0) && !LoadQuickStats(0));
+}
+
+TEST(Saves, SlotsRunFrom0To99) {
+    TestWorld world;
+    EXPECT_FALSE(SaveGame(100) || SaveGame(-1) || anySaveFileExists());
+    createNewSaveFile(99);
+    EXPECT_TRUE(anySaveFileExists() && achievementUnlocked("ACH_NEWGAME"));
+    queueFileDeletionMenu(99);
+    deleteCurrentSaveFile();
+    EXPECT_FALSE(anySaveFileExists());
+}
+
+TEST(Saves, ValuesAreKeptWithinReason) {
+    TestWorld world;
+    put(slot0, R"({"ROOT": [
+        {"obj": "game_system", "currentWorld": "fireAct1", "nodeBank": -5, "aShards": "many", "gameVersion": 1},
+        {"obj": "game_data", "fireAct1-clear": [true], "fireAct3-time": -1},
+        {"obj": "game_unlock", "UPGR_SHIELD": 1e300, "colorID": 4000, "trailID": null}]})");
+    ASSERT_TRUE(LoadGame(0));
+    EXPECT_EQ(std::tuple(game().currentWorld, game().nodeBank, game().aShards), std::tuple(Room::neoH, 0, 0));
+    EXPECT_TRUE(records().levelMap.entries().empty());
+    EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_SHIELD"), unlocks().colorID), std::tuple(3, 0));
+}
+
+TEST(Saves, ASlotOfAnEarlierFormatIsDeleted) {
+    for (auto [from, to] : {std::pair{"gameVersion", "unknown"}, {"game_data", "oDoor"}}) {
+        TestWorld world;
+        put(slot0, replaced(handWrittenSlot, from, to));
+        fileSelectLoadGame(0);
+        EXPECT_FALSE(saveFileExists(0) || stageCleared(Room::fireAct1));
+        EXPECT_EQ(game().nodeBank, 1234);
+    }
+}
+
+TEST(Saves, ADamagedSlotIsRefusedAndLeftAlone) {
+    for (const std::string& damaged : {std::string(), std::string("[1]"), std::string(R"({"ROOT": 7})"),
+                                       std::string(5000, '['), handWrittenSlot + std::string(2 << 20, ' ')}) {
+        TestWorld world;
+        put(slot0, damaged);
+        fileSelectLoadGame(0);
+        EXPECT_TRUE(soundIsPlaying(snHit));
+        EXPECT_FALSE(files().queueLoad || SaveCurrentFile());
+        EXPECT_TRUE(readFile(slot0) == damaged);
+    }
+}
+
+TEST(Saves, ASlotThatWasNotLoadedIsNeverOverwritten) {
+    TestWorld world;
+    put("qPSave3.sav", handWrittenSlot);
+    createNewSaveFile(0);
+    ASSERT_TRUE(LoadQuickStats(3));  // as highlighting it does
+    EXPECT_EQ(getCurrentSaveFileNumber(), 3);
+    EXPECT_FALSE(SaveCurrentFile());
+
+    game().wvKBuild = true;
+    fileSelectLoadGame(3);
+    EXPECT_TRUE(files().queueLoad && !SaveCurrentFile());
+    EXPECT_EQ(readFile("qPSave3.sav"), handWrittenSlot);
+}
+
+TEST(Saves, AWriteThatIsCutShortIsReportedAndLeavesTheOldSave) {
+    TestWorld world;
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("qp-saves-{}", getpid());
+    global<SaveArea>().folder = folder;
+    put(slot0, handWrittenSlot);
+    ASSERT_TRUE(LoadGame(0));
+    game().nodeBank = 1;
+
+    // The disk fills up after 100 bytes.
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = SaveCurrentFile();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    world.run(20);
+    EXPECT_TRUE(drewText("COULD NOT SAVE"));
+    EXPECT_TRUE(LoadGame(0));
+    expectTheHandWrittenGame();
+    EXPECT_EQ(remove_all(folder), 2);  // the folder and the save: no half-written file is left
+}
+
+void rebootAchievements() {
+    destroyAll<game_achievements>();
+    spawn<game_achievements>(0, 0);
+}
+
+TEST(Saves, AchievementsOutliveTheGameAndADamagedFileIsSetAside) {
+    TestWorld world("", {.beforeBoot = [] { put(achievementsFile, handWrittenAchievements); }});
+    unlockAchievement("SRANK");
+    rebootAchievements();
+    EXPECT_EQ(achievementUnlocked("ACH_DRANK"), "01/03/2030");
+    EXPECT_TRUE(achievementUnlocked("ACH_SRANK") && !achievementUnlocked("SRANK"));
+
+    for (const char* damaged : {"first", "second"}) {
+        put(achievementsFile, damaged);
+        rebootAchievements();
+        unlockAchievement("SRANK");
+    }
+    EXPECT_EQ(readFile("qPAchievements.sav.damaged1"), "first");
+    EXPECT_EQ(readFile("qPAchievements.sav.damaged2"), "second");
+}
+
+// --- ./check also runs every suite named Fuzz* under the sanitizers. ---
+
+constexpr int fuzzRounds = 1500;
+
+// Cut short, with a few bits flipped, or with one value of the wrong type.
+std::string damage(std::string bytes) {
+    const auto anywhere = [&] { return randomInt(0, bytes.size() - 1); };
+    switch (randomInt(0, 2)) {
+        case 0: return bytes.substr(0, anywhere());
+        case 1:
+            for (int flips = randomInt(1, 3); flips > 0; --flips) {
+                char& byte = bytes[anywhere()];
+                byte ^= 1 << randomInt(0, 7);
+            }
+            return bytes;
+        default:
+            Json file = *parseJson(bytes);
+            Json* value = &file;
+            while (value->is_structured() && !value->empty() && Chance(0.9)) {
+                value = &*std::next(value->begin(), randomInt(0, value->size() - 1));
+            }
+            *value = *parseJson(choose({"null", "true", "-1", "0.5", "1e308", "-1e308", "18446744073709551615", R"("")",
+                                        R"("text")", "[]", "[[1]]", "{}", R"({"obj": 1})"}));
+            return encodeJson(file);
+    }
+}
+
+TEST(FuzzLoaders, Slot) {
+    TestWorld world;
+    int refused = 0;
+    for (int round = 0; round < fuzzRounds; ++round) {
+        const std::string bytes = damage(handWrittenSlot);
+        SCOPED_TRACE(bytes);
+        saveFileClearSystemData();
+        put(slot0, bytes);
+        files().queueLoad = false;
+        LoadQuickStats(0);
+        fileSelectLoadGame(0);
+        if (!files().queueLoad) {
+            ++refused;
+            ASSERT_FALSE(SaveCurrentFile());
+            ASSERT_EQ(readFile(slot0), bytes);
+            continue;
+        }
+        // Whatever was let in must be fit to show, to add to and to save.
+        ASSERT_EQ(roomTypeOf(game().currentWorld), ROOM_TYPE_HUB);
+        ASSERT_TRUE(game().nodeBank >= 0 && game().aShards >= 0 && checkUpgradeLevel("UPGR_SHIELD") <= 3);
+        doorCheckLevelData(Room::fireAct1);
+        getModeTimeString(GAME_MODE_STAGE_RUSH_PURE);
+        recordLevelData(Room::fireAct1, {.shards = {1, 1}});
+        ASSERT_TRUE(SaveCurrentFile() && LoadGame(0) && stageCleared(Room::fireAct1));
+    }
+    EXPECT_TRUE(refused > fuzzRounds / 4 && refused < fuzzRounds * 3 / 4) << refused;
+}
+
+TEST(FuzzLoaders, Achievements) {
+    TestWorld world;
+    for (int round = 0; round < fuzzRounds; ++round) {
+        const std::string bytes = damage(handWrittenAchievements);
+        SCOPED_TRACE(bytes);
+        global<SaveArea>().memory = {{achievementsFile, bytes}};
+        rebootAchievements();
+        const RecordMap understood = the<game_achievements>().unlockedAchievementsMap;
+        unlockAchievement("SRANK");
+        setupAchievementsMenu();
+        if (understood.entries().empty()) ASSERT_EQ(readFile("qPAchievements.sav.damaged1"), bytes);
+
+        rebootAchievements();
+        ASSERT_EQ(the<game_achievements>().unlockedAchievementsMap.entries().size(), understood.entries().size() + 1);
+    }
+}
+
+}  // namespace
+}  // namespace qp
