@@ -78,6 +78,7 @@ struct NodeSpray {
 };
 void scatterLostNodes(const Player& self, Real count, const NodeSpray& spray);
 
+inline constexpr Real slopeCheckerOffset = 8;  // from her middle to the sensors on either side
 // Puts the sensors on her box.
 void layOutSensors(Player& self);
 // The speed that she would take onto a rail, negative if she travels backwards.

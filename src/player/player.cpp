@@ -29,7 +29,7 @@ void raiseBoughtShield(Player& self) {
     if (!any<oPlayerShield>()) spawn<oPlayerShield>(self.x, self.y, self.depth - 1);
 }
 
-[[maybe_unused]] void playerSetUpgrades(Player& self) {
+void playerSetUpgrades(Player& self) {
     raiseBoughtShield(self);
 
     self.rzGainLvl = self.disableAllSkills ? 0 : checkUpgradeLevel("UPGR_REZGAIN");
@@ -47,7 +47,7 @@ void raiseBoughtShield(Player& self) {
     self.nodeLuckLevel = checkUpgradeLevel("UPGR_NODES");
 }
 
-[[maybe_unused]] void playerSetPerks(Player& self) {
+void playerSetPerks(Player& self) {
     self.canUltimate = checkPerkStatus("PERK_ULT");
     self.canHomingDash = checkPerkStatus("PERK_RUDEZ");
     self.useFreezeStun = checkPerkStatus("PERK_DARUV");
@@ -68,7 +68,9 @@ void PlayerInitialize(Player& self) {
 
     const GameMode mode = getGameMode();
     self.disableAllSkills = mode != GAME_MODE_STORY && mode != GAME_MODE_STAGE_RUSH && mode != GAME_MODE_BOSS_RUSH;
-    // PENDING game_unlock: playerSetUpgrades(self); playerSetPerks(self); self.palette = unlocks().colorID;
+    playerSetUpgrades(self);
+    playerSetPerks(self);
+    self.palette = unlocks().colorID;
 
     if (inRoom(Room::finalBattle)) {
         self.sprite = self.restingSprite = player_anim_fly_idleEX;

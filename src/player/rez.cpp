@@ -150,7 +150,7 @@ void keepCombo(const Player& self) {
     // PENDING oComboText: if comboTimer <= maxComboTime / 4, empty its txt.
 }
 
-// Ever faster, so that standing about loses a full meter in under ten seconds.
+// Ever faster, so that standing about loses a full meter in ten seconds.
 void drainFullMeter(Player& self) {
     constexpr int rezMaxedDecayTickFrames = 4;
     constexpr Real fastestDrain = 2.5;

@@ -62,6 +62,12 @@ void stayAwakeInStoppedTime(Player& self) {
     if (self.timeStopped && !self.dashDodge && !self.dashCounter) self.hitstopIgnore = true;
 }
 
+void PlayerState_Grind(Player& self) {
+    self.state = PLAYER_STATE_GIMMICK;
+    self.gimmickScript = PlayerGimmick_Grind;
+    PlayerState_Gimmick(self);
+}
+
 void runState(Player& self) {
     switch (self.state) {
         case PLAYER_STATE_FREE:
@@ -75,10 +81,7 @@ void runState(Player& self) {
             return;
         case PLAYER_STATE_ATTACK: return PlayerState_Attack(self);
         case PLAYER_STATE_CHARGE: return PlayerState_Charge(self);
-        case PLAYER_STATE_RAILREQ:
-            self.state = PLAYER_STATE_GIMMICK;
-            self.gimmickScript = PlayerGimmick_Grind;
-            return PlayerState_Gimmick(self);
+        case PLAYER_STATE_RAILREQ: return PlayerState_Grind(self);
         case PLAYER_STATE_GIMMICK: return PlayerState_Gimmick(self);
         case PLAYER_STATE_HIT: return PlayerState_Hit(self, self.damageTaken, self.addlX, self.addlY, self.otherInst);
         case PLAYER_STATE_DEAD: return PlayerState_Dead(self, self.otherInst);

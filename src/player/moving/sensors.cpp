@@ -8,7 +8,6 @@ namespace {
 
 using Point = PlayerContact::Point;
 
-constexpr Real slopeCheckerOffset = 8;      // from her middle to either side
 constexpr Real slopeCheckerOffsetVert = 2;  // in from her head and her feet
 constexpr int tile = TileMap::tileSize;
 

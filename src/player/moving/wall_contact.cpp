@@ -14,12 +14,13 @@ namespace {
 constexpr Real rampAngle = 10;  // a slope steeper than this leads up a wall
 constexpr int maxShuffle = 5;
 
-// The point that far from the sensor on the side she faces. A coordinate names the pixel to its right, so looking left
-// takes one more to be the mirror image of looking right.
+// The point that far from her front, at the height of the sensor there. It is measured from the edge of her box, not
+// from the sensor inside it: steering gives up 4 px short of a wall, and she must feel it from there.
 Probe besideHer(const Player& self, Real dx, Real dy = 0) {
     const bool left = self.facingDir < 0;
     const PlayerContact::Point& sensor = self.sensorCoords[left ? SENSOR_LEFT : SENSOR_RIGHT];
-    return Probe::point(sensor.x + dx - left, sensor.y + dy);
+    const Real front = (left ? self.box().left : self.box().right) - self.x;
+    return Probe::point(sensor.x - self.facingDir * slopeCheckerOffset + front + dx, sensor.y + dy);
 }
 
 bool solidEnemyAt(const Probe& point) {
