@@ -346,6 +346,33 @@ TEST(Walls, ASlickOneGivesNoHold) {
     }
 }
 
+TEST(CollisionMove, NoMashingOfKeysGetsHerStuckOrOut) {
+    constexpr std::array keys{Key::Left, Key::Right, Key::Up, Key::Down, jumpKey, dashKey};
+    TestWorld world(R"(
+        ##############################
+        ##############################
+        ##..........................##
+        ##..........................##
+        ##....####........../\......##
+        ##..........#......####.....##
+        ##..........#...............##
+        ##\.........#............../##
+        ###\....P......../#\..###./###
+        ####\.........../###\..../####
+        ##############################
+        ##############################)");
+    const oPlayer& pyxa = standing(world);
+    Random dice(7);
+    int framesInside = 0;
+    for (int frame = 0; frame < 30000; ++frame) {
+        const Key key = keys[dice.next() % keys.size()];
+        if (dice.next() % 2 == 0) global<Input>().keyboard.set(key, dice.next() % 2 == 0);
+        world.run();
+        framesInside = CollisionCheck(Probe::point(pyxa.x, pyxa.y + 15)) ? framesInside + 1 : 0;
+        ASSERT_LT(framesInside, 5) << "at " << toText(pyxa.x) << ", " << toText(pyxa.y) << " on frame " << frame;
+    }
+}
+
 TEST(Wind, PushesDrivesAndSlowsAFall) {
     TestWorld world(plain());
     oPlayer& pyxa = standing(world);
