@@ -112,7 +112,7 @@ TEST(Achievements, AreGrantedOnceAndSentToTheStoreEveryTime) {
     unlockAchievement("NODECAP");
     EXPECT_TRUE(soundIsPlaying(snAchievement));
     world.run(20);
-    EXPECT_TRUE(drewText("Deep Pockets"));
+    EXPECT_TRUE(drewText("DEEP POCKETS"));
 
     stopAllSounds();
     world.date = [] { return Date{2032}; };
