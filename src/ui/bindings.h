@@ -28,6 +28,7 @@ struct PadBindings {
     Real stick_deadzone = 0.4;
     bool smash_stick = true;  // the right stick is a break attack
     bool form_stick = false;
+    bool gpVisual = false;  // the gamepad is shown on screen
 };
 
 struct MouseBindings {
@@ -39,6 +40,14 @@ struct MouseBindings {
 struct Bindings : KeyboardBindings, PadBindings, MouseBindings {};
 
 inline Bindings& bindings() { return global<Bindings>(); }
+
+// Back to the defaults: gamepad, keyboard, mouse, and all three. None of them saves.
+inline void resetControlsC() { static_cast<PadBindings&>(bindings()) = {}; }
+inline void resetControlsK() { static_cast<KeyboardBindings&>(bindings()) = {}; }
+inline void resetControlsM() { static_cast<MouseBindings&>(bindings()) = {}; }
+inline void resetAllControls() { bindings() = {}; }
+
+inline constexpr Real minDeadzone = 0.1, maxDeadzone = 0.85;
 
 // A button of that pad that went down this frame, or else a held d-pad direction.
 std::optional<PadButton> gamepad_get_pressed(int slot);
