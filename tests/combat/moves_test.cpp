@@ -103,20 +103,16 @@ TEST(Moves, AHitOpensCancelsAndAnEarlyPressWaitsForTheCancelFrame) {
 TEST(Moves, TheThirdUseOfOneMoveInARowIsStale) {
     Dojo dojo;
     const Dummy& target = dojo.dummy();
-    dojo.hold(Key::Down);
-    std::vector<Real> rez;
-    for (int use = 0; use < 3; ++use) {
+    std::vector<Real> gains;
+    for (const bool sweeps : {false, true, true, true, false}) {
+        const Real before = dojo.pyxa.rezPercent;
+        sweeps ? dojo.hold(Key::Down) : dojo.release(Key::Down);
         dojo.tap(punchKey);
         dojo.finishMove(target);
         dojo.run(20);
-        rez.push_back(dojo.pyxa.rezPercent);
+        gains.push_back(dojo.pyxa.rezPercent - before);
     }
-    EXPECT_THAT(rez, ElementsAre(4.2, 8.4, 8.4));
-
-    dojo.release(Key::Down);
-    dojo.tap(punchKey);
-    dojo.finishMove(target);
-    EXPECT_EQ(dojo.pyxa.rezPercent, 12.6);
+    EXPECT_THAT(gains, ElementsAre(4.2, 4.2, 4.2, 0, 4.2));
 }
 
 TEST(Moves, AHeavyPressThatCannotBePaidForIsALightMove) {
@@ -176,14 +172,18 @@ TEST(Moves, InTheHyperFormPunchesAreFreeEXMoves) {
     }
 }
 
-TEST(Moves, AnIdleHeavyPressAfterAnEXMoveDoesNotTrapHerInAnEmptyMove) {
+TEST(Moves, InTheHyperFormTheHeavyKeyIsADodgeOrNothing) {
     Dojo dojo;
     dojo.goHyper();
     dojo.pyxa.lastAttack = EXATK_Neutral;
     dojo.pyxa.seriesTimer = 10;
     dojo.pyxa.dodgeCD = 30;
     dojo.tap(heavyKey);
-    EXPECT_EQ(dojo.pyxa.state, PLAYER_STATE_FREE);
+    EXPECT_EQ(dojo.pyxa.state, PLAYER_STATE_FREE) << "not a cancel into no move at all";
+
+    dojo.run(31);
+    dojo.tap(heavyKey);
+    EXPECT_TRUE(dojo.pyxa.timeStopped);
 }
 
 oEnemy& pawnAboutToSlash(Dojo& dojo) {

@@ -84,7 +84,8 @@ TEST(SunOrb, GrowsWhileHeldSpeedsUpInFlightAndExplodes) {
     EXPECT_NEAR(power.value(), 2, 0.05);
     dojo.runUntil([&] { return orb->activeFrame == 58; });
     EXPECT_EQ(orb->baseSpeed, 9);
-    const Dummy& target = spawn<Dummy>(orb->x + 20, orb->y);
+    Dummy& target = spawn<Dummy>(orb->x + 20, orb->y);
+    target.breakResist = 0;
     dojo.run(4);
     EXPECT_FALSE(orb);
     EXPECT_EQ(target.lost(), power * (0.75 + 5));

@@ -32,14 +32,15 @@ TEST(Transformation, RisesThenScoursTheScreenSixTimesThroughAnyDefence) {
     dojo.runUntil([&] { return dojo.pyxa.hyperForm(); });
     EXPECT_EQ(dojo.pyxa.y, floorY - 160);
     dojo.finishMove();
-    EXPECT_EQ(ghost.lost(), 6 * 30);
+    EXPECT_EQ(ghost.lost(), 15 + 5 * 30) << "the form fills her REZ after the first strike, which is thus no crit";
     EXPECT_TRUE(ghost.intangible);
     EXPECT_EQ(exempt.lost(), 0);
 }
 
-void counterInHyperForm(Dojo& dojo) {
-    dojo.tap(heavyKey);
-    dojo.runUntil([&] { return dojo.pyxa.dashDodge && dojo.pyxa.state == PLAYER_STATE_FREE; }, 30);
+void counterInHyperForm(Dojo& dojo, bool withCutIn) {
+    dojo.pyxa.forceDodge = true;
+    dojo.run(15);
+    dojo.pyxa.hyperSpecialCounter = withCutIn;
     dojo.tap(punchKey);
 }
 
@@ -48,7 +49,7 @@ TEST(HyperCounter, StrikesTwentyFiveTimesAndOnceMore) {
     dojo.goHyper();
     Dummy &target = dojo.dummy(300), &immune = dojo.dummy(-300);
     immune.timestopVuln = false;
-    counterInHyperForm(dojo);
+    counterInHyperForm(dojo, false);
     ASSERT_TRUE(dojo.isIn(EXATK_Counter));
 
     std::vector<Real> hits = dojo.finishMove(target);
@@ -63,8 +64,7 @@ TEST(HyperCounter, TheCutInHoldsTheGameDestroysEverythingAndGivesTheGameBack) {
     dojo.goHyper();
     const Ref<Dummy> target = dojo.dummy(300);
     target->damageTaken = 0;
-    dojo.pyxa.hyperSpecialCounter = true;
-    counterInHyperForm(dojo);
+    counterInHyperForm(dojo, true);
     dojo.runUntil([] { return any<oAltBreaker>(); }, 25);
 
     dojo.run(30 + 184);
@@ -106,7 +106,7 @@ TEST(Ultimate, NeedsAFullChargeBurnsWhatIsAheadAndLeavesHalfTheMeter) {
     EXPECT_EQ(ahead.lost(), 0);
     const std::vector<Real> hits = dojo.finishMove(ahead);
     EXPECT_EQ(hits, std::vector<Real>(14, 4));
-    EXPECT_EQ(wounded.HP, 150 - 14 * 5.4);
+    EXPECT_EQ(wounded.HP, 150 - 13 * 5.4 - 4) << "the strike that stuns it deals plain damage";
     EXPECT_EQ(behind.lost(), 0);
     EXPECT_EQ(dojo.pyxa.rezPercent, 50);
 }

@@ -259,6 +259,7 @@ bool DownJumpCheck(Player& self) {
     if (!self.downJumpUnlock || !asksForAirPerk(self) || !self.key_down) return false;
     startPerkMove(self, SPATK_MeteorSpinCharge);
     SPATK_MeteorSpinCharge(self);
+    self.elapsedATKFrames = 1;  // or a quick release would meet frame 0 again, and an empty charge
     return true;
 }
 

@@ -188,15 +188,24 @@ void payNodes(Player& self) {
     }
 }
 
-void showTitleCard(const Player& self) {
-    for (const int corner : {0, 1}) {
-        fx_general& overlay = createEffect(self.x, self.y, self.depth - 20, sBreakerCorner,
-                                           {.rotation = 180 * corner, .screenSpace = true});
-        overlay.loops = true;
-        overlay.loopsLeft = 4;
-        overlay.x = corner * screenWidth;
-        overlay.y = corner * screenHeight;
+// Frames two corners of the screen, whatever the camera does meanwhile.
+struct BreakerCorners : fx_general {
+    BreakerCorners() {
+        sprite = sBreakerCorner;
+        loops = deactiveOverride = true;
+        loopsLeft = 4;
     }
+
+    void draw() override {}
+    void drawScreen() override {
+        const Real strength = globals().fxOpacity;
+        drawSprite(sprite, animFrame, 0, 0, {.opacity = strength});
+        drawSprite(sprite, animFrame, screenWidth, screenHeight, {.rotation = 180, .opacity = strength});
+    }
+};
+
+void showTitleCard(const Player& self) {
+    spawn<BreakerCorners>(self.x, self.y, self.depth - 20);
     dramaticZoom(30, self);
     // PENDING displayLevelIntro: top "STEP EDGE |", bottom "RESONANCE BREAKER |", 120 frames, speed 1, green, initDelay
     // 0.
