@@ -5,6 +5,8 @@
 
 namespace qp {
 
+struct Player;
+
 // Makes a restart resume here; in the story, with the nodes and the time as they are now.
 void setCheckpoint(Real x, Real y);
 // Forgets the stage's checkpoint, but not a pending restart at its boss.
@@ -18,5 +20,8 @@ bool checkBossCheckpoint(Room stage);
 void roomBossSkipRestart();
 // The other half of that, at the start of the room.
 void goToBossCheckpoint();
+
+// Stands her at a checkpoint as the room starts, with the camera already there.
+void resumePlayerAt(Player& pyxa, Real x, Real y);
 
 }  // namespace qp

@@ -5,7 +5,7 @@
 
 namespace qp {
 
-struct Player;
+struct oPlayer;
 
 // Kills enemies, and sends the player back to her fall checkpoint. If she has none it kills her too.
 struct oKillZone : class_attackable {
@@ -16,8 +16,8 @@ struct oKillZone : class_attackable {
 };
 
 // One frame of touching something deadly: a hit and the way back, or without a fall checkpoint death on the spot.
-void swallowPlayer(Player& pyxa, Real deathX, Real deathY);
+void swallowPlayer(oPlayer& pyxa, Real deathX, Real deathY);
 // Throws her back to her fall checkpoint unhurt. Does nothing if she has none or is on her way already.
-void rebuffPlayer(Player& pyxa);
+void rebuffPlayer(oPlayer& pyxa);
 
 }  // namespace qp

@@ -13,4 +13,7 @@ struct oFCrate : class_attackable {
     void step() override;
 };
 
+// Drops the weaker axis of its knockback, and leaves at least 1 on the other.
+void keepKnockbackToOneAxis(class_attackable& self);
+
 }  // namespace qp

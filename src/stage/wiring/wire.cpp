@@ -1,0 +1,46 @@
+#include "stage/wiring/wire.h"
+
+#include "core/core.h"
+#include "player/player.h"
+#include "stage/wiring/button.h"
+
+namespace qp {
+namespace {
+
+// A wire samples only one source of each kind.
+bool hasLiveSource(const oButtonWire& self) {
+    if (const auto* button = touching<oButton>(self); button && button->active) return true;
+    if (const auto* contact = touching<trig_wire>(self); contact && contact->active) return true;
+    // PENDING oCannon: true if the first one touching is active or has wireActiveTime > 0.
+    // PENDING oStickyPad: true if the first one touching is active or has canStart false.
+    return false;
+}
+
+}  // namespace
+
+void oButtonWire::step() {
+    active = fed || activeTimer > 0 || hasLiveSource(*this);
+    if (inHitstop()) return;
+    countDown(activeTimer);
+    if (!gameIsPaused()) fed = false;  // a source that stands still cannot feed it again
+}
+
+void trig_wire::step() {
+    if (touching<oPlayer>(*this)) {
+        active = true;
+        activeTimer = maxActiveTimer;
+    } else if (activeTimer > 0) {
+        --activeTimer;
+    } else {
+        active = false;
+    }
+}
+
+REGISTER_KIND(oButtonWire);
+REGISTER_KIND(trig_wire);
+
+void powerWires(const Instance& source) {
+    for (oButtonWire* wire : allTouching<oButtonWire>(source)) wire->active = wire->fed = true;
+}
+
+}  // namespace qp
