@@ -85,6 +85,8 @@ void resetAltGameMode() {
     if (isAlternateGameMode()) setGameMode(getGameMode());
 }
 
+bool isStageRush() { return getGameMode() == GAME_MODE_STAGE_RUSH_PURE || getGameMode() == GAME_MODE_STAGE_RUSH; }
+
 bool isPerksAltMode() { return getGameMode() == GAME_MODE_STAGE_RUSH || getGameMode() == GAME_MODE_BOSS_RUSH; }
 bool altModeFinalLevel() { return isAlternateGameMode() && records().finalAltModeLevel; }
 

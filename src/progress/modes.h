@@ -18,6 +18,8 @@ void resetAltGameMode();
 
 // An alternate mode in which upgrades and perks stay on.
 bool isPerksAltMode();
+// With or without them.
+bool isStageRush();
 // Whether this is the last stage of a run.
 bool altModeFinalLevel();
 

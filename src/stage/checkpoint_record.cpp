@@ -24,10 +24,7 @@ void storePosition(Real x, Real y) {
 void storeNodesAndTime() {
     constexpr Real mostNodesKept = 100;
     if (const oPlayer* pyxa = first<oPlayer>()) game().checkpointNodes = min(pyxa->nodes, mostNodesKept);
-    if (const oLevelTimer* timer = first<oLevelTimer>()) {
-        game().checkpointTime = timer->elapsedTime;
-        game().checkpointFrameTime = timer->elapsedFrameTime;
-    }
+    // PENDING oLevelTimer: if there is one, checkpointTime = elapsedTime and checkpointFrameTime = elapsedFrameTime.
 }
 
 }  // namespace
@@ -85,11 +82,7 @@ void goToBossCheckpoint() {
     PlayerButtonReset(pyxa);
     resumePlayerAt(pyxa, post->x, post->y);
     pyxa.nodes = storedForBossSkip(skipNodes);
-
-    if (oLevelTimer* timer = first<oLevelTimer>()) {
-        timer->elapsedTime = timer->elapsedFrameTime = storedForBossSkip(skipTime);
-        timer->initTime -= timer->elapsedTime;
-    }
+    // PENDING oLevelTimer: elapsedTime = elapsedFrameTime = storedForBossSkip(skipTime); initTime -= the same.
 }
 
 void resumePlayerAt(Player& pyxa, Real x, Real y) {

@@ -3,7 +3,6 @@
 #include "art/stage/goal.h"
 #include "combat/attack.h"
 #include "core/core.h"
-#include "dialogue/textbox.h"
 #include "dialogue/cutscene.h"
 #include "music/tunes.h"
 #include "player/player.h"
@@ -82,7 +81,7 @@ void recordClear() {
 void greetPlayer(oGoal& self, oPlayer& pyxa) {
     self.playerHit = pyxa.atGoal = true;
     if (!self.goalInPlace && touching<oGoalTrig>(pyxa)) pyxa.atReactorGoal = true;
-    forceStopDialogue();
+    closeTextboxNow();
 }
 
 void runOut(oGoal& self) {
@@ -90,7 +89,7 @@ void runOut(oGoal& self) {
         camera().follow = self;
         lockCameraAbove(self);
     }
-    for (oMiniHUD& hud : each<oMiniHUD>()) hud.visibleTime = 0;
+    for (oMiniHUD& hud : each<oMiniHUD>()) hud.visTime = hud.maxVisTime = 0;
     if (!self.scoreRecorded) recordClear();
     self.scoreRecorded = true;
     goalStuff(self);

@@ -40,6 +40,7 @@ oKillZone::oKillZone() {
 
 void oKillZone::create() {
     class_attackable::create();
+    destroy(hpBar);
     intangible = true;
     damage = attackDamage = 0;
 }
@@ -67,7 +68,7 @@ void rebuffPlayer(oPlayer& pyxa) {
     screenShake(10, 10);
     PlayerFreeze();
     pyxa.state = PLAYER_STATE_FREE;
-    pyxa.sprite = pyxa.overrideSprite = player_anim_hit;
+    pyxa.sprite = pyxa.overrideSprite = player_anim_dead;
     createEffect(pyxa.x, pyxa.y, pyxa.depth - 1, sImpact);
     playSound(snPunchAbsorbed);
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "gimmicks/pickups/node.h"
 #include "player/player.h"
+#include "roster/street/pawn.h"
 #include "sound/common.h"
 #include "stage/arena/arena.h"
 
@@ -71,7 +72,7 @@ const Instance* pickNodeSpawnPoint() {
 
 spawn_timer::spawn_timer() {
     deactiveOverride = true;
-    // PENDING oEnemy: enemyToSpawn = kind<oEnemy>;
+    enemyToSpawn = kind<oEnemy>;
 }
 
 void spawn_timer::step() {
@@ -135,7 +136,7 @@ void trigArenaNodeSpawner::step() {
 
 spawn_controller::spawn_controller() {
     deactiveOverride = true;
-    // PENDING oEnemy: enemyToSpawn = kind<oEnemy>;
+    enemyToSpawn = kind<oEnemy>;
 }
 
 void spawn_controller::keyEvents() {

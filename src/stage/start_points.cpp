@@ -2,6 +2,7 @@
 #include "combat/attack.h"
 #include "core/core.h"
 #include "player/player.h"
+#include "progress/modes.h"
 
 namespace qp {
 namespace {
@@ -16,9 +17,7 @@ void startAt(const Instance& marker, oPlayer& pyxa) {
 }
 
 bool isRaceMode() {
-    const GameMode mode = getGameMode();
-    return mode == GAME_MODE_QUICK_ATK || mode == GAME_MODE_STAGE_RUSH_PURE || mode == GAME_MODE_THREAT_LEVEL_MAX ||
-           mode == GAME_MODE_STAGE_RUSH;
+    return isStageRush() || getGameMode() == GAME_MODE_QUICK_ATK || getGameMode() == GAME_MODE_THREAT_LEVEL_MAX;
 }
 
 // In debug mode.

@@ -66,7 +66,10 @@ void Report::noteFrame(std::chrono::nanoseconds duration) {
     frameMicros_.push_back(std::chrono::duration<double, std::micro>(duration).count());
     noteRoom();
     checkPositions();
-    // PENDING oGoal: when the player has reached a goal, add the room's name to cleared_, once per entry.
+    const oPlayer* pyxa = first<oPlayer>();
+    if (pyxa && pyxa->atGoal && std::exchange(lastCleared_, roomsEntered_) != roomsEntered_) {
+        cleared_.emplace_back(roomName(room()));
+    }
 }
 
 std::string Report::json() const {

@@ -20,6 +20,7 @@ private:
     std::vector<std::string> rooms_;
     std::vector<std::string> cleared_;
     int roomsEntered_ = 0;
+    int lastCleared_ = 0;  // as a count of rooms entered
     std::vector<double> frameMicros_;
 };
 

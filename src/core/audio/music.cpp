@@ -13,8 +13,6 @@ Sound chooseRoomMusic() {
     switch (room()) {
         // PENDING mMainMenu (225): menu.
         // PENDING mGameIntro (3): gameIntroCutscene.
-        // PENDING mTutorial (198): training_sim.
-        // PENDING mTraining (197): training_room and training_rzBreaker.
         // PENDING mShop (249): shop.
         // PENDING mModeSelect (297): modeSelect.
         // PENDING mTunnels (2): devLevelSelect and sceneSelect.
@@ -23,6 +21,9 @@ Sound chooseRoomMusic() {
         // mCentralIndoors (222)}) and give none. PENDING mCentralCity (218): dozoridoAct2. PENDING mThirdEyeSpire
         // (219): dozoridoAct3. PENDING mRudez (37): dozoridoBoss2. PENDING mOriginSeed (274): backerRoom and originH.
         // PENDING mCredits (29): credits, after playInterludeBGM(mCredits, mCreditsIntro (93)).
+        case training_sim: return mTutorial;
+        case training_room:
+        case training_rzBreaker: return mTraining;
         case dozoridoAct1:
         case dozoridoBoss1: return mEastHighway;
         case getMoreShards: playSound(mGetMoreShards, {.gain = the<game_sound>().musicVol}); return {};

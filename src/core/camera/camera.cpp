@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "player/body.h"
 #include "player/player.h"
+#include "stage/arena/arena.h"
 
 namespace qp {
 namespace {
@@ -180,8 +181,7 @@ void cull(const oCamera& self) {
     for (class_active& active : each<class_active>()) {
         if (active.deactiveOverride || awake.meets(active.box())) continue;
         if (pointInRect(active.x, active.y, awake.left, awake.top, awake.right, awake.bottom)) continue;
-        // PENDING oArena: also continue if the first arena that it touches is active.
-        deactivate(active);
+        if (!inActiveArena(active)) deactivate(active);
     }
     activateRegion(awake);
 }

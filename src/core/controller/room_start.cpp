@@ -9,7 +9,10 @@
 #include "progress/records.h"
 #include "progress/score.h"
 #include "sound/common.h"
+#include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
+#include "stage/goal.h"
+#include "stage/hub/arrival.h"
 
 namespace qp {
 namespace {
@@ -46,14 +49,9 @@ void startHub(game_system& self) {
     returnToStory(self);
     resetScore();
     self.currentWorld = room();
-    // PENDING oDoor: outside originH, with a player: for each door whose destination is lastRoom, stand her at (door.x,
-    // door.box().bottom - 40); if that stage is cleared and the door has a next door (nextRoom) whose stage is not,
-    // camCutsceneFocus(next.x, next.y - 32, 90, 3) and noControlFrames = 90. PENDING oGHPortalBig: outside originH,
-    // with a player, when lastRoom is fireH, windH, waterH, groundH or originH: for each, stand her at (portal.x,
-    // portal.box().top - 32).
+    placePlayerInHub();
     if (self.levelCleared) {
-        // PENDING oDoor: set lvlClear on the door findPlaced(*currentLevel); with no currentLevel, in neoH only, on the
-        // first act's door.
+        markLastDoorCleared();
         self.currentLevel.reset();
         self.levelCleared = false;
     }
@@ -98,20 +96,14 @@ void startNoticeTimer(game_system& self) {
 }
 
 void standAtCheckpoint(const game_system& self, Player& pyxa, Real x) {
-    pyxa.x = x;
-    pyxa.y = self.checkpointY;
-    pyxa.noControlFrames = 5;
-    pyxa.hasControl = false;
-    camGotoInstant(pyxa.x, pyxa.y);
-    camera().tempScrollSpeedCoeff = 0;
-    camera().tempScrollSpeedCoeffFrames = 3;
+    resumePlayerAt(pyxa, x, self.checkpointY);
     bgSwapCheckpoint(self.checkpointBGShow, self.checkpointBGHide);
 }
 
 void restoreStoryCheckpoint(game_system& self, Player& pyxa) {
     constexpr Real underBridgeDrop = 100, underBridgeX = -896, finalBattleNodes = 100;
     const bool underBridge = inRoom(Room::zevuvBattle1) && self.checkpointY > pyxa.y + underBridgeDrop;
-    // PENDING oCheckpoint: if underBridge, set active on every one.
+    for (oCheckpoint& post : each<oCheckpoint>()) post.active |= underBridge;
     if (inRoom(Room::finalBattle)) self.checkpointNodes = finalBattleNodes;
     standAtCheckpoint(self, pyxa, underBridge ? underBridgeX : self.checkpointX);
     pyxa.nodes = self.checkpointNodes;
@@ -129,7 +121,7 @@ void restoreCheckpoint(game_system& self, Player& pyxa) {
     if (isAlternateGameMode()) {
         if (self.roomType == ROOM_TYPE_STAGE) restoreModeRun(self, pyxa);
     } else if (self.checkpointBoss) {
-        // PENDING goToBossCheckpoint: call it here.
+        goToBossCheckpoint();
     } else if (self.hasCheckpoint()) {
         restoreStoryCheckpoint(self, pyxa);
     } else {
@@ -137,13 +129,25 @@ void restoreCheckpoint(game_system& self, Player& pyxa) {
     }
 }
 
+void tumbleOutOfBackerRoom() {
+    oPlayer* pyxa = first<oPlayer>();
+    const oLevelTrans* exit = first<oLevelTrans>();
+    if (!pyxa || !exit) return;
+    pyxa->x = exit->x - 48;
+    pyxa->y = exit->y;
+    pyxa->face(-1);
+    pyxa->velX = -10;
+    pyxa->velY = -5;
+    pyxa->noControlFrames = 3;
+}
+
 void startStoryMoments(game_system& self) {
     const bool showsAScene = self.roomType == ROOM_TYPE_SCENE || inRoom(Room::globalH, Room::zevuvBattle1);
     self.rewatchingScene = self.lastRoom == Room::sceneSelect && showsAScene;
 
     if (!inRoom(Room::originH)) return;
-    // PENDING oLevelTrans: when lastRoom is backerRoom, put the player 48 px left of it: face(-1), velocity (-10, -5),
-    // noControlFrames 3. PENDING start_dialogue: when lastRoom is not backerRoom and originSeed is not cleared, start
+    if (self.lastRoom == Room::backerRoom) tumbleOutOfBackerRoom();
+    // PENDING start_dialogue: when lastRoom is not backerRoom and originSeed is not cleared, start
     // "DIA_OGN-HUB1".
 }
 

@@ -8,6 +8,7 @@
 #include "sound/common.h"
 #include "sound/nodes.h"
 #include "stage/goal.h"
+#include "stage/zones/zones.h"
 #include "ui/hud/mini_hud.h"
 
 namespace qp {
@@ -225,7 +226,8 @@ void oNode::drawScreen() {
 void oNode::cleanUp() {
     constexpr int sparkleDepth = 90;
     if (visible) createEffect(x, y, sparkleDepth, sNodeSparkle);
-    // PENDING zoneObjective: if grav is 0 and it overlaps one that no other oNode overlaps, set that zone's complete.
+    zoneObjective* objective = grav == 0 ? touching<zoneObjective>(*this) : nullptr;
+    if (objective && !touching<oNode>(Probe(*objective).except(*this))) objective->complete = true;
 }
 REGISTER_KIND(oNode);
 

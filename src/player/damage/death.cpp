@@ -8,6 +8,7 @@
 #include "player/phases.h"
 #include "progress/score.h"
 #include "sound/common.h"
+#include "stage/pits.h"
 
 namespace qp {
 namespace {
@@ -133,8 +134,7 @@ void player_dead::create() {
     stopAllSounds();
     playSound(snDeathFreeze);
 
-    visible = objectOnscreen(*this);
-    // PENDING oKillZone: it is also invisible while it touches one.
+    visible = objectOnscreen(*this) && !touching<oKillZone>(*this);
     if (visible) dramaticZoom(18, *this);
     globals().hitstopFrames = 21;
     globals().gameSpeed = 1;

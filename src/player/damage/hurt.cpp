@@ -11,6 +11,7 @@
 #include "progress/records.h"
 #include "progress/score.h"
 #include "sound/common.h"
+#include "stage/training/tutorial.h"
 #include "ui/hud/mini_hud.h"
 
 namespace qp {
@@ -209,6 +210,11 @@ void tumble(Player& self) {
     }
 }
 
+// A dash is too fast for the tutorial's gates to wait for their own turn.
+void passBoostGate(const Player& self) {
+    if (oTutBoost* gate = self.hurtbox ? touching<oTutBoost>(*self.hurtbox) : nullptr) gate->step();
+}
+
 }  // namespace
 
 void scatterLostNodes(const Player& self, Real count, const NodeSpray& spray) {
@@ -227,7 +233,7 @@ void PlayerCheckHit(Player& self) {
     if (dashing) atLeast(self.recoveryFrames, 5);
 
     const Contact contact = findContact(self);
-    // PENDING oTutBoost: in training_sim, while she dashes, run the step of one that touches her hurtbox.
+    if (dashing && inRoom(Room::training_sim)) passBoostGate(self);
     if (!contact.body && !contact.hazard && !self.forceDodge && !self.forceSpecDodge) return;
     if (tryDodge(self, contact)) return;
 

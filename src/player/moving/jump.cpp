@@ -4,6 +4,7 @@
 #include "player/looks.h"
 #include "player/phases.h"
 #include "sound/common.h"
+#include "stage/hub/door.h"
 #include "ui/bindings.h"
 
 namespace qp {
@@ -66,8 +67,8 @@ void rise(Player& self) {
 
 bool upMeansJump(const Player& self) { return self.key_up && (bindings().tap_jumpC || bindings().tap_jumpK); }
 
-bool atDoorOrTalker([[maybe_unused]] const Player& self) {
-    // PENDING oDoor: true if she touches one.
+bool atDoorOrTalker(const Player& self) {
+    if (touching<oDoor>(self)) return true;
     // PENDING oNPC: true if she touches one.
     return false;
 }

@@ -7,6 +7,7 @@
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "stage/arena/delayer.h"
 #include "stage/arena/start_sequences.h"
 #include "stage/arena/walls.h"
@@ -184,7 +185,7 @@ oArena::oArena() {
 void oArena::create() {
     Zone::create();
     ignoreIntro = isAlternateGameMode();
-    altModeDestroy = getGameMode() == GAME_MODE_STAGE_RUSH_PURE || getGameMode() == GAME_MODE_STAGE_RUSH;
+    altModeDestroy = isStageRush();
 }
 
 void oArena::step() {

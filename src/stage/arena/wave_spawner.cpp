@@ -6,12 +6,15 @@
 #include "core/core.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
+#include "roster/street/pawn.h"
 #include "stage/arena/arena.h"
 
 namespace qp {
 namespace {
 
-bool isSpent(const spawn_wave& self) { return self.enemySpawnList ? self.enemySpawnList->empty() : self.spawnsLeft <= 0; }
+bool isSpent(const spawn_wave& self) {
+    return self.enemySpawnList ? self.enemySpawnList->empty() : self.spawnsLeft <= 0;
+}
 
 bool isArmed(const spawn_wave& self, const oPlayer& pyxa) {
     const oArena* arena = arenaOf(self);
@@ -43,7 +46,7 @@ void releaseEnemy(spawn_wave& self, Kind enemyKind, const oPlayer& pyxa) {
 
 spawn_wave::spawn_wave() {
     deactiveOverride = true;
-    // PENDING oEnemy: enemyToSpawn = kind<oEnemy>;
+    enemyToSpawn = kind<oEnemy>;
 }
 
 void spawn_wave::step() { arenaCheckEnemies(*this); }

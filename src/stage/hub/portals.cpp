@@ -140,7 +140,7 @@ oGHPortalBig::oGHPortalBig() { sprite = sHubPortal; }
 void oGHPortalBig::step() {
     if (gameIsPaused()) return;
     if (oPlayer* passenger = active ? nullptr : awaitPassenger(*this)) {
-        liftUp(*passenger, player_anim_hover);
+        liftUp(*passenger, player_anim_gimmick);
         active = true;
         activeTimer = 30;
         endDelay = 19.8;

@@ -32,14 +32,15 @@ void takeShove(oFCrate& self, const oPlayer& pyxa) {
 }
 
 // How the belt under it moves. Nothing if there is none.
-std::optional<Push> beltUnder(const oFCrate& self) {
+std::optional<Push> beltUnder([[maybe_unused]] const oFCrate& self) {
     // PENDING oConveyorBelt: for the one touching 4 px lower, give {beltSpeed * xDir, beltSpeed * yDir}.
     return {};
 }
 
-void bounceOffSpring(oFCrate& self) {
+void bounceOffSpring([[maybe_unused]] oFCrate& self) {
     // PENDING oSpring: if the one touching is not active: its animFrame = 1.4, animSpeed = 1 and active = true; addlX
-    // and addlY grow by its strength * xDir / yDir * self.weight; in ENEMY_STATE_HIT the knockback becomes addlX, addlY.
+    // and addlY grow by its strength * xDir / yDir * self.weight; in ENEMY_STATE_HIT the knockback becomes addlX,
+    // addlY.
 }
 
 // With the belt it goes at least as fast as the belt; against it, it never gains on the belt.

@@ -48,7 +48,6 @@ void oSandbag::create() {
     destroy(hpBar);
     name = "sandbag";
     SetEnemySprites(*this, {.hit = sSandbag_hit});
-    attackSprite = sSandbag;
     koSprites.clear();
     koSprite = sSandbag_KO;
     deadInst = kind<oSandbag_dead>;

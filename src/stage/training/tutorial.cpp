@@ -98,6 +98,7 @@ struct oTutDoor : class_attackable {
 
     void create() override {
         class_attackable::create();
+        destroy(hpBar);
         intangible = true;
     }
 
@@ -144,7 +145,8 @@ bool allAre(bool Task::*done) {
 
 bool dashesAlong(const oTutBoost& self, const oPlayer& pyxa) {
     const bool dashing = pyxa.state == PLAYER_STATE_DASH || pyxa.recoveryFrames > 3;
-    return dashing && pyxa.dashDirX == sign(alongX(1, self.rotation)) && pyxa.dashDirY == sign(alongY(1, self.rotation));
+    return dashing && pyxa.dashDirX == sign(alongX(1, self.rotation)) &&
+           pyxa.dashDirY == sign(alongY(1, self.rotation));
 }
 
 void lightUp(oTutBoost& self) {
@@ -167,7 +169,6 @@ oTutCrate::oTutCrate() {
 void oTutCrate::create() {
     class_attackable::create();
     destroy(hpBar);
-    showFlashing = false;
 }
 
 void oTutCrate::step() {
