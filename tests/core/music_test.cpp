@@ -49,14 +49,14 @@ TEST(Music, AGroupCrossFadesAndComesBackAfterASingleTune) {
     EXPECT_EQ(gainOf(mEastHighway), 0);
     EXPECT_EQ(gainOf(mHyper), 0.2);
 
-    playMusic(mInvincible);
+    playMusic(mPause);
     for (int frame = 0; frame < 3; ++frame) {
         world.run();
-        EXPECT_TRUE(soundIsPlaying(mInvincible) && !soundIsPlaying(mHyper));
+        EXPECT_TRUE(soundIsPlaying(mPause) && !soundIsPlaying(mHyper));
     }
     playMusic(the<game_sound>().mainBGM);
     world.run();
-    EXPECT_TRUE(!soundIsPlaying(mInvincible) && soundIsPlaying(mHyper));
+    EXPECT_TRUE(!soundIsPlaying(mPause) && soundIsPlaying(mHyper));
 }
 
 }  // namespace

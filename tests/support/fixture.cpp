@@ -90,7 +90,11 @@ void TestWorld::settle() {
     game().roomInitFrames = game().pauseExtraFrames = game().pauseInitFrames = 0;
     globals().hitstopFrames = 0;
     if (oTrans& curtain = the<oTrans>(); curtain.mode == TRANS_MODE_REVEAL) curtain.progress = 0;
-    if (oPlayer* pyxa = first<oPlayer>()) pyxa->noControlFrames = pyxa->recoveryFrames = 0;
+    if (oPlayer* pyxa = first<oPlayer>()) {
+        pyxa->noControlFrames = pyxa->recoveryFrames = 0;
+        PlayerAdjustColSensors(*pyxa);  // or she would need a few frames to find the floor
+        CheckGrounded(*pyxa);
+    }
     runFrame();
 }
 
