@@ -222,6 +222,32 @@ TEST(Fight, ADodgeTurnsAPunchIntoAFreeCounterWhoseKnockOutRefillsHerDashes) {
     EXPECT_TRUE(any<oNode>() || dojo.pyxa.nodes > 0);
 }
 
+TEST(Fight, MashingKeysWithEveryPerkNeverLeavesHerStuckInAMove) {
+    constexpr Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, punchKey,
+                            punchKey,  jumpKey,    dashKey, heavyKey,  formKey};
+    constexpr int longestMove = 700;  // the counter with its cut-in
+
+    for (const bool hyper : {false, true}) {
+        Dojo dojo;
+        Player& pyxa = dojo.pyxa;
+        pyxa.downJumpUnlock = pyxa.hoverJumpUnlock = pyxa.solarStingUnlock = pyxa.canUltimate = true;
+        pyxa.rezChargeUnlock = pyxa.canHomingDash = pyxa.useFreezeStun = true;
+        if (hyper) dojo.goHyper();
+
+        int framesInMove = 0;
+        for (int frame = 0; frame < 4000; ++frame) {
+            pyxa.HP = pyxa.maxHP;
+            pyxa.nodes = 90;
+            if (countOf<oEnemy>() < 2) spawn<oEnemy>(randomInt(200, 1000), 200);
+            Chance(0.4) ? dojo.hold(choose(keys)) : dojo.release(choose(keys));
+            dojo.run();
+            framesInMove = pyxa.state == PLAYER_STATE_ATTACK && pyxa.elapsedATKFrames > 1 ? framesInMove + 1 : 0;
+            ASSERT_LT(framesInMove, longestMove);
+            ASSERT_TRUE(pyxa.state != PLAYER_STATE_ATTACK || pyxa.attackScript) << "frame " << frame;
+        }
+    }
+}
+
 TEST(Moves, EveryShelvedMoveComesToAnEnd) {
     for (const Script<Player> move : {ATK_jab_3, ATK_up_new, ATK_Dair_OLD, attack_homing, BATK_Side_1, BATK_Side_2,
                                       BATK_Neutral_2, BATK_Up_2, BATK_Down_1_OLD, BATK_Down_2, SPATK_MeteorDownJump}) {

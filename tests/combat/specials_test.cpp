@@ -17,6 +17,16 @@ TEST(Burst, TheHitThatFillsTheMeterBlastsEverythingAroundHerOnce) {
     EXPECT_EQ(behind.lost(), 20);
 }
 
+TEST(Burst, OnTheTitleScreenItEndsInADashToTheMenu) {
+    Dojo dojo({.room = Room::start});
+    const Dummy& farOff = dojo.dummy(500);
+    dojo.pyxa.rezPercent = 100;
+    dojo.runUntil([&] { return dojo.isIn(SPATK_StartScreen); }, 120);
+    EXPECT_GT(farOff.lost(), 0);
+    dojo.runToMoveFrame(76);
+    EXPECT_TRUE(any<oTrans>());
+}
+
 TEST(Transformation, RisesThenScoursTheScreenSixTimesThroughAnyDefence) {
     Dojo dojo;
     Dummy &ghost = dojo.dummy(300), &exempt = dojo.dummy(-300);
@@ -41,6 +51,7 @@ void counterInHyperForm(Dojo& dojo, bool withCutIn) {
     dojo.pyxa.forceDodge = true;
     dojo.run(15);
     dojo.pyxa.hyperSpecialCounter = withCutIn;
+    dojo.random = Random(1);  // dice that do not roll the cut-in by themselves
     dojo.tap(punchKey);
 }
 
