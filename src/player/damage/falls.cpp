@@ -31,6 +31,7 @@ void dropEverything(Player& self) {
 
 // By way of a real hazard, so that shields, nodes and death all work as for any other hit.
 void punishFall(Player& self) {
+    const Real depthInPit = self.y;
     dropEverything(self);
     oEnemyHitbox& ground = spawn<oEnemyHitbox>(self.x, self.y, self.depth + 10);
     ground.mask = dashHB_Big;
@@ -45,6 +46,10 @@ void punishFall(Player& self) {
     PlayerCheckHit(self);
     self.dashDodge = self.dashCounter = self.hitstopIgnore = self.forceDamage = false;
     destroy(ground);
+
+    // Each PlayerDashReset lifts her a pixel. She must still be in the pit when a revive ends, so that she is carried
+    // back before the last stand leaves her with one HP.
+    if (self.queueRevive) self.y = depthInPit + 1;
 }
 
 void startReturn(Player& self) {
@@ -79,7 +84,7 @@ void arrive(Player& self, const Instance& checkpoint) {
 
 void PlayerFellOffstage() {
     oPlayer* self = first<oPlayer>();
-    if (!self || self->goingToCheckpoint) return;
+    if (!self || self->goingToCheckpoint || self->queueRevive) return;
     self->drillDirX = 1;
     self->drillDirY = 0;
     self->ignoreKnockback = self->dodgeKeepState = false;
