@@ -144,6 +144,9 @@ void tumbleOutOfBackerRoom() {
 void startStoryMoments(game_system& self) {
     const bool showsAScene = self.roomType == ROOM_TYPE_SCENE || inRoom(Room::globalH, Room::zevuvBattle1);
     self.rewatchingScene = self.lastRoom == Room::sceneSelect && showsAScene;
+    // PENDING CUT_HUB_OGN_Unlock_01: it becomes the roomStartScript in globalH, if none is queued and
+    // checkOriginSeedUnlocked(), when rewatchingScene, or when originSeed is not cleared and lastRoom is neither shop
+    // nor originH.
 
     if (!inRoom(Room::originH)) return;
     if (self.lastRoom == Room::backerRoom) tumbleOutOfBackerRoom();
