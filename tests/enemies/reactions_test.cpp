@@ -1,5 +1,6 @@
 #include "dialogue/text.h"
 #include "gimmicks/pickups/node.h"
+#include "progress/score.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -194,6 +195,7 @@ TEST(EnemyKO, SpillsNodesByItsHealthIfItWasAFighter) {
         EXPECT_FALSE(any<class_enemy>());
         EXPECT_EQ(countOf<enemy_dead>(), 1);
         EXPECT_EQ(countOf<oNode>(), c.nodes);
+        EXPECT_EQ(score().lvlEnemiesKOd, 1);
     }
 }
 

@@ -63,6 +63,35 @@ TEST(EnemyStep, FallingOutOfTheRoomIsAKO) {
     EXPECT_FALSE(enemy.alive());
 }
 
+TEST(EnemyStep, ASkeletalEnemyShowsItsClipInStepsAndStartsEachOneOver) {
+    struct Puppet : class_enemySkel {
+        Puppet() { sprite = sEnemy_idle; }
+    };
+    Street street;
+    auto& puppet = street.stand<Puppet>(200);
+    street.run(10);
+    EXPECT_EQ(skeletalFrame(puppet), 4);
+
+    puppet.attackSprite = sEnemy_slash;
+    puppet.state = ENEMY_STATE_ATTACK;
+    street.run(4);
+    EXPECT_EQ(puppet.skelAnim, sEnemy_slash);
+    EXPECT_EQ(skeletalFrame(puppet), 1);
+    EXPECT_FALSE(any<class_enemy>());
+}
+
+TEST(EnemyStep, TheTestTargetsHealAndFlyHome) {
+    Street street;
+    auto& dummy = static_cast<class_enemy&>(spawn(findKind("oEnemyDummy"), 200, player().y));
+    Instance& flyer = spawn(findKind("oEnemyFlying"), 700, 100);
+    dummy.HP = 100;
+    street.run(40);
+    flyer.x += 100;
+    street.run(60);
+    EXPECT_EQ(dummy.HP, 200);
+    EXPECT_LE(distanceBetween(flyer.x, flyer.y, flyer.xStart, flyer.yStart), 34);
+}
+
 TEST(EnemyHealthBar, ASecondInitialisationLeavesOneBarWhichOnlyABossKeeps) {
     Street street;
     street.target();

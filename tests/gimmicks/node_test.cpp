@@ -1,5 +1,7 @@
 #include "gimmicks/pickups/node.h"
 
+#include "progress/score.h"
+#include "stage/goal.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -48,6 +50,19 @@ TEST(Node, EveryTenthHealsOrPaysRezAndEveryHundredthHealsFully) {
         EXPECT_EQ(player().HP, c.HPAfter);
         EXPECT_EQ(player().rezPercent, c.rez);
     }
+}
+
+TEST(Node, CountsOnceIntoTheStagesTotalUnlessItIsLost) {
+    Street street;
+    struct IdleGoal : oGoal {
+        void step() override {}
+    };
+    spawn<IdleGoal>(64, 64);
+    dropOnPlayer("oNode");
+    GenerateNodes(player(), player().x, player().y, 2);
+    GenerateNodesDefunct(player(), player().x, player().y, 4);
+    framesToCollect(street);
+    EXPECT_EQ(score().lvlMaxNodes, 3);
 }
 
 TEST(Node, InTheGlobalHubGoesToTheBank) {
