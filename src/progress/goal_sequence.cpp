@@ -108,9 +108,10 @@ void payBonus(GoalSequence& self) {
     ++self.bonusNodes;
 }
 
-void bankNodes(GoalSequence& self, const Player& pyxa) {
+void bankNodes(GoalSequence& self, Real held) {
     if (isAlternateGameMode() || game().roomType != ROOM_TYPE_STAGE || self.nodesSaved) return;
-    game().nodeBank += pyxa.nodes;
+    // Bonus nodes that chase her out of the room never arrive, but she is owed the total that the screen shows.
+    game().nodeBank += max(held, score().fullScore);
     self.nodesSaved = true;
     SaveCurrentFile();
 }
@@ -143,7 +144,7 @@ void goalStuff(GoalSequence& self) {
         if (pyxa) celebrate(self, *pyxa);
     }
     if (self.active) {
-        if (pyxa) bankNodes(self, *pyxa);
+        bankNodes(self, pyxa ? pyxa->nodes : 0);
     } else {
         if (pyxa) runOut(self, *pyxa);
         self.active = self.timer <= self.maxTimer / 10;

@@ -111,6 +111,7 @@ TEST(StageClear, TheGoalPaysTheBonusBanksItAndShowsTheResult) {
     EXPECT_EQ(world.runUntil([&] { return goal.active; }), 90 + bonus);
 
     world.runUntil([] { return score().frames == 89; });
+    EXPECT_TRUE(any<oPlayer>() && player().x > roomWidth());  // and yet she loses neither her life nor a node
     EXPECT_EQ(game().nodeBank, 507 + bonus);
     EXPECT_TRUE(LoadQuickStats(0) && files().qStats_Nodes == 507 + bonus);
     EXPECT_TRUE(drewText("STAGE CLEAR") && drewText(fmt::format("NODE BANK:{}n", 507 + bonus)));

@@ -84,7 +84,7 @@ void arrive(Player& self, const Instance& checkpoint) {
 
 void PlayerFellOffstage() {
     oPlayer* self = first<oPlayer>();
-    if (!self || self->goingToCheckpoint || self->queueRevive) return;
+    if (!self || self->goingToCheckpoint || self->queueRevive || self->atGoal) return;
     self->drillDirX = 1;
     self->drillDirY = 0;
     self->ignoreKnockback = self->dodgeKeepState = false;
@@ -100,6 +100,7 @@ void PlayerFellOffstage() {
 
 void catchFall(Player& self) {
     if (game().roomType != ROOM_TYPE_STAGE || self.box().top <= roomHeight()) return;
+    if (self.atGoal) return;  // her run-out may well carry her off the end of the stage
     if (self.cutscene || inRoom(Room::finalBattleIntroScene, Room::credits)) return;
     if (self.lastFallCheckpoint) return PlayerFellOffstage();
 
