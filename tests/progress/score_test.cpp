@@ -101,8 +101,7 @@ TEST(Score, TheHyperFormLeavesNoRecordAndTheAceIsSpentOnce) {
 }
 
 TEST(StageClear, TheGoalPaysTheBonusBanksItAndShowsTheResult) {
-    TestWorld world(street);
-    game().nodeBank = 500;
+    TestWorld world(street, {.beforeRoom = [] { game().nodeBank = 500; }});
     player().nodes = 7;
     const oGoal& goal = spawn<oGoal>(player().x, player().y);
     world.run();
