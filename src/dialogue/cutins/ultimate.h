@@ -33,7 +33,8 @@ struct UltimateBackdrop {
 
 struct UltimatePortrait {
     Real bossPtX = -640;
-    Real bossPtCropRatio;  // the height of the strip, as a share of the screen
+    bool bossPtCrop = true;  // only a strip of it shows
+    Real bossPtCropRatio;    // of the screen's height
     bool bossPtFXDimmed = false;
     Real bossPtFlashAlpha;
 };
