@@ -4,5 +4,6 @@ option(QP_BROWSER_BUILD "Behave as the browser edition: low effects, a light pau
 option(QP_STORE_BUILD "The edition sold in the store: no donation links" OFF)
 option(QP_DEMO_BUILD "The demo" OFF)
 option(QP_PLAYTEST_BUILD "The pre-release edition, with its notice" OFF)
+set(QP_DOWNLOAD_PAGE "quellanpyxa.example" CACHE STRING "Where the browser edition offers the demo, without a scheme")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${PROJECT_BINARY_DIR}/settings/build_settings.h)

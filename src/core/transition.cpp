@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/pause.h"
 #include "player/player.h"
+#include "ui/menu/menu.h"
 
 namespace qp {
 namespace {
@@ -46,7 +47,7 @@ void drawCurtain(const Curtain& self) {
 
 void takeControlAway() {
     resetGameSpeedTemp();
-    // PENDING oMenuPaged: clear key_punch, key_start, key_jump, key_dash, hasControl and mControl on each.
+    holdMenus();
     if (oPlayer* pyxa = first<oPlayer>()) pyxa->hasControl = false;
     game().canPause = false;
 }

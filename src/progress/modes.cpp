@@ -4,6 +4,7 @@
 #include "progress/clear_time.h"
 #include "progress/records.h"
 #include "stage/checkpoint_record.h"
+#include "ui/menu/menu.h"
 
 namespace qp {
 namespace {
@@ -76,7 +77,7 @@ void setGameMode(GameMode id) {
 
 void queueGameMode(GameMode mode) {
     game().queuedGameMode = mode;
-    // PENDING oMenuModeSelect: turn it to MENU_PAGE_MODE_CONFIRM, with scroll offsets 0 and pageTransferThisFrame set.
+    turnMenuTo(MENU_PAGE_MODE_CONFIRM);
 }
 
 void setGameMode2() { setGameMode(getQueuedGameMode()); }

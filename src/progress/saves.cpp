@@ -6,28 +6,23 @@
 #include "progress/notice.h"
 #include "progress/records.h"
 #include "progress/slot_file.h"
+#include "progress/stages.h"
 #include "progress/unlocks.h"
 #include "runtime/files.h"
 #include "sound/combat.h"
 #include "sound/common.h"
 #include "sound/progress.h"
+#include "ui/menu/menu.h"
 
 namespace qp {
 namespace {
 
 void updateSaveQuickStats() {
-    using enum Room;
-    constexpr Room validLevelIDs[] = {
-        dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,  fireAct2,
-        fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,  groundAct1,
-        groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3, waterAct4,
-        zevuvBattle1, deraduBoss,   originSeed,    finalBattle,   credits};
-
     QuickStats& stats = files();
     stats = {.qStats_Nodes = game().nodeBank,
              .qStats_Shards = game().aShards,
              .qStats_World = game().currentWorld,
-             .qStats_GameClear = stageCleared(finalBattle)};
+             .qStats_GameClear = stageCleared(Room::finalBattle)};
     for (Room stage : validLevelIDs) {
         stats.qStats_Levels += stageCleared(stage);
         stats.qStats_SRanks += checkStageSRanked(stage);
@@ -169,7 +164,7 @@ void fileSelectLoadGame(int slot) {
     game_files& holder = files();
     holder.queueLoad = true;
     holder.timer = holder.maxTimer;
-    // PENDING oMenuPaged: lock each: hasControl and mControl false, startDelay = holder.maxTimer + 10.
+    holdMenus(holder.maxTimer + 10);  // until the slide has begun
     queueGameLoad(holder);
 }
 
@@ -178,8 +173,7 @@ void queueFileDeletionMenu(int slot) {
     // The page must not show another slot's figures for one that has none.
     if (!LoadQuickStats(slot)) static_cast<QuickStats&>(files()) = {};
     setSaveFileNumber(slot);
-    // PENDING oMenuPaged: turn it to MENU_PAGE_FILE_DELETE_CONFIRM, with scroll offsets 0 and pageTransferThisFrame
-    // set.
+    turnMenuTo(MENU_PAGE_FILE_DELETE_CONFIRM);
     debugLog(fmt::format("Queued file {} for deletion. Be careful.", slot));
 }
 

@@ -1,6 +1,7 @@
 // What is fixed about each stage: its name, its district and its par.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,15 @@
 #include "runtime/kind.h"
 
 namespace qp {
+
+// The stages that keep a record.
+inline constexpr auto validLevelIDs = [] {
+    using enum Room;
+    return std::array{dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,  fireAct2,
+                      fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,  groundAct1,
+                      groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3, waterAct4,
+                      zevuvBattle1, deraduBoss,   originSeed,    finalBattle,   credits};
+}();
 
 // "LEVEL" for a room that has no name.
 std::string_view getLevelName(Room room);

@@ -7,6 +7,7 @@
 #include "progress/modes.h"
 #include "progress/records.h"
 #include "progress/tables.h"
+#include "ui/shop/shop.h"
 
 namespace qp {
 namespace {
@@ -118,7 +119,8 @@ bool upgradeThing(std::string_view key) {
         return false;
     }
     const int level = checkUpgradeLevel(key) + 1;
-    if (level > maxLevelOf(key)) return false;
+    // Where upgrades are switched off the level reads as 0, which must not cost her the ones that she owns.
+    if (level > maxLevelOf(key) || level <= unlocks().unlocksMap.number(key).value_or(0)) return false;
     unlocks().unlocksMap.setNumber(key, level);
     debugLog(fmt::format("{} successfully upgraded to level {}", key, level));
     unlockAchievement("FIRSTUPGRADE");
@@ -178,7 +180,7 @@ int checkNumberOfPerks() {
 
 void toggleAllUpgrades() {
     globals().disableUpgrades = !globals().disableUpgrades;
-    // PENDING refreshShopMenu: call it here in Room::shop.
+    refreshShopMenu();
 }
 
 bool setCosmeticColorID(int id) { return wear(unlocks().colorID, id, game_unlock::colorMaxID); }

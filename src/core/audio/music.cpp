@@ -11,12 +11,14 @@ namespace {
 Sound chooseRoomMusic() {
     using enum Room;
     switch (room()) {
-        // PENDING mMainMenu (225): menu.
+        case menu: return mMainMenu;
         // PENDING mGameIntro (3): gameIntroCutscene.
-        // PENDING mShop (249): shop.
-        // PENDING mModeSelect (297): modeSelect.
-        // PENDING mTunnels (2): devLevelSelect and sceneSelect.
-        // PENDING mTunnelsDeep (31): levelSelect. In globalH, playMusicGroup({mTunnels, mTunnelsDeep}) and give none.
+        case shop: return mShop;
+        case modeSelect: return mModeSelect;
+        case devLevelSelect:
+        case sceneSelect: return mTunnels;
+        case levelSelect: return mTunnelsDeep;
+        case globalH: playMusicGroup({mTunnels, mTunnelsDeep}); return {};
         // PENDING mCentralHub (220): neoH. Once dozoridoAct2 is cleared, instead playMusicGroup({mCentralStreets (221),
         // mCentralIndoors (222)}) and give none. PENDING mCentralCity (218): dozoridoAct2. PENDING mThirdEyeSpire
         // (219): dozoridoAct3. PENDING mRudez (37): dozoridoBoss2. PENDING mOriginSeed (274): backerRoom and originH.

@@ -13,6 +13,7 @@
 #include "runtime/store.h"
 #include "stage/checkpoint_record.h"
 #include "ui/bindings.h"
+#include "ui/config.h"
 
 namespace qp {
 namespace {
@@ -26,8 +27,7 @@ void readBuildFlags(BuildFlags& flags) {
 
 void loadOptions(game_system& self) {
     globals().optimized = self.htmlBuild;
-    // PENDING InitControls: call it here, after the defaults and before the options are applied.
-    PlayerControlInit(self);
+    InitControls(self);
     setWindowFullscreen(globals().fullscreen);
     self.damageText = globals().damageText;
     self.useCursor = globals().directionCursor;

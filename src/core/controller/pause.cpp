@@ -6,6 +6,7 @@
 #include "music/tunes.h"
 #include "player/player.h"
 #include "ui/bindings.h"
+#include "ui/menu/training_menu.h"
 
 namespace qp {
 namespace {
@@ -32,14 +33,15 @@ void restartClockAndSound() {
 }
 
 void openPauseMenu() {
-    // PENDING oMenuPaged: unless one exists, spawn one at the camera, just in front of game(), with page and
-    // previousPage MENU_PAGE_PAUSE.
+    if (any<oMenuPaged>()) return;
+    oMenuPaged& menu = spawn<oMenuPaged>(0, 0);
+    menu.page = menu.previousPage = MENU_PAGE_PAUSE;
 }
 
 void unpause(game_system& self, Real recoveryFrames) {
     self.paused = self.hideUI = false;
     self.pauseSprite = {};
-    // PENDING oMenuPaged: destroy them all.
+    destroyAll<oMenuPaged>();
     if (oPlayer* pyxa = first<oPlayer>()) atLeast(pyxa->recoveryFrames, recoveryFrames);
 }
 
@@ -94,8 +96,8 @@ void endLightPause(game_system& self) {
 // Gives true if a press brought the menu back, and so is spent.
 bool hideOrShowMenu(game_system& self) {
     if (!self.paused || self.htmlBuild) return false;
-    // PENDING oMenuPaged: the test is instead whether one shows MENU_PAGE_PAUSE.
-    const bool onPausePage = self.pauseSprite != nullptr;
+    const oMenuPaged* menu = first<oMenuPaged>();
+    const bool onPausePage = menu && menu->page == MENU_PAGE_PAUSE;
     if (onPausePage && self.hideUI) {
         self.hideUI = !anyKeyPressed() && !gamepad_get_pressed(self.gamepadIndex);
         return !self.hideUI;
@@ -153,8 +155,7 @@ void pauseGameTraining() {
     game_system& self = game();
     startLightPause(self);
     self.hudVisible = std::exchange(self.hideHUD, true);
-    // PENDING oMenuTraining: unless a paged menu exists, spawn one at the camera with page and previousPage
-    // MENU_PAGE_TRAINING.
+    if (!any<oMenuPaged>()) spawn<oMenuTraining>(0, 0);
 }
 
 void resumeGameTraining() {

@@ -6,6 +6,7 @@
 #include "dialogue/cutins/cutin.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
+#include "ui/menu/portal_menus.h"
 
 namespace qp {
 namespace {
@@ -106,8 +107,7 @@ void fxSpeedLines::step() {
     if (gameIsPaused() || !pyxa) return;
 
     const bool hurled = pyxa->forceRun || pyxa->forceFall;
-    // PENDING oMenuHubSelect: it also counts as a draught while one exists.
-    const bool inDraught = touching<oForceRun>(*pyxa) || touching<oWind>(*pyxa);
+    const bool inDraught = any<oMenuHubSelect>() || touching<oForceRun>(*pyxa) || touching<oWind>(*pyxa);
     const bool wanted = hurled || forceFrames > 0 || (inDraught && !visOverride);
     if (!inRoom(Room::start)) countDown(forceFrames);
     visible = hurled || visOverride || !pyxa->timeStopped;

@@ -11,6 +11,7 @@
 #include "sound/common.h"
 #include "stage/hub/district.h"
 #include "stage/wiring/wire.h"
+#include "ui/menu/portal_menus.h"
 
 namespace qp {
 namespace {
@@ -151,10 +152,10 @@ void oGHPortalBig::step() {
     if (abs(pyxa->x - x) <= 2) pyxa->x = x;
     atLeast(pyxa->noControlFrames, 2);
     holdScene();
-    // PENDING oMenuHubSelect: if (activeTimer <= 0 && any<oMenuHubSelect>()) return;
+    if (activeTimer <= 0 && any<oMenuHubSelect>()) return;
     if (activeTimer <= 0) return setDown(*this, *pyxa);
-    if (riseTo(activeTimer, x, box().top - 96)) {
-        // PENDING oMenuHubSelect: only if none exists; and then also open one.
+    if (riseTo(activeTimer, x, box().top - 96) && !any<oMenuHubSelect>()) {
+        spawn<oMenuHubSelect>(x, y);
         createEffectSpeedLines(*this, speedLineFrames, true);
     }
 }
@@ -177,8 +178,8 @@ void oOGNPortal::step() {
     pyxa->x = x;
     holdScene();
     for (fxSpeedLines& lines : each<fxSpeedLines>()) lines.forceFrames = speedLineFrames;
-    if (activeTimer > 0 && riseTo(activeTimer, x, y)) {
-        // PENDING oMenuOGNSelect: only if none exists; and then also open one.
+    if (activeTimer > 0 && riseTo(activeTimer, x, y) && !any<oMenuOGNSelect>()) {
+        spawn<oMenuOGNSelect>(x, y);
         createEffectSpeedLines(*this, speedLineFrames, true);
     }
 }

@@ -43,6 +43,10 @@ struct oMenuPaged : class_system, InputFlags, MenuMotion, PanelClock {
     int cursor() const { return mCursor[page]; }
     MenuRow& cursorRow() { return menuPages[page][cursor()]; }
     void turnTo(MenuPageID next);
+    // For a child's create event: gives it a first page of its own.
+    void openOn(MenuPageID first, MenuPage firstRows, Real labelScale = 0.67);
+    // Lets a tap of left or right move an index along a list, up to its ends.
+    void browse(int& index, int count) const;
 
     // What the row under the cursor does on confirm, and in each step while it is selected.
     virtual void confirmMenuItem();
