@@ -48,6 +48,8 @@ struct oBossGate : class_attackable {
         }
     }
 
+    void draw() override { drawSelf(*this); }
+
     bool isPushedBy(const oPlayer& pyxa) const {
         constexpr Real reach = 8;
         const int moving = sign(pyxa.velX + pyxa.addlX);

@@ -52,6 +52,11 @@ struct oGoalReactor : class_attackable {
         frameGoalWhenNear(*this);
     }
 
+    void draw() override {
+        drawSelf(*this);
+        class_attackable::draw();
+    }
+
     void crack(Look worse, int pieces, Real shake) {
         if (std::exchange(look, worse) == worse) return;
         GenerateDebris(*this, pieces);

@@ -3,6 +3,12 @@
 
 #include <algorithm>
 
+#include "stage/arena/arena.h"
+#include "stage/arena/walls.h"
+#include "stage/arena/wave_spawner.h"
+#include "stage/hub/portals.h"
+#include "stage/spawners.h"
+
 namespace qp {
 namespace {
 
@@ -16,10 +22,36 @@ bool inTerrain(const Probe& probe) { return touchesTiles(probe, findLayer("Colli
 
 bool startsInTheOpen(Instance& self) { return !inTerrain({self, self.xStart, self.yStart}); }
 
-bool playerFitsHere(Instance& self) {
+Probe playerAt(Real x, Real y) {
     constexpr int halfWidth = 12, halfHeight = 30;
-    return !inTerrain(
-        Probe::rect(self.x - halfWidth, self.y - halfHeight, self.x + halfWidth - 1, self.y + halfHeight - 1));
+    return Probe::rect(x - halfWidth, y - halfHeight, x + halfWidth - 1, y + halfHeight - 1);
+}
+
+bool playerFitsHere(Instance& self) { return !inTerrain(playerAt(self.x, self.y)); }
+bool playerFitsOnTop(Instance& self) { return !inTerrain(playerAt(self.x, self.box().top)); }
+
+// A gate leads her 32 px past itself, whichever way she comes.
+bool playerFitsOnBothSides(Instance& gate) {
+    constexpr int lead = 32 + 12;
+    return !inTerrain(playerAt(gate.box().left - lead, gate.y)) &&
+           !inTerrain(playerAt(gate.box().right + lead, gate.y));
+}
+
+bool hasRoomToStand(Instance& arena) {
+    constexpr int stride = 16;
+    const Box area = arena.box();
+    for (int x = area.left; x <= area.right; x += stride) {
+        for (int y = area.top; y <= area.bottom; y += stride) {
+            const Probe body = playerAt(x, y);
+            if (!inTerrain(body) && !touching<oArenaWall>(body)) return true;
+        }
+    }
+    return false;
+}
+
+bool namesItsBoss(Instance& self) {
+    const oArena& arena = *as<oArena>(self);
+    return !arena.boss.empty() || (arena.type != ARENA_TYPE_BOSS && arena.type != ARENA_TYPE_LEVEL_BOSS);
 }
 
 // Saves and restarts take a checkpoint at 0 or less for none.
@@ -51,6 +83,23 @@ bool isWiredTo(Instance& self, std::string_view partner) {
     return false;
 }
 
+bool roomHas(std::string_view kindName) {
+    const Kind wanted = findKind(kindName);
+    return wanted && first(wanted);
+}
+
+bool isInArena(Instance& self) { return touches(self, "oArena"); }
+bool isInObjective(Instance& self) { return touches(self, "zoneObjective"); }
+bool isOnWire(Instance& self) { return touches(self, "oButtonWire"); }
+bool canSendBack(Instance&) { return roomHas("oFallCheckpoint"); }
+
+bool hasOneSourceOfEachKind(Instance& wire) {
+    for (const std::string_view name : {"oButton", "trig_wire", "oCannon", "oStickyPad"}) {
+        if (const Kind source = findKind(name); source && allTouching(source, wire).size() > 1) return false;
+    }
+    return true;
+}
+
 struct InstanceRule {
     std::string_view kind;  // and all that derive from it
     std::string_view problem;
@@ -69,8 +118,30 @@ const InstanceRule instanceRules[] = {
     {"oJumpPad", "is not wired to another pad", [](Instance& self) { return isWiredTo(self, "oJumpPad"); }},
     {"oArenaWall", "touches no arena",
      [](Instance& self) { return touches(self, "oArena") || touches(self, "oFallGate"); }},
-    {"spawn_wave", "is in no arena", [](Instance& self) { return touches(self, "oArena"); }},
-    {"oArena", "overlaps another arena", [](Instance& self) { return !touches(self, "oArena"); }},
+    {"spawn_wave", "is in no arena", isInArena},
+    {"oArena", "overlaps another arena", [](Instance& self) { return !isInArena(self); }},
+    {"oArena", "has no room to stand clear of its walls", hasRoomToStand},
+    {"oArena", "names no boss", namesItsBoss},
+    {"oArena", "holds an enemy that cannot be beaten", [](Instance& self) { return !touches(self, "oParryTut"); }},
+    {"oBossArenaDelayer", "is in no arena", isInArena},
+    {"spawn_wave", "names no enemy", [](Instance& self) { return bool(as<spawn_wave>(self)->enemyToSpawn); }},
+    {"spawn_noArena", "names no item", [](Instance& self) { return bool(as<spawn_noArena>(self)->itemToSpawn); }},
+    {"trigSpawnTimer", "covers no timed spawner", [](Instance& self) { return touches(self, "spawn_timer"); }},
+    {"trigArenaNodeSpawner", "is in no arena", isInArena},
+    {"trigArenaNodeSpawner", "has no spawn point", [](Instance&) { return roomHas("trigArenaNodeSpawnPoint"); }},
+    {"oFallGate", "has no gate to show it", [](Instance& self) { return touches(self, "oArenaGate"); }},
+    {"oBossGate", "would lead the player into a wall", playerFitsOnBothSides},
+    {"oFallCheckpoint", "would put the player inside a wall", playerFitsOnTop},
+    {"trigMomentumRequired", "has no fall checkpoint to send the player to", canSendBack},
+    {"oTutBoost", "has no fall checkpoint to send the player to", canSendBack},
+    {"oTutDoor", "is held shut by no objective", isInObjective},
+    {"zoneObjCompleter", "is in no objective", isInObjective},
+    {"oGoalReactor", "has no goal trigger to arm", [](Instance&) { return roomHas("oGoalTrig"); }},
+    {"oButton", "is on no wire", isOnWire},
+    {"trig_wire", "is on no wire", isOnWire},
+    {"oButtonWire", "has two sources of one kind, and heeds only the first", hasOneSourceOfEachKind},
+    {"oGHPortal", "leads within its room but is not wired to another pad",
+     [](Instance& self) { return as<oGHPortal>(self)->destination != room() || isWiredTo(self, "oGHPortal"); }},
 };
 
 // --- Rules for the room as a whole ---

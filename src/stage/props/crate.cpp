@@ -133,6 +133,11 @@ void oFCrate::step() {
     EnemyCollisionMove(*this);
 }
 
+void oFCrate::draw() {
+    drawSelf(*this);
+    class_attackable::draw();
+}
+
 REGISTER_KIND(oFCrate);
 
 void keepKnockbackToOneAxis(class_attackable& self) {

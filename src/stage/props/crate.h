@@ -11,6 +11,7 @@ struct oFCrate : class_attackable {
     oFCrate();
     void create() override;
     void step() override;
+    void draw() override;
 };
 
 // Drops the weaker axis of its knockback, and leaves at least 1 on the other.

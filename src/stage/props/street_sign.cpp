@@ -97,7 +97,10 @@ struct oStreetSign : class_attackable {
         if (state == ENEMY_STATE_DEAD && exists()) EnemyState_Dead(*this, knockbackX, knockbackY);
     }
 
-    void draw() override { flashTime > 0 ? EnemyFlash(*this) : drawSelf(*this); }
+    void draw() override {
+        drawSelf(*this);
+        if (flashTime > 0) EnemyFlash(*this);
+    }
 };
 
 // The same, warning of a pit.

@@ -59,7 +59,6 @@ void oSandbag::create() {
     turnaroundTime = maxTurnTime;  // and with no mover to count it down, it never turns
     attackScript = EATK_Dummy;
     moveScript = {};
-    breakExposed = breakForceExposed = true;
     ignoreStatusIcon = ignoreBreakFX = overrideOverlay = true;
 }
 

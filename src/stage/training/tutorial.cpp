@@ -35,7 +35,7 @@ struct oParryTut : class_enemy {
         HP = maxHP = 1000;
         grav = baseGrav = walkSpeed = weight = baseKnockback = 0;
         breakResist = baseResist = 0.4;
-        breakExposed = breakForceExposed = deadOverride = true;
+        deadOverride = true;
         deadInst = {};
         keepSwinging();
         raiseParryZone(firstParryArmor);
@@ -112,6 +112,8 @@ struct oTutDoor : class_attackable {
             slideOpen(*this);
         }
     }
+
+    void draw() override { drawSelf(*this); }
 };
 
 enum CrateLook { idle, hitWrongly, finished };

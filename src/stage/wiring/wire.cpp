@@ -19,10 +19,10 @@ bool hasLiveSource(const oButtonWire& self) {
 }  // namespace
 
 void oButtonWire::step() {
-    active = fed || activeTimer > 0 || hasLiveSource(*this);
-    if (inHitstop()) return;
-    countDown(activeTimer);
-    if (!gameIsPaused()) fed = false;  // a source that stands still cannot feed it again
+    // Its feeders stand still in hitstop and pause, so their last word holds until play goes on.
+    if (!inHitstop() && !gameIsPaused()) wasFed = std::exchange(fed, false);
+    active = fed || wasFed || activeTimer > 0 || hasLiveSource(*this);
+    if (!inHitstop()) countDown(activeTimer);
 }
 
 void trig_wire::step() {

@@ -7,9 +7,9 @@ namespace qp {
 // An unseen link between the things that it overlaps. It carries power from a source to doors, never to another wire.
 // Portals and pads also find their partners through one.
 struct oButtonWire : Zone {
-    bool active = false;  // powered
-    Real activeTimer;     // it counts as powered for so long
-    bool fed = false;     // by powerWires, since its last step
+    bool active = false;               // powered
+    Real activeTimer;                  // it counts as powered for so long
+    bool fed = false, wasFed = false;  // by powerWires: since its last step, and before that one
 
     oButtonWire() { deactiveOverride = true; }
     void step() override;
