@@ -72,6 +72,12 @@ void drawPauseNote() {
 
 // --- Down the left edge ---
 
+// Grey labels need more than a half-dark panel between them and a bright sky.
+void shadeList(Real width) {
+    constexpr Color ink = Color::hex(0x150f2e);
+    drawGradient(0, 0, width, screenHeight, {{ink, 0.9}, {ink, 0.6}, true});
+}
+
 ListLabel plainLabel(const oMenuPaged& self, int row) {
     const std::string& label = self.rows()[row].label;
     const bool unearned = label == "?????";
@@ -122,6 +128,7 @@ void drawRowList(oMenuPaged& self, const ListStyle& list) {
         TextStyle style = labelStyle(self, Align::left, color, list.maxWidth);
         const Real y = listRowY(self, row);
         Real x = margin - flyIn(self, row);
+        style.opacity *= clamp(min(y - list.top, screenHeight - y) / (listPitch / 2) - 1, 0, 1);
         if (isMarked(self, row)) {
             label = "> " + label;
             self.mItemXOff = min(self.mItemXOff + maxSlide / 3, maxSlide);
@@ -135,6 +142,7 @@ void drawRowList(oMenuPaged& self, const ListStyle& list) {
 
 void drawMenuDevLevel(oMenuPaged& self) {
     constexpr Real panelWidth = 384;
+    shadeList(panelWidth);
     darken(0, 0, panelWidth);
     drawRowList(self, {});
     followCursor(self);
@@ -143,6 +151,7 @@ void drawMenuDevLevel(oMenuPaged& self) {
 void drawMenuTraining(oMenuPaged& self) {
     constexpr Real labelsWidth = 448, panelWidth = 736, shadow = 8;
     const ValueColumn values{labelsWidth + margin, 244, colors::grey, shadow * self.fontSize, false};
+    shadeList(panelWidth);
     darken(0, 0, labelsWidth);
     darken(0, 0, panelWidth);
     drawRowList(self, {.maxWidth = labelsWidth - 2 * margin, .cursorShadow = values.shadow});

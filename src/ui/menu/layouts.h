@@ -22,6 +22,7 @@ struct ListLabel {
 };
 struct ListStyle {
     Real maxWidth = 320;
+    Real top = 0;  // rows fade as they scroll up to it, or off the screen's foot
     Real cursorShadow = 0;
     std::function<ListLabel(int row)> labelOf;  // by default its own, in white or grey
 };

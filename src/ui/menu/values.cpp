@@ -31,7 +31,7 @@ struct ValuePainter {
             const std::string_view word = on ? "ON" : "OFF";
             const Real x = column.x + (on ? 0 : offX);
             const bool isCurrent = on == toggle.isOn();
-            plate(Plate::dark, x, textWidth(style(other), word), isCurrent ? 1 : 0.35);
+            plate(isCurrent ? Plate::dark : Plate::dim, x, textWidth(style(other), word));
             drawText(word, x, y, style(isCurrent ? current : other));
         }
     }
@@ -94,8 +94,8 @@ struct ValuePainter {
                 .maxWidth = column.maxWidth};
     }
 
-    void plate(Plate kind, Real x, Real width, Real strength = 1) const {
-        if (column.plated) drawPlate(kind, x, x + width, y, self.opacity * strength);
+    void plate(Plate kind, Real x, Real width) const {
+        if (column.plated) drawPlate(kind, x, x + width, y, self.opacity);
     }
 
     void writeOnPlate(const std::string& text) const {

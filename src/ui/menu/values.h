@@ -16,7 +16,7 @@ struct ValueColumn {
 void drawRowValue(const oMenuPaged& self, int row, Real y, const ValueColumn& column);
 
 // The slanted tags behind a menu's text.
-enum class Plate { pale, lit, dark };
+enum class Plate { pale, lit, dark, dim };
 void drawPlate(Plate plate, Real left, Real right, Real y, Real opacity);
 
 }  // namespace qp

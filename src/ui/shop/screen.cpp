@@ -43,7 +43,7 @@ void drawStatus(const oMenuShop& self, const Ware& ware) {
 void drawTrailPreview(const oMenuShop& self, int trail) {
     constexpr Real length = 256, runnerX = showX + 100;
     const Sprite ribbon = trail > 0 && trail < std::ssize(trailSprites()) ? trailSprites()[trail] : Sprite{};
-    drawSprite(ribbon, self.fps12AnimFrame, runnerX - length / 2, showY, {.scaleX = length, .scaleY = 2.25});
+    drawSprite(ribbon, self.fps12AnimFrame, runnerX - length, showY, {.scaleX = length, .scaleY = 2.25});
     drawSprite(player_anim_run_fast, self.fps12AnimFrame, runnerX, showY, {.scale = 2});
 }
 
@@ -103,7 +103,6 @@ ListLabel labelOf(const oMenuShop& self, int row) {
 
 void drawNodeCounter(const oMenuShop& self) {
     constexpr Real mostShown = 99'999'999, y = counterHeight / 2;
-    drawRectangle(0, 0, listWidth, counterHeight, {.color = colors::black});
     drawLine(16, counterHeight, listWidth - 16, counterHeight, {.color = Color::hex(0x5dffb0), .stroke = 2});
     drawSprite(sNode_spin, self.fps12AnimFrame, 44, y, {.scale = 2});
     drawText(toText(min(game().nodeBank, mostShown)), listWidth - 16, y, {.font = fMenu, .align = Align::right});
@@ -133,7 +132,9 @@ void oMenuShop::drawScreen() {
     drawSprite(sShopkeeper, portrait, screenWidth - 136, boxTop + 8, {.scale = 0.8});
     drawPanels(*this);
     drawDescription(*this, ware);
-    drawRowList(*this, {.maxWidth = 304, .labelOf = [this](int row) { return labelOf(*this, row); }});
+    drawRowList(*this, {.maxWidth = 304, .top = counterHeight - 12, .labelOf = [this](int row) {
+                            return labelOf(*this, row);
+                        }});
     followCursor(*this);
     drawNodeCounter(*this);
     if (mSelected) drawChoices(*this);

@@ -1,0 +1,249 @@
+#include <set>
+
+#include "player/player.h"
+#include "progress/modes.h"
+#include "progress/saves.h"
+#include "runtime/files.h"
+#include "runtime/host.h"
+#include "stage/hub/portals.h"
+#include "stage/training/training_room.h"
+#include "support/drawn.h"
+#include "ui/bindings.h"
+#include "ui/menu/portal_menus.h"
+#include "ui/menu_user.h"
+
+namespace qp {
+namespace {
+
+using testing::Contains, testing::ElementsAre, testing::Not;
+
+TEST(Menus, TheCursorWaitsRepeatsAndWraps) {
+    TestWorld world(Room::menu);
+    const oMenuPaged& menu = MenuUser::menu();
+    world.hold(Key::Down);
+    world.run(12);
+    world.release(Key::Down);
+    world.run();
+    EXPECT_EQ(menu.cursor(), 0);
+
+    world.hold(Key::Up);
+    std::vector<int> moves;
+    for (int frame = 1; frame <= 45; ++frame) {
+        world.run();
+        if (menu.cursor() != menu.lastMCursor) moves.push_back(frame);
+        if (frame == 1) EXPECT_EQ(menu.cursor(), 3);
+    }
+    EXPECT_THAT(moves, ElementsAre(1, 20, 30, 40));
+}
+
+// Follows every link that leads somewhere new, and comes back with the back key.
+void explore(MenuUser& user, std::set<MenuPageID>& seen) {
+    const MenuPageID here = user.menu().page;
+    seen.insert(here);
+    for (const MenuRow& entry : MenuPage(user.menu().rows())) {
+        if (!entry.as<row::Link>() || entry.label == backLabel) continue;
+        user.choose(entry.label);
+        explore(user, seen);
+        user.back();
+        if (entry.label == "DELETE SAVE DATA") user.choose("SAVE FILES");  // its way back skips a page
+        ASSERT_EQ(user.menu().page, here) << entry.label;
+        EXPECT_EQ(user.menu().cursorRow().label, entry.label);
+    }
+}
+
+TEST(Menus, EveryPageIsReachedAndLeftWithEitherDevice) {
+    std::set<MenuPageID> seen;
+    for (bool byPad : {false, true}) {
+        {
+            TestWorld world(Room::menu, {.beforeRoom = [] { createNewSaveFile(0); }});
+            MenuUser user{world, byPad};
+            explore(user, seen);
+            user.choose("QUIT GAME");
+            EXPECT_TRUE(global<Host>().quitRequested);
+        }
+        TestWorld world(smallRoom, {.room = Room::neoH});
+        MenuUser user{world, byPad};
+        user.pause();
+        explore(user, seen);
+        user.back();
+        EXPECT_FALSE(game().paused || any<oMenuPaged>());
+        EXPECT_TRUE(any<oPlayer>());
+    }
+    EXPECT_EQ(seen.size(), MENU_PAGE_TRAINING - 1);  // all but the question before a deletion
+}
+
+TEST(Menus, ThePausePageFitsThePlace) {
+    const auto fromHub = [] { game().currentWorld = Room::neoH; };
+    const struct {
+        TestSetup setup;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {{.room = Room::neoH}, {"RESUME", "LEVEL SELECT", "EXTRAS", "RESTART LEVEL", "OPTIONS", "QUIT TO MENU"}},
+        {{.room = Room::fireAct1}, {"RESUME", "RESTART LEVEL", "OPTIONS", "RETURN TO HUB"}},
+        {{.room = Room::credits, .beforeRoom = fromHub}, {"RESUME", "RESTART CREDITS", "OPTIONS", "SKIP CREDITS"}},
+        {{.room = Room::fireAct1, .beforeRoom = [&] { fromHub(), game().gameMode = GAME_MODE_STAGE_RUSH; }},
+         {"RESUME", "RESTART LEVEL", "OPTIONS", "RESTART MODE", "QUIT TO MODE SELECT"}},
+    };
+    for (const auto& [setup, rows] : cases) {
+        TestWorld world(smallRoom, setup);
+        MenuUser user{world};
+        user.pause();
+        EXPECT_EQ(user.labels(), rows);
+    }
+}
+
+TEST(Menus, SlotsAreListedStartedLoadedAndDeleted) {
+    const auto twoSlots = [] {
+        createNewSaveFile(0);
+        createNewSaveFile(3);
+        game().nodeBank = 77;
+        SaveGame(3);
+    };
+    TestWorld world(Room::menu, {.beforeRoom = twoSlots});
+    MenuUser user{world};
+    user.choose("FILE SELECT");
+    EXPECT_THAT(user.labels(),
+                ElementsAre("1: CONTINUE", "2: NEW GAME", "3: NEW GAME", "4: CONTINUE", "5: NEW GAME", "BACK"));
+    user.pointAt("4: CONTINUE");
+    world.run(90);
+    EXPECT_TRUE(drewText("77"));
+
+    user.choose("BACK", "OPTIONS", "SAVE FILES", "DELETE SAVE DATA", "DELETE SAVE 1", "NO, DO NOT DELETE FILE");
+    EXPECT_TRUE(saveFileExists(0));
+    user.choose("DELETE SAVE 1", "!! YES, DELETE FILE !!");
+    EXPECT_FALSE(saveFileExists(0));
+    world.runUntil([&] { return user.menu().page == MENU_PAGE_MAIN; }, 1200);
+
+    user.choose("FILE SELECT", "4: CONTINUE");
+    user.next();  // deaf while the slot loads
+    EXPECT_EQ(user.menu().cursorRow().label, "4: CONTINUE");
+    world.runUntil([&] { return user.headingFor() == Room::neoH; });
+    EXPECT_EQ(game().nodeBank, 77);
+}
+
+TEST(Menus, EverySwitchChangesWhatItNames) {
+    TestWorld world(smallRoom);
+    MenuUser user{world};
+    const struct {
+        const char *page, *label;
+        const bool& setting;
+        bool survivesDefaults = false;
+    } switches[] = {
+        {"ACCESSIBILITY", "HOLD TO ATTACK", globals().punchHold},
+        {"ACCESSIBILITY", "HOLD TO WALLJUMP", globals().jumpHold},
+        {"ACCESSIBILITY", "FRAME-BASED TIMER", globals().frameBasedTimer, true},
+        {"ACCESSIBILITY", "OUTLINE ENEMIES", globals().outlineEnemies},
+        {"ACCESSIBILITY", "BOSS BG DISTORTION", globals().disableDistortion},
+        {"MISC.", "DAMAGE NUMBERS", globals().damageText},
+        {"MISC.", "VISUAL GAMEPAD", bindings().gpVisual},
+        {"MISC.", "SHOW INPUT DIRECTION", globals().directionCursor, true},
+        {"MISC.", "AUTO NEXT LEVEL", globals().autoNextLevel},
+        {"MISC.", "ATTACK HITSTOP", game().useHitstop},
+        {"VIDEO", "FULLSCREEN", global<Host>().fullscreen},
+        {"VIDEO", "SHOW FPS", game().showFPS},
+        {"VIDEO", "HIDE MAIN HUD", game().hideHUD},
+    };
+    user.pause();
+    user.choose("OPTIONS");
+    for (const auto& [page, label, setting, survivesDefaults] : switches) {
+        const bool before = setting;
+        user.choose(page, label);
+        EXPECT_NE(setting, before) << label;
+        user.choose("DEFAULTS", "BACK");
+        EXPECT_EQ(setting != before, survivesDefaults) << label;
+    }
+}
+
+TEST(Menus, ASliderFollowsTheKeysAndACycleWaitsForConfirm) {
+    TestWorld world(smallRoom);
+    MenuUser user{world};
+    user.pause();
+    user.choose("OPTIONS", "AUDIO", "MUSIC VOLUME");
+    world.hold(Key::Right);
+    world.run(10);
+    EXPECT_NEAR(global<Mixer>().musicGain, 0.3, 1e-9);
+    EXPECT_TRUE(drewText("30%"));
+    world.run(100);
+    world.release(Key::Right);
+    EXPECT_EQ(globals().musicVol, 1);
+
+    user.back();  // only lets go of it
+    user.choose("BACK", "ACCESSIBILITY");
+    user.pointAt("GAME SPEED");
+    for (int i = 0; i < 3; ++i) user.right();
+    EXPECT_TRUE(drewText("< 150% (Fastest)"));
+    EXPECT_EQ(globals().gameSpeedArrIdx, 2);
+    user.confirm();
+    user.choose("BACK", "BACK", "RESUME");
+    EXPECT_EQ(frameRate(), 90);
+}
+
+TEST(Menus, TheLevelSelectGrowsActByActAndShowsRecords) {
+    {
+        TestWorld world(Room::levelSelect);
+        EXPECT_THAT(MenuUser::labels(), ElementsAre("RETURN", "TRAINING ROOM", "CENTRAL DIST. HUB", "CENTRAL DIST. A1",
+                                                    "GAME INTRO", "TUTORIAL"));
+    }
+    TestWorld world(Room::levelSelect, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::windAct1}); }});
+    MenuUser user{world};
+    EXPECT_THAT(user.labels(), Not(Contains("NITRA DIST. A3")));
+    for (auto [label, hasRecord] : {std::pair("SHOP", false), std::pair("NITRA DIST. A2", true)}) {
+        user.pointAt(label);
+        world.run(30);
+        EXPECT_EQ(drewText("BEST SCORES"), hasRecord) << label;
+    }
+    user.confirm();
+    EXPECT_EQ(user.headingFor(), Room::windAct2);
+}
+
+TEST(Menus, AModeStartsOnlyOnceItIsConfirmed) {
+    TestWorld world(Room::modeSelect, {.beforeRoom = [] { game().gameMode = GAME_MODE_STAGE_RUSH; }});
+    MenuUser user{world};
+    user.choose("BOSS RUSH", "BACK", "BOSS RUSH: PURE");
+    EXPECT_EQ(getGameMode(), GAME_MODE_STORY);
+    user.choose("START GAME MODE");
+    EXPECT_EQ(getGameMode(), GAME_MODE_BOSS_RUSH_PURE);
+}
+
+TEST(Menus, TheHubMenuColoursItsPortalAndClosesOnStartWithoutPausing) {
+    TestWorld world(smallRoom, {.room = Room::globalH});
+    const oGHPortalBig& portal = spawn<oGHPortalBig>(100, 0);
+    spawn<oMenuHubSelect>(0, 0);
+    MenuUser user{world};
+    EXPECT_EQ(user.labels().size(), 6);
+    user.pointAt("NITRA DISTRICT");
+    EXPECT_EQ(portal.palette, 3);
+
+    user.press(Key::Escape);
+    world.run(10);
+    EXPECT_FALSE(any<oMenuPaged>() || game().paused);
+    EXPECT_EQ(portal.palette, 0);
+}
+
+TEST(Menus, TheOriginMenuKeepsAnUnbeatenFoeSecret) {
+    TestWorld world(smallRoom, {.room = Room::originH, .beforeRoom = [] { markCleared({Room::originSeed}); }});
+    spawn<oMenuOGNSelect>(0, 0);
+    MenuUser user{world};
+    EXPECT_THAT(user.labels(), ElementsAre("CANCEL", "ORIGIN SEED", "VS ?????"));
+    user.choose("VS ?????");
+    EXPECT_EQ(user.headingFor(), Room::originSeedSceneF);
+}
+
+TEST(Menus, TheTrainingMenuSetsUpThePractice) {
+    TestWorld world(smallRoom, {.room = Room::training_room});
+    controller_training& training = spawn<controller_training>(400, 140);
+    MenuUser user{world};
+    user.pause();
+    user.choose("INF. PLAYER HP", "OPTIONS", "BACK");
+    EXPECT_TRUE(training.infPlayerHP);
+
+    user.pointAt("SPAWN ENEMY");
+    user.right();
+    user.confirm();
+    EXPECT_EQ(training.enemyToSpawn.name(), "oEnemy");
+    user.choose("RESET ROOM");
+    EXPECT_FALSE(any<oMenuPaged>() || game().paused);
+}
+
+}  // namespace
+}  // namespace qp
