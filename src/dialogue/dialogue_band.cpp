@@ -1,5 +1,6 @@
 #include "dialogue/dialogue_band.h"
 
+#include "art/dialogue/portraits.h"
 #include "art/fonts.h"
 #include "core/core.h"
 #include "enemies/attackable.h"
@@ -67,7 +68,7 @@ void oDialogue::create() {
 
 void oDialogue::step() {
     constexpr Real slideRate = 0.1;
-    // PENDING ptOgenna1: it is the charSprite when charName is "Ogenna".
+    if (charName == "Ogenna") charSprite = ptOgenna1;
     holdPlayer();
     if (active) converse(*this);
     if (active) return;

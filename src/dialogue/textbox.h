@@ -64,14 +64,12 @@ struct obj_textbox : Instance, InputFlags, TextboxRow, TextboxTyping, TextboxLoo
     Real max_auto_timer = 120, auto_timer = 120;  // until a passive or forced box moves on by itself
     bool force_auto_timer = false;
     int skip_timer = max_skip_timer;
-    bool holdsPlay = false;  // it has stopped the level timer and set the game speed aside
 
     void create() override;
     void step() override;
     void draw() override {}
     void drawScreen() override;
     void onDestroy() override;
-    void cleanUp() override;
 };
 
 // Replaces any open box. The first row's commands run before this returns.
@@ -83,6 +81,7 @@ inline bool textboxIsOpen() { return any<obj_textbox>(); }
 void closeTextboxNow();
 // The row that shows moves on by itself this long after it has been typed, and not on a press.
 void diaForceAutoTime(Real frames);
+// Shows or hides what passive boxes say.
 void togglePassiveDialogue();
 
 }  // namespace qp

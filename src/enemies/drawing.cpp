@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "core/core.h"
+#include "dialogue/cutscene.h"
 #include "enemies/feedback.h"
 #include "enemies/moves.h"
 #include "enemies/step.h"
@@ -134,8 +135,7 @@ void paint(class_attackable& self) {
 
     if (globals().outlineEnemies && !self.forceOverlay) drawStatusOutlines(self);
     if (hasTrainingLook(self)) drawSelf(self);
-    // PENDING cutsceneIsActive: no flash while it holds (sprite enemies only).
-    if (mayFlash(self)) EnemyFlash(self);
+    if (mayFlash(self) && !cutsceneIsActive()) EnemyFlash(self);
 }
 
 Real skeletalStep(const class_attackable& self) { return ratio(60, self.skelImgFPS); }

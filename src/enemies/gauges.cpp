@@ -2,6 +2,7 @@
 
 #include "art/enemies/warnings.h"
 #include "art/ui/digits.h"
+#include "dialogue/cutscene.h"
 #include "dialogue/text.h"
 #include "enemies/enemy.h"
 #include "ui/hp_bar.h"
@@ -99,7 +100,10 @@ Instance* damageTextEnemy(class_attackable& self, Real damage, CritLevel level) 
 void EnemyHPBar(class_attackable& self) {
     if (!self.hpBar) return;
     oHPBar& bar = *self.hpBar;
-    // PENDING cutsceneIsActive: while a scene runs or a text box exists, set bar.visTime = 0 and return.
+    if (cutsceneIsActive()) {
+        bar.visTime = 0;
+        return;
+    }
 
     Real health = min(100 * ratio(self.HP, self.maxHP), 100);
     if (health > 0) feedBreakGauge(bar, self);

@@ -1,6 +1,7 @@
 #include "enemies/step.h"
 
 #include "core/core.h"
+#include "dialogue/cutscene.h"
 #include "enemies/drawing.h"
 #include "enemies/feedback.h"
 #include "enemies/ko.h"
@@ -260,8 +261,7 @@ void EnemyState_Free(class_attackable& self) {
     }
 
     self.grav = self.baseGrav;
-    // PENDING cutsceneIsActive: do not run the mover while it holds.
-    self.moveScript(self);
+    if (!cutsceneIsActive()) self.moveScript(self);
     if (!self.offscreenOverride && objectOnscreen(self)) {
         countDown(self.attackCD);
         countDown(self.actionCD);

@@ -4,6 +4,7 @@
 #include "combat/moves.h"
 #include "core/core.h"
 #include "core/effects/player_effects.h"
+#include "dialogue/cutscene.h"
 #include "player/looks.h"
 #include "player/phases.h"
 #include "progress/score.h"
@@ -42,8 +43,7 @@ void drainNodes(Player& self) {
     constexpr int framesPerNode = 15;
 
     if (game().roomType != ROOM_TYPE_STAGE || !self.hyperNodeTick) return;
-    if (self.dashDodge || self.rezDecayOverride || self.atGoal) return;
-    // PENDING cutsceneIsActive: return while it is true.
+    if (self.dashDodge || self.rezDecayOverride || self.atGoal || cutsceneIsActive()) return;
 
     if (self.nodes > 0) {
         if (everyNth(self, framesPerNode)) burnNode(self);
@@ -76,7 +76,7 @@ void sustainHyperForm(Player& self) {
 // --- The meter ---
 
 void averageRez(Player& self) {
-    // PENDING cutsceneIsActive: return while it is true.
+    if (cutsceneIsActive()) return;
     // PENDING oLevelTimer: return if rezPercent <= 0 and the timer is frozen or overrideFrozen.
     const bool stolenTime = self.timeStopped && (self.dashDodge || self.dashCounter);
     self.totalRez += self.rezPercent * (stolenTime ? 0.5 : 1) * (self.rezPercent >= 75 ? 1.25 : 1);
@@ -218,7 +218,7 @@ bool checkHyperForm(Player& self) {
     self.hyperDodgeCD = 0;
     if (!self.hyperFormUnlock || self.state != PLAYER_STATE_FREE || !self.key_up || !self.key_super_hold) return false;
     if (game().roomType != ROOM_TYPE_HUB && self.nodes < nodesNeeded) return false;
-    // PENDING cutsceneIsActive: return false while it is true.
+    if (cutsceneIsActive()) return false;
 
     self.state = PLAYER_STATE_ATTACK;
     self.elapsedATKFrames = 0;

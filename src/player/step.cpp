@@ -3,6 +3,7 @@
 #include "combat/attack.h"
 #include "core/core.h"
 #include "core/effects/player_effects.h"
+#include "dialogue/cutscene.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/zones/wind.h"
 #include "player/phases.h"
@@ -49,7 +50,7 @@ void resumeTime(Player& self) {
         atLeast(self.recoveryFrames, 15);
         self.timeStopped = self.dashDodge = false;
     }
-    // PENDING game_cutscene: leave the shader on while its cutsceneActive is set.
+    if (cutscene().cutsceneActive) return;
     if (game().globalShader == GLOBAL_SHADER_TIMESTOP) game().globalShader = GLOBAL_SHADER_NONE;
 }
 

@@ -12,7 +12,7 @@ Sound chooseRoomMusic() {
     using enum Room;
     switch (room()) {
         case menu: return mMainMenu;
-        // PENDING mGameIntro (3): gameIntroCutscene.
+        case gameIntroCutscene: return mGameIntro;
         case shop: return mShop;
         case modeSelect: return mModeSelect;
         case devLevelSelect:

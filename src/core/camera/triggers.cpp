@@ -1,16 +1,13 @@
 #include "core/camera/triggers.h"
 
 #include "core/core.h"
+#include "dialogue/cutscene.h"
 #include "player/player.h"
 
 namespace qp {
 namespace {
 
-bool mayAct(bool cutsceneOverride) {
-    // PENDING cutsceneIsActive: the scene test is a call of it.
-    const bool sceneIsRunning = false;
-    return cutsceneOverride || !sceneIsRunning;
-}
+bool mayAct(bool cutsceneOverride) { return cutsceneOverride || !cutsceneIsActive(); }
 
 template <class Marker>
 Marker* markerOf(const Instance& area) {

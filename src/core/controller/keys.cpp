@@ -1,6 +1,7 @@
 // The controller's keyboard shortcuts, most of them for developers.
 #include "core/core.h"
 #include "core/debug.h"
+#include "dialogue/cutins/forte.h"
 #include "dialogue/text.h"
 #include "enemies/attackable.h"
 #include "gimmicks/pickups/node.h"
@@ -91,7 +92,7 @@ void cheatKeys(const game_system& self, Player& pyxa) {
         pyxa.forceDodge = true;
         PlayerCheckHit(pyxa);
     }
-    // PENDING createBossForteTransition: on chord(Ctrl | Shift, Key::H) in Room::testRoom, start it on pyxa.
+    if (chord(Ctrl | Shift, Key::H) && inRoom(Room::testRoom)) createBossForteTransition(self, &pyxa);
     if (chord(Alone, Key::F) && self.debugMode) takeTestHit(pyxa);
 }
 

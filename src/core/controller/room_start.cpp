@@ -2,7 +2,9 @@
 #include "core/backdrop/parallax.h"
 #include "core/core.h"
 #include "core/debug.h"
+#include "dialogue/scenes/scenes.h"
 #include "dialogue/text.h"
+#include "dialogue/textbox.h"
 #include "player/body.h"
 #include "player/player.h"
 #include "progress/achievements.h"
@@ -141,17 +143,24 @@ void tumbleOutOfBackerRoom() {
     pyxa->noControlFrames = 3;
 }
 
+bool seedUnlockSceneIsDue(const game_system& self) {
+    const bool justSteppedOut = self.lastRoom == Room::shop || self.lastRoom == Room::originH;
+    return checkOriginSeedUnlocked() && (self.rewatchingScene || (!stageCleared(Room::originSeed) && !justSteppedOut));
+}
+
 void startStoryMoments(game_system& self) {
     const bool showsAScene = self.roomType == ROOM_TYPE_SCENE || inRoom(Room::globalH, Room::zevuvBattle1);
     self.rewatchingScene = self.lastRoom == Room::sceneSelect && showsAScene;
-    // PENDING CUT_HUB_OGN_Unlock_01: it becomes the roomStartScript in globalH, if none is queued and
-    // checkOriginSeedUnlocked(), when rewatchingScene, or when originSeed is not cleared and lastRoom is neither shop
-    // nor originH.
+    if (inRoom(Room::globalH) && !self.roomStartScript && seedUnlockSceneIsDue(self)) {
+        self.roomStartScript = CUT_HUB_OGN_Unlock_01;
+    }
 
     if (!inRoom(Room::originH)) return;
-    if (self.lastRoom == Room::backerRoom) tumbleOutOfBackerRoom();
-    // PENDING start_dialogue: when lastRoom is not backerRoom and originSeed is not cleared, start
-    // "DIA_OGN-HUB1".
+    if (self.lastRoom == Room::backerRoom) {
+        tumbleOutOfBackerRoom();
+    } else if (!stageCleared(Room::originSeed)) {
+        start_dialogue("DIA_OGN-HUB1");
+    }
 }
 
 }  // namespace

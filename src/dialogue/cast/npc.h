@@ -5,7 +5,7 @@
 
 namespace qp {
 
-// Placed as it is, it is one of Gajjit's tutor drones, and says what its room gives it to say.
+// Placed as it is, it is one of Ogenna's tutor beacons, and says what its room gives it to say.
 struct oNPC : class_active {
     std::string diaStartID;
     bool givePlayerControl = false;  // its box is passive
@@ -66,5 +66,8 @@ struct oNPC_Brisko : oNPC {
     void step() override;
     void draw() override;
 };
+
+// Whether the host has blanked the backer room out.
+bool backerRoomIsWhitedOut();
 
 }  // namespace qp

@@ -33,8 +33,7 @@ struct UltimateBackdrop {
 
 struct UltimatePortrait {
     Real bossPtX = -640;
-    bool bossPtCrop = true;  // only a strip of it shows
-    Real bossPtCropRatio;    // of the screen's height
+    Real bossPtCropRatio;  // the height of the strip, as a share of the screen
     bool bossPtFXDimmed = false;
     Real bossPtFlashAlpha;
 };

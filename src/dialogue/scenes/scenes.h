@@ -14,5 +14,7 @@ void CUT_FEncounter1_Start();
 void CUT_HUB_Intro_01();
 // Deradu turns up in the tunnels once the Origin Seed is open.
 void CUT_HUB_OGN_Unlock_01();
+// What a scene trigger starts if its room names nothing: a short trial of the runner.
+void CUT_Test_Start();
 
 }  // namespace qp

@@ -3,6 +3,7 @@
 #include "art/gimmicks/nodes.h"
 #include "art/pyxa/poses.h"
 #include "core/core.h"
+#include "dialogue/cutscene.h"
 #include "gimmicks/gimmick.h"
 #include "progress/score.h"
 #include "sound/common.h"
@@ -147,8 +148,7 @@ void rewardTenth(oPlayer& pyxa) {
         pyxa.rezMaxedTimePercent += 10;
         pyxa.rezMaxedTimeDecay = 0;
     }
-    // PENDING cutsceneIsActive: no REZ while it holds.
-    const bool playing = !pyxa.atGoal && pyxa.hasControl;
+    const bool playing = !pyxa.atGoal && pyxa.hasControl && !cutsceneIsActive();
     if (playing && pyxa.HP >= pyxa.maxHP && pyxa.status != PLAYER_STATUS_INVINCIBLE) pyxa.rezPercent += rezForSpareHeal;
     atLeast(pyxa.recoveryFrames, 5);
 }

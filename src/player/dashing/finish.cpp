@@ -2,6 +2,7 @@
 #include "art/fx/common.h"
 #include "combat/attack.h"
 #include "core/core.h"
+#include "dialogue/cutscene.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "gimmicks/zones/wind.h"
 #include "player/looks.h"
@@ -17,8 +18,8 @@ bool diving(const Player& self) { return self.dashDirY > 0 && self.key_down; }
 void endHyperDashEffect(Player& self) {
     if (!self.hyperDashFX) return;
     destroy(std::exchange(self.hyperDashFX, {}));
-    // PENDING cutsceneIsActive: a running scene also counts as being out of control.
-    if (self.velX != 0 && (self.noControlFrames > 0 || !self.hasControl)) self.velX = self.addlX = 0;
+    const bool outOfControl = self.noControlFrames > 0 || !self.hasControl || cutsceneIsActive();
+    if (self.velX != 0 && outOfControl) self.velX = self.addlX = 0;
 }
 
 void straightenUp(Player& self) {

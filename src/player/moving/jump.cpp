@@ -1,5 +1,6 @@
 #include "art/fx/common.h"
 #include "art/pyxa/poses.h"
+#include "dialogue/cast/npc.h"
 #include "gimmicks/platforms/jump_thru.h"
 #include "player/looks.h"
 #include "player/phases.h"
@@ -67,11 +68,7 @@ void rise(Player& self) {
 
 bool upMeansJump(const Player& self) { return self.key_up && (bindings().tap_jumpC || bindings().tap_jumpK); }
 
-bool atDoorOrTalker(const Player& self) {
-    if (touching<oDoor>(self)) return true;
-    // PENDING oNPC: true if she touches one.
-    return false;
-}
+bool atDoorOrTalker(const Player& self) { return touching<oDoor>(self) || touching<oNPC>(self); }
 
 void PlayerJumpCheck(Player& self) {
     queueLandingJump(self);

@@ -1,0 +1,39 @@
+// The bridge into the tunnels. Pyxa runs on the spot while it scrolls by, until Axis stands in her way.
+#include "core/backdrop/parallax.h"
+#include "core/camera/triggers.h"
+#include "core/core.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/triggers.h"
+#include "gimmicks/zones/wind.h"
+#include "player/player.h"
+
+namespace qp {
+namespace {
+
+void treadmill(oWind& wind) {
+    wind.absVelX = 0.67 * player().walkSpeed;
+    wind.strengthX = -wind.absVelX;
+    wind.ignoreAttack = true;
+}
+
+void fixedView(oCamera& eye) {
+    eye.zoom = eye.currentZoom = eye.defaultZoom;
+    eye.follow = kind<oCameraFocus>;
+}
+
+void tunnelWall(oBGController& tunnel) {
+    setLayerAsBackground(tunnel, "Wall", {.scrollX = 0.8, .speedX = -4, .scale = 2});
+}
+
+const RoomSettings settings{Room::globalHubScene,
+                            {
+                                {"fixedView", fixedView},
+                                {"sceneView", [](trigCameraFocus& area) { area.cutsceneOverride = true; }},
+                                {"tunnelWall", tunnelWall},
+                                {"treadmill", treadmill},
+                                {"headwind", [](oWind& wind) { wind.strengthX = -2 * player().walkSpeed; }},
+                                {"scene", [](trig_cut& trigger) { trigger.cutsceneScript = CUT_HUB_Intro_01; }},
+                            }};
+
+}  // namespace
+}  // namespace qp

@@ -1,0 +1,205 @@
+#include "dialogue/scenes/scenes.h"
+
+#include "art/dialogue/splashes.h"
+#include "dialogue/cast/actors.h"
+#include "dialogue/cast/npc.h"
+#include "dialogue/talk.h"
+#include "dialogue/triggers.h"
+#include "progress/achievements.h"
+#include "progress/records.h"
+#include "stage/goal.h"
+
+namespace qp {
+namespace {
+
+void endlessStep() { sceneFrame(endlessStep, cutsceneDeactivate); }
+void talkativeStep() {
+    const Real t = sceneFrame(talkativeStep);
+    if (t == 5) start_dialogue("CUT_TestD1");
+    holdSceneAt(8);
+    if (t == 10) cutsceneDeactivate();
+}
+
+TEST(SceneRunner, SkipsOnThe41stFrameOfHoldingStart) {
+    TestWorld world(smallStage);
+    endlessStep();
+    world.run();
+    world.hold(startKey);
+    world.runUntil([] { return cutscene().key_start_hold; });
+    EXPECT_EQ(1 + world.runUntil(sceneIsOver), 41);
+}
+
+TEST(SceneRunner, OutsideStoryModeNoSceneHoldsTheGameUp) {
+    for (const auto step : {endlessStep, talkativeStep}) {
+        TestWorld world(smallStage);
+        game().gameMode = GAME_MODE_STAGE_RUSH;
+        step();
+        EXPECT_LE(world.runUntil(sceneIsOver), step == endlessStep ? 2 : 30);
+    }
+}
+
+TEST(SceneRunner, ASplashFadesItsPictureOutBeforeItsFillAndLeavesNoSettingBehind) {
+    TestWorld world(smallStage);
+    const SplashArt& splash = cutscene().splashArt;
+    cutsceneShowSplashTrans(sSplashDeradu);
+    cutsceneDeactivate();
+    cutsceneShowSplash(sSplashDeradu, 0.1, colors::white);
+    EXPECT_FALSE(splash.fadeTrans);
+    EXPECT_EQ(world.runUntil([&] { return splash.splashAlph >= 1; }), 10 + 5);
+
+    cutsceneSplashFadeOut(0.25);
+    EXPECT_EQ(world.runUntil([&] { return !splash.splashSprite; }), 4);
+    EXPECT_EQ(world.runUntil([&] { return splash.fadeAlph <= 0; }), 4);
+}
+
+// Each scene is played twice: read to the end, and skipped.
+class Scene : public testing::TestWithParam<bool> {
+protected:
+    void playUntil(TestWorld& world, const std::function<bool()>& done) {
+        skipped() ? skipUntil(world, done) : readUntil(world, done);
+    }
+    bool skipped() const { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Story, Scene, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Skipped" : "Watched"; });
+
+// A floor at that height, that many pixels long, with the player at its left end.
+std::string floorAt(int y, int length) {
+    const std::string air = std::string(length / 32, '.') + "\n";
+    std::string terrain;
+    for (int row = 1; row < y / 32; ++row) terrain += air;
+    return terrain + "..P" + air.substr(3) + std::string(length / 32, '#');
+}
+
+bool leavesFor(Room next) { return the<oTrans>().mode == TRANS_MODE_GOTO_ROOM && the<oTrans>().target == next; }
+
+TEST(NewGame, TheIntroCannotBeSkippedAndLeadsToTheTutorial) {
+    TestWorld world(Room::gameIntroCutscene, {.settled = false});
+    world.runUntil(textboxIsOpen);
+    EXPECT_TRUE(transitionIsIdle());
+    world.hold(startKey);
+    world.run(100);
+    world.release(startKey);
+    EXPECT_TRUE(textboxIsOpen());
+    readUntil(world, [] { return leavesFor(Room::training_sim); });
+}
+
+TEST_P(Scene, TutorialIntro) {
+    TestWorld world(smallStage, {.room = Room::training_sim, .settled = false});
+    world.runUntil(textboxIsOpen);
+    playUntil(world, sceneIsOver);
+    EXPECT_FALSE(camera().cutsceneActive);
+    expectPlayGoesOn(world);
+}
+
+TEST_P(Scene, DodgeLesson) {
+    TestWorld world(smallStage);
+    CUT_KS();
+    world.run(30);
+    EXPECT_GE(player().rezPercent, 80);
+    EXPECT_FALSE(cutsceneIsActive());
+
+    player().forceDodge = true;
+    PlayerCheckHit(player());
+    world.run(400);
+    EXPECT_TRUE(textboxIsOpen() && inHitstop());
+    playUntil(world, [] { return !textboxIsOpen(); });
+    EXPECT_NEAR(world.runUntil(sceneIsOver), 60, 1);
+    expectPlayGoesOn(world);
+}
+
+TEST_P(Scene, FirstEncounter) {
+    TestWorld world(floorAt(128, 36000), {.room = Room::dozoridoAct3});
+    oGoal& goal = spawn<oGoal>(33700, 128);
+    goal.target = Room::globalHubScene;
+    goal.postGoalScript = CUT_FEncounter1_Start;
+    player().x = goal.x;
+    camGotoInstant(goal.x, goal.y);
+    spawn<trig_dialogue>(33500, 100).diaStartID = "CUT_Deradu1-D1";
+    const Ref<oNPC_Deradu> deradu = spawn<oNPC_Deradu>(33660, 112);
+    world.runUntil(textboxIsOpen, 1000);
+
+    playUntil(world, [] { return leavesFor(Room::globalHubScene); });
+    EXPECT_EQ(deradu->visible, !skipped());
+    if (skipped()) return;
+    EXPECT_FALSE(screenIsShaded());
+    EXPECT_GT(player().x, deradu->x + 640);
+    EXPECT_TRUE(the<oOgennaPod>().followPlayer && the<oOgennaPod>().visible);
+}
+
+TEST_P(Scene, TunnelsIntro) {
+    TestWorld bridge(Room::globalHubScene);
+    bridge.runUntil(cutsceneIsActive);
+    playUntil(bridge, [] { return leavesFor(Room::globalH); });
+    EXPECT_EQ(the<oNPC_Axis>().x, 352);
+    EXPECT_TRUE(the<oNPC_Gajjit>().visible && the<oNPC_Rudez>().visible);
+    const Script<> lastPart = game().roomStartScript;
+
+    TestWorld hub(floorAt(1792, 2560), {.room = Room::globalH});
+    lastPart(game());
+    EXPECT_EQ(hub.runUntil(textboxIsOpen), 90);
+    playUntil(hub, sceneIsOver);
+    expectPlayGoesOn(hub);
+}
+
+TEST_P(Scene, OriginSeedUnlock) {
+    const auto openSeed = [] {
+        using enum Room;
+        for (const Room stage : {windAct4, fireAct4, groundAct4, waterAct4, dozoridoAct3, dozoridoBoss2}) {
+            records().levelMap.setFlag(levelKey(stage, "-clear"), true);
+        }
+    };
+    TestWorld world(floorAt(1792, 2560), {.room = Room::globalH, .beforeRoom = openSeed});
+    const Ref<oNPC_Deradu> deradu = spawn<oNPC_Deradu>(2080, 1776);
+    world.runUntil(textboxIsOpen);
+    EXPECT_FALSE(deradu->visible);
+    playUntil(world, sceneIsOver);
+    expectPlayGoesOn(world);
+    EXPECT_TRUE(deradu->visible);
+}
+
+// Whatever row a talk is abandoned on, it must not leave her held.
+TEST(Pranks, EndWithTheirBoxOnWhicheverRowItIsSkipped) {
+    for (const char* key : {"DIA_BRISKO-8", "DIA_BK-PY", "DIA_BK-DM", "DIA_OGN-HUB1"}) {
+        for (int rowsRead = 1; rowsRead <= 7; rowsRead += key == std::string_view("DIA_BK-DM") ? 2 : 1) {
+            SCOPED_TRACE(fmt::format("{} after {} rows", key, rowsRead));
+            TestWorld world(smallStage, {.room = Room::backerRoom});
+            start_dialogue(key);
+            for (int row = 0; row < rowsRead && textboxIsOpen(); ++row) {
+                const int line = box().current_line;
+                readUntil(world, [&] { return !textboxIsOpen() || box().current_line != line; });
+            }
+            const bool finished = !textboxIsOpen();
+            closeTextboxNow();
+            world.runUntil(sceneIsOver);
+            expectPlayGoesOn(world);
+            if (finished) break;
+        }
+    }
+}
+
+TEST(Pranks, BeingLeftLockedUpEarnsAnAchievement) {
+    TestWorld world(smallStage, {.room = Room::backerRoom});
+    start_dialogue("DIA_BRISKO-8");
+    readUntil(world, [] { return box().is_question; });
+    finishTyping(world);
+    world.tap(Key::Down);
+    EXPECT_FALSE(achievementUnlocked("ACH_BACKERLOCK"));
+    readUntil(world, sceneIsOver);
+    EXPECT_TRUE(achievementUnlocked("ACH_BACKERLOCK"));
+}
+
+TEST(Pod, IsTheOnlyOneTrailsHerAndShrinksAway) {
+    TestWorld world(smallStage);
+    oOgennaPod& pod = world.place<oOgennaPod>('m');
+    world.place<oOgennaPod>('n');
+    EXPECT_EQ(countOf<oOgennaPod>(), 1);
+    world.run(90);
+    EXPECT_EQ(pod.x, player().x - 32);
+    EXPECT_EQ(pod.y, player().y - 24);
+    pod.active = false;
+    world.runUntil([] { return !any<oOgennaPod>(); });
+}
+
+}  // namespace
+}  // namespace qp
