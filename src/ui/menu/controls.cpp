@@ -21,8 +21,8 @@ void padSetDeadzone(Real deadzone) {
 
 MenuRow bindingRow(std::string label, auto&... inputs) { return {std::move(label), row::Binding{{&inputs...}}}; }
 
-// The menus and steering need these, and the three main actions share a key with nothing.
-bool keyIsFree(Key key) {
+// True if it passes. The menus and steering need their keys, and the three main actions share theirs with nothing.
+bool checkIllegalKey(Key key) {
     using enum Key;
     const KeyboardBindings& keys = bindings();
     for (Key taken : {PrintScreen, Escape, Enter, Left, Up, Right, Down, W, S, A, D, keys.k_dash, keys.k_dash2,
@@ -32,7 +32,8 @@ bool keyIsFree(Key key) {
     return true;
 }
 
-bool buttonIsFree(PadButton button) {
+// True if it passes.
+bool checkIllegalButton(PadButton button) {
     return button < PadButton::Up && button != PadButton::Select && button != PadButton::Start;
 }
 
@@ -44,7 +45,7 @@ struct Capture {
         self.controller = false;
         if (!anyKeyPressed()) return false;
         const Key key = *lastKey();
-        if (keyIsFree(key)) return store(*slot, key);
+        if (checkIllegalKey(key)) return store(*slot, key);
         if (key == *slot) {
             playSound(snPunchAbsorbed);
             return true;
@@ -56,7 +57,7 @@ struct Capture {
     bool operator()(PadButton* slot) const {
         const std::optional<PadButton> button = gamepad_get_pressed(self.gamepadIndex);
         if (!self.controller || !button) return false;
-        if (buttonIsFree(*button)) return store(*slot, *button);
+        if (checkIllegalButton(*button)) return store(*slot, *button);
         playSoundIfIdle(snHit);
         return false;
     }

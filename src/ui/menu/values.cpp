@@ -111,10 +111,10 @@ void drawRowValue(const oMenuPaged& self, int row, Real y, const ValueColumn& co
 }
 
 void drawPlate(Plate plate, Real left, Real right, Real y, Real opacity) {
-    constexpr Real padding = 26;
+    constexpr Real padding = 26, drop = 2;  // capitals sit a little below the middle of their line
     const Real height = info(sMenuPlate).height;
-    drawSpriteStretched(sMenuPlate, static_cast<int>(plate), left - padding, y - height / 2, right - left + 2 * padding,
-                        height, {.opacity = opacity});
+    drawSpriteStretched(sMenuPlate, static_cast<int>(plate), left - padding, y + drop - height / 2,
+                        right - left + 2 * padding, height, {.opacity = opacity});
 }
 
 }  // namespace qp
