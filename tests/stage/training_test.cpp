@@ -57,7 +57,7 @@ TEST(Sandbag, OutlastsJabsButNotTheBurst) {
 struct Lesson : Yard {
     Ref<> door = stand("oTutDoor", 700);
 
-    Lesson() : Yard({.room = Room::training_sim}) { span<zoneObjective>(64, 700); }
+    Lesson() { span<zoneObjective>(64, 700); }
     void expectDoorOpens() {
         runUntil([&] { return !door; }, 90);
     }
