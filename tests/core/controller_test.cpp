@@ -8,6 +8,7 @@
 #include "runtime/draw_list.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
+#include "stage/training/training_room.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -245,6 +246,7 @@ TEST(Pause, LeavesTheTrainingRoomAndTheBrowserAwake) {
                                 {.beforeBoot = [] { global<BuildFlags>().htmlBuild = true; }}};
     for (const TestSetup& setup : setups) {
         TestWorld world(yard, setup);
+        if (inRoom(Room::training_room)) spawn<controller_training>(0, 0);
         player().hitstopIgnore = true;
         world.tap(Key::Escape);
         EXPECT_TRUE(game().paused);
