@@ -50,7 +50,11 @@ void addStartOptions(CLI::App& app, Options& options) {
 void addPlayOptions(CLI::App& app, Options& options) {
     auto* keys = app.add_option("--keys", options.keysFile, "Play lines such as '120 down Right' and '150 up Right'")
                      ->type_name("FILE");
-    app.add_flag("--monkey", options.monkey, "Mash random keys")->excludes(keys);
+    auto* monkey = app.add_flag("--monkey", options.monkey, "Mash random keys")->excludes(keys);
+    app.add_flag("--autopilot", options.autopilot, "Play by the room's route")->excludes(keys, monkey);
+    app.add_flag("--god", options.god, "Keep the player from being hurt");
+    app.add_flag("--until-clear", options.untilClear, "Stop at a goal; fail if none is reached");
+    app.add_option("--trace", options.traceInterval, "Print the player's position every Nth frame")->type_name("N");
     app.add_option("--frames", options.frames, "Stop after this many (default 600, or 36000 with --until-*)")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber.description(""));
@@ -91,7 +95,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }
-    if (!app.count("--frames") && !options.untilRoom.empty()) options.frames = patientFrames;
+    if (!app.count("--frames") && options.hasGoal()) options.frames = patientFrames;
     return options;
 }
 

@@ -29,14 +29,19 @@ struct Options {
     bool developer = false;
 
     std::string keysFile;
-    bool monkey = false;
+    bool monkey = false, autopilot = false;
+    bool god = false;
 
     int frames = 600;
     std::string untilRoom;
+    bool untilClear = false;
+    int traceInterval = 0;
 
     std::multimap<int, std::string> shots;  // files, by frame
     int shotInterval = 0;
     std::string shotFolder;
+
+    bool hasGoal() const { return untilClear || !untilRoom.empty(); }
 };
 
 // The options, or the exit code once help or a complaint has been printed.

@@ -13,6 +13,7 @@ public:
     void noteFrame(std::chrono::nanoseconds duration);
 
     int frames() const { return static_cast<int>(frameMicros_.size()); }
+    bool clearedAny() const { return !cleared_.empty(); }
     // On one line.
     std::string json() const;
 

@@ -1,6 +1,8 @@
 #include "drive/run.h"
 
 #include "core/game.h"
+#include "drive/autopilot/autopilot.h"
+#include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
@@ -15,6 +17,7 @@ Room roomNamed(const std::string& name) {
 
 Pilot choosePilot(const Options& options) {
     if (options.monkey) return monkey(options.seed);
+    if (options.autopilot) return autopilot();
     if (!options.keysFile.empty()) return keysFromFile(options.keysFile);
     return [](int, Input::Keys&) {};
 }
@@ -37,6 +40,18 @@ void rearrange(Layout& layout, const Options& options) {
     }
 }
 
+// Blows pass her by, without the blinking that usually goes with that. A pit still sends her back, but costs nothing.
+void protect(oPlayer& pyxa) {
+    atLeast(pyxa.recoveryFrames, 2);
+    atLeast(pyxa.noFlashFrames, 2);
+    pyxa.HP = pyxa.maxHP;
+}
+
+void trace(int frame, const oPlayer& pyxa) {
+    fmt::print("{} {} at {:.0f},{:.0f} moving {:.1f},{:.1f} state {}\n", frame, roomName(room()), pyxa.x, pyxa.y,
+               pyxa.velX + pyxa.addlX, pyxa.velY + pyxa.addlY, static_cast<int>(pyxa.state));
+}
+
 }  // namespace
 
 Run::Run(Options options) : options_(std::move(options)), world_(roomNames(), options_.seed) {
@@ -57,7 +72,7 @@ void Run::play() {
     }
 }
 
-bool Run::succeeded() const { return global<Console>().errors.empty() && (options_.untilRoom.empty() || goalMet()); }
+bool Run::succeeded() const { return global<Console>().errors.empty() && (!options_.hasGoal() || goalMet()); }
 
 void Run::boot() {
     if (!options_.untilRoom.empty()) roomNamed(options_.untilRoom);
@@ -84,7 +99,12 @@ void Run::enterChosenRoom() {
 }
 
 void Run::playFrame() {
-    pilot_(report_.frames() + 1, global<Input>().keyboard);
+    const int frame = report_.frames() + 1;
+    if (oPlayer* pyxa = first<oPlayer>()) {
+        if (options_.god) protect(*pyxa);
+        if (options_.traceInterval > 0 && frame % options_.traceInterval == 0) trace(frame, *pyxa);
+    }
+    pilot_(frame, global<Input>().keyboard);
     const auto start = std::chrono::steady_clock::now();
     world_.runFrame();
     report_.noteFrame(std::chrono::steady_clock::now() - start);
@@ -103,7 +123,10 @@ void Run::takePictures() {
     }
 }
 
-bool Run::goalMet() const { return !options_.untilRoom.empty() && roomName(room()) == options_.untilRoom; }
+bool Run::goalMet() const {
+    if (options_.untilClear && report_.clearedAny()) return true;
+    return !options_.untilRoom.empty() && roomName(room()) == options_.untilRoom;
+}
 
 bool Run::isOver() const {
     const bool quit = global<Host>().quitRequested && !options_.monkey;

@@ -1,0 +1,129 @@
+#include "drive/autopilot/autopilot.h"
+
+#include "core/core.h"
+#include "dialogue/cutscene.h"
+#include "drive/autopilot/fists.h"
+#include "drive/autopilot/legs.h"
+#include "drive/autopilot/route.h"
+#include "enemies/attackable.h"
+#include "player/player.h"
+#include "progress/records.h"
+#include "stage/goal.h"
+#include "stage/hub/door.h"
+
+namespace qp::drive {
+namespace {
+
+// The door may be far off, and so deactivated.
+const oDoor* nextUnclearedDoor() {
+    for (const Ref<>& placed : world().placed) {
+        const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr;
+        if (door && door->levelDoor && door->controllable && !stageCleared(door->destination)) return door;
+    }
+    return nullptr;
+}
+
+bool waitsForConfirmation(const oPlayer* pyxa) {
+    const obj_textbox* box = first<obj_textbox>();
+    return !pyxa || pyxa->atGoal || game().roomType == ROOM_TYPE_FRONT_END || (box && box->stop_player_control);
+}
+
+class Autopilot {
+public:
+    void operator()(int frame, Input::Keys& keyboard) {
+        frame_ = frame;
+        if (std::exchange(roomsEntered_, world().roomsEntered) != world().roomsEntered) enterRoom();
+        play();
+        hands_.apply(keyboard);
+        complainIfStuck();
+    }
+
+private:
+    void enterRoom() {
+        route_ = RouteFollower(world().layout.route);
+        furthest_ = 0;
+        noteProgress();
+    }
+
+    void play() {
+        constexpr int readingTime = 12;
+        const oPlayer* pyxa = first<oPlayer>();
+        watchStory();
+        if (waitsForConfirmation(pyxa)) {
+            if (frame_ % readingTime == 0) hands_.confirm();
+            return;
+        }
+        if (gameIsPaused() || cutscene().cutsceneActive) return;
+
+        if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
+        if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
+        const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
+        if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {
+            return beat(*pyxa, *thing);
+        }
+        // Her moves are still held in a hitstop, and a mark's press would be lost.
+        if (globals().hitstopFrames && !pyxa->hitstopIgnore) return;
+        route_.follow(*pyxa, hands_);
+        if (route_.next() > furthest_) noteProgress();
+        furthest_ = std::max(furthest_, route_.next());
+    }
+
+    void beat(const oPlayer& pyxa, class_attackable& foe) {
+        if (foe_ == foe && foe.HP < foeHP_) noteProgress();
+        foe_ = foe;
+        foeHP_ = foe.HP;
+        fight(pyxa, foe, hands_);
+    }
+
+    // False while it is the route that has to bring her there.
+    bool approach(const oPlayer& pyxa, const oDoor& door) {
+        const Box way = door.box();
+        const bool inSight = abs(way.midX() - pyxa.x) < 320 && abs(way.bottom - pyxa.box().bottom) < 48;
+        if (!inSight && !route_.finished()) return false;
+        if (pyxa.x < way.left + 8 || pyxa.x > way.right - 8 || !overlaps(pyxa, door)) {
+            headFor(pyxa, way.midX(), way.bottom - 30, hands_);
+        } else if (frame_ % 20 < 2) {
+            hands_.steer(0, -1);
+        }
+        return true;
+    }
+
+    void watchStory() {
+        const obj_textbox* box = first<obj_textbox>();
+        const int line = box ? box->current_line : -1;
+        if (std::exchange(line_, line) != line) noteProgress();
+        if (std::exchange(sceneStep_, cutscene().cutsceneScript) != cutscene().cutsceneScript) noteProgress();
+    }
+
+    void noteProgress() { lastProgress_ = frame_; }
+
+    void complainIfStuck() const {
+        constexpr int patience = 30 * 60;
+        if (frame_ - lastProgress_ < patience) return;
+        std::string where(roomName(room()));
+        if (const oPlayer* pyxa = first<oPlayer>()) where += fmt::format(" at {:.0f}, {:.0f}", pyxa->x, pyxa->y);
+        if (!route_.finished()) {
+            const RoutePoint& point = world().layout.route[route_.next()];
+            where += fmt::format(", on the way to {}, {}", point.x, point.y);
+        }
+        if (foe_) where += fmt::format(", after fighting a {}", Kind::of(*foe_).name());
+        throw std::runtime_error("the autopilot is stuck in " + where);
+    }
+
+    Hands hands_;
+    RouteFollower route_;
+    int frame_ = 0, roomsEntered_ = 0;
+
+    int lastProgress_ = 0;
+    std::size_t furthest_ = 0;
+    Ref<> foe_;
+    Real foeHP_;
+    int line_ = -1;
+    Script<> sceneStep_;
+};
+
+}  // namespace
+
+Pilot autopilot() { return Autopilot(); }
+
+}  // namespace qp::drive

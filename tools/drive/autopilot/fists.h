@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drive/autopilot/hands.h"
+
+namespace qp {
+struct class_attackable;
+struct oPlayer;
+}  // namespace qp
+
+namespace qp::drive {
+
+// The nearest thing to beat in the arena that holds her, or null.
+class_attackable* arenaFoe(const oPlayer& pyxa);
+// A breakable thing or an enemy right in her way, or null.
+class_attackable* obstacle(const oPlayer& pyxa, int way);
+
+// Closes in on it and hits it.
+void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
+
+}  // namespace qp::drive

@@ -1,0 +1,81 @@
+#include "drive/autopilot/legs.h"
+
+#include "player/player.h"
+
+namespace qp::drive {
+namespace {
+
+constexpr Real closeEnough = 8;
+constexpr Real stepHeight = 40;  // a spot no higher than this is on her own level
+constexpr Real jumpReach = 140;
+
+bool wallAhead(const oPlayer& pyxa, int way) {
+    const Real x = pyxa.x + way * 28;
+    return CollisionCheck(pyxa, x, pyxa.y - 30) && CollisionCheck(pyxa, x, pyxa.y - 2);
+}
+
+bool floorBelow(Real x, Real fromY, Real depth) { return CollisionCheck(Probe::rect(x - 4, fromY, x + 4, fromY + depth)); }
+
+bool gapAhead(const oPlayer& pyxa, int way) {
+    return !floorBelow(pyxa.x + way * max(16, 1.5 * abs(pyxa.velX)), pyxa.y, 110);
+}
+
+// Lets go early enough that she comes to rest over the spot.
+int wayToward(const oPlayer& pyxa, Real dx) { return abs(dx) > closeEnough + abs(pyxa.velX) ? sign(dx) : 0; }
+
+void onFoot(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
+    const int way = wayToward(pyxa, dx);
+    hands.steer(way);
+    if (way == 0 && dy > stepHeight) {
+        hands.steer(0, 1);
+        hands.jump(Hands::hop);
+        return;
+    }
+    const bool overhead = dy < -stepHeight && abs(dx) < jumpReach && (pyxa.slopeAngle <= 0 || way == 0);
+    const bool leap = way != 0 && gapAhead(pyxa, way) && dy < 0.4 * abs(dx);
+    if (overhead || leap || (way != 0 && wallAhead(pyxa, way))) hands.jump();
+}
+
+void onWall(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
+    const int wall = pyxa.facingDir;
+    const bool behind = sign(dx) == -wall && abs(dx) > 48;
+    if (dy > stepHeight && sign(dx) != wall) return hands.steer(-wall, 1);
+    if (behind && dy > -jumpReach / 2) {
+        hands.steer(-wall);
+        return hands.jump();
+    }
+    hands.steer(wall);
+    hands.endJump();
+    if (!pyxa.wallRun || pyxa.velY > -3) hands.jump(Hands::hop);
+}
+
+void inTheAir(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
+    const int way = wayToward(pyxa, dx);
+    hands.steer(way);
+    if (pyxa.state != PLAYER_STATE_FREE || pyxa.dashes < 1 || pyxa.velY < 1) return;
+
+    // Only a fall that has sunk below the spot, with nothing near to land on or run up, is worth a dash.
+    const bool wallNear = way != 0 && CollisionCheck(pyxa, pyxa.x + way * 64, pyxa.y - 32);
+    const bool justBelow = dy < -closeEnough && abs(dx) < jumpReach;
+    const bool overNothing = dy < closeEnough && !floorBelow(pyxa.x + way * 32, pyxa.y, 192);
+    if (wallNear || pyxa.closeToGround || !(justBelow || overNothing)) return;
+    hands.steer(abs(dx) > 48 ? way : 0, -1);
+    hands.dash();
+}
+
+}  // namespace
+
+void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
+    const Real dx = x - pyxa.x, dy = y - pyxa.y;
+    if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
+    if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
+    if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
+    inTheAir(pyxa, dx, dy, hands);
+}
+
+void aimAt(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
+    const Real direction = round(directionBetween(pyxa.x, pyxa.y, x, y) / 45) * 45;
+    hands.steer(sign(alongX(1, direction)), sign(alongY(1, direction)));
+}
+
+}  // namespace qp::drive

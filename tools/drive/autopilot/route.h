@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "drive/autopilot/hands.h"
+#include "runtime/layout.h"
+
+namespace qp {
+struct oPlayer;
+}
+
+namespace qp::drive {
+
+// Follows a room's "Route" from point to point, and does what the marks say. docs/rooms.md lists them.
+class RouteFollower {
+public:
+    RouteFollower() = default;
+    explicit RouteFollower(std::span<const RoutePoint> route);
+
+    void follow(const oPlayer& pyxa, Hands& hands);
+    bool finished() const { return next_ >= route_.size(); }
+    // The side on which the next point lies.
+    int way(const oPlayer& pyxa) const;
+    std::size_t next() const { return next_; }
+
+private:
+    void keepTrack(const oPlayer& pyxa);
+    void rejoin(const oPlayer& pyxa);
+    bool reached(const oPlayer& pyxa, std::size_t index) const;
+    Real strayFrom(const oPlayer& pyxa, std::size_t leg) const;
+    void obeyMarks(const oPlayer& pyxa, Hands& hands) const;
+
+    std::span<const RoutePoint> route_;
+    std::size_t next_ = 0;
+    int framesOnLeg_ = 0;
+    bool joined_ = false;
+};
+
+}  // namespace qp::drive
