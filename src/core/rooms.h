@@ -25,7 +25,8 @@
     ROOM(getMoreShards, 69) ROOM(originSeedScene, 63) ROOM(originSeedSceneF, 65) ROOM(finalBattleIntroScene, 67)       \
     ROOM(globalHubScene, 70)                                                                                           \
     /* Off the beaten path: tests, jokes and prototypes */                                                             \
-    ROOM(bgTestRoom, 17) ROOM(testRoom, 18) ROOM(devLevelSelect, 37)                                                   \
+    ROOM(bgTestRoom, 17) ROOM(testRoom, 18) ROOM(devLevelSelect, 37) ROOM(controlTestRoom, 74)                         \
+    ROOM(blankLevelTemplate, 75)                                                                                       \
     ROOM(memeRun, 22) ROOM(memeft, 26) ROOM(memeGrubwick, 44)                                                          \
     ROOM(spireAct1_Fi, 47) ROOM(spireAct1_Gr, 48) ROOM(spireAct1_I, 49) ROOM(spireAct2_Fi_old, 50)                     \
     ROOM(deraduBossOLDER, 51) ROOM(deraduBossOLD, 52) ROOM(zevuvBattle2OLD, 58)

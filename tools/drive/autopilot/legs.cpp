@@ -14,7 +14,9 @@ bool wallAhead(const oPlayer& pyxa, int way) {
     return CollisionCheck(pyxa, x, pyxa.y - 30) && CollisionCheck(pyxa, x, pyxa.y - 2);
 }
 
-bool floorBelow(Real x, Real fromY, Real depth) { return CollisionCheck(Probe::rect(x - 4, fromY, x + 4, fromY + depth)); }
+bool floorBelow(Real x, Real fromY, Real depth) {
+    return CollisionCheck(Probe::rect(x - 4, fromY, x + 4, fromY + depth));
+}
 
 bool gapAhead(const oPlayer& pyxa, int way) {
     return !floorBelow(pyxa.x + way * max(16, 1.5 * abs(pyxa.velX)), pyxa.y, 110);
@@ -63,10 +65,29 @@ void inTheAir(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.dash();
 }
 
+// Where terrain hangs between her and a spot above or below, the nearest column in which she can get past it.
+Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
+    constexpr int halfWidth = 24, furthest = 320;
+    const Layer* terrain = findLayer(collisionLayer);
+    const auto clear = [&](Real at) {
+        return !touchesTiles(Probe::rect(at - halfWidth, pyxa.y, at + halfWidth, y), terrain->tiles);
+    };
+    if (!terrain || abs(y - pyxa.y) <= stepHeight || abs(x - pyxa.x) > jumpReach || clear(x)) return x;
+
+    const int herSide = pyxa.x < x ? -1 : 1;
+    const bool overhang = !CollisionCheck(Probe::line(pyxa.x, pyxa.y, x, pyxa.y));
+    for (int offset = 8; overhang && offset <= furthest; offset += 8) {
+        for (int side : {herSide, -herSide}) {
+            if (clear(x + side * offset)) return x + side * offset;
+        }
+    }
+    return x;
+}
+
 }  // namespace
 
 void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
-    const Real dx = x - pyxa.x, dy = y - pyxa.y;
+    const Real dx = clearColumn(pyxa, x, y) - pyxa.x, dy = y - pyxa.y;
     if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
     if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
