@@ -20,16 +20,38 @@ struct oWind : Zone {
     bool forceShowLines = false;      // also in the final battle
 };
 
-// A current that carries her along its angle plus 90 degrees.
+// A current that carries her along its angle plus 90 degrees, and that she can steer across.
 struct oWindPad : class_active {
-    // PENDING oWindPad: its fields, sprite and step. The player reads only its rotation and animSpeed.
+    Real windStrength = 1;
+    Real windCap = 9;       // it pushes no harder once she drifts this fast
+    bool antiGrav = false;  // she floats in it even if it does not blow upward
+
+    oWindPad();
+    void create() override;
+    void step() override;
+    void draw() override;
 };
 
-// Makes her run.
+// Makes her run, or fall.
 struct oForceRun : Zone {
-    Real strengthX, strengthY;
+    Real strengthX = 7, strengthY;
+    Real speedUpCoeff = 1.5;  // while she holds the way it goes
+    bool freefall = false;    // she hangs in the air and steers up and down
+    Real freefallSpeed = 7;
+    Real ffIgnoreFrames;  // the free fall lets a dash through
+
+    Real grindAccX = 7;         // her least speed on a rail
+    Real boardAccX = 7;         // the board's
+    bool boardControl = false;  // the board goes only as she steers it
+
     bool forceWallRun = false;  // walls in it are run up and down at will
-    // PENDING oForceRun: the defaults of these, its other fields and its step.
+    bool disableWallrun = false;
+    bool ignoreMomentum = false;
+    bool cosmeticRun = false;  // only the speed lines
+    bool ignoreSpeedLines = false;
+    bool hyperIgnore = false;  // spares the hyper form
+
+    void step() override;
 };
 
 }  // namespace qp
