@@ -110,7 +110,7 @@ TEST_P(Scene, DodgeLesson) {
 
 TEST_P(Scene, FirstEncounter) {
     TestWorld world(floorAt(128, 36000), {.room = Room::dozoridoAct3});
-    oGoal& goal = spawn<oGoal>(33700, 128);
+    oGoal& goal = spawn<oGoal>(32000, 128);
     goal.target = Room::globalHubScene;
     goal.postGoalScript = CUT_FEncounter1_Start;
     player().x = goal.x;

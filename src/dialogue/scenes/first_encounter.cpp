@@ -56,6 +56,15 @@ void sprint(Player& pyxa, Real speed) {
     pyxa.overrideSprite = player_anim_run_fastest;
 }
 
+// The goal still has the camera.
+void cutToPlayer(const Player& pyxa) {
+    oCamera& eye = camera();
+    eye.followLock = {};
+    eye.followOffY = 0;
+    eye.follow = kind<oPlayer>;
+    camGotoInstant(pyxa.x, pyxa.y);
+}
+
 // --- She runs on, until the trigger of the first conversation stops her ---
 
 void CUT_FEncounter1_0() {
@@ -286,14 +295,20 @@ REGISTER_COMMAND(CUT_FEncounter1_5);
 
 void CUT_FEncounter1_Start() {
     constexpr Real runOnX = 33120;
+    Player& pyxa = player();
     for (oGoal& goal : each<oGoal>()) {
         goal.active = false;
         stopSound(goal.clearMusic);
+        // Her run-out may have taken her up a wall or over an edge.
+        pyxa.y += goal.y - 1 - pyxa.box().bottom;
+        pyxa.velY = 0;
     }
-    Player& pyxa = player();
     PlayerButtonReset(pyxa);
     atLeast(pyxa.noControlFrames, 300);
     pyxa.x = runOnX;
+    pyxa.addlX = 0;
+    pyxa.forceRun = false;
+    cutToPlayer(pyxa);
     stopMusic();
     encounterFrame(CUT_FEncounter1_0);
 }
