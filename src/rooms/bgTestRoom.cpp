@@ -1,6 +1,5 @@
 // A walk through every terrain theme, in front of the Central District's skyline.
-#include "core/backdrop/parallax.h"
-#include "core/core.h"
+#include "rooms/common.h"
 
 namespace qp {
 namespace {
@@ -21,7 +20,7 @@ void skyline(oBGController& sky) {
 const RoomSettings settings{Room::bgTestRoom,
                             {
                                 {"skyline", skyline},
-                                {"close", [](oCamera& eye) { eye.zoom = eye.currentZoom = eye.defaultZoom; }},
+                                {"close", playZoom},
                             }};
 
 }  // namespace

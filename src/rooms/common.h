@@ -1,0 +1,40 @@
+// Settings that many rooms use. Name them in a room's table: {"view", playZoom}, {"facesLeft", facesLeft}.
+#pragma once
+
+#include "core/backdrop/parallax.h"
+#include "core/camera/triggers.h"
+#include "core/core.h"
+#include "enemies/attackable.h"
+#include "player/player.h"
+
+namespace qp {
+
+// As a spawner's spawnsLeft.
+inline constexpr int neverRunsOut = 99999999;
+
+// The room opens at the usual zoom, wherever the camera stands...
+inline void playZoom(oCamera& eye) { eye.zoom = eye.currentZoom = eye.defaultZoom; }
+
+// ...or with the camera on her.
+inline void playZoomAtPlayer(oCamera& eye) {
+    playZoom(eye);
+    eye.x = player().x;
+    eye.y = player().y;
+}
+
+// Camera areas that also set the zoom: the usual one, or twice as far.
+inline void focusClose(class_camFocus& area) { area.cameraScale = oCamera::defaultZoom; }
+inline void focusWide(class_camFocus& area) { area.cameraScale = 1; }
+inline void unfocusClose(trigCameraUnfocus& area) { area.cameraScale = oCamera::defaultZoom; }
+inline void unfocusWide(trigCameraUnfocus& area) { area.cameraScale = 1; }
+inline void focusInScenesToo(trigCameraFocus& area) { area.cutsceneOverride = true; }
+
+inline void facesLeft(class_attackable& enemy) { enemy.facingDir = -1; }
+inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }
+
+// For what comes and goes with the story. Nothing may be done to it afterwards, so call this last.
+inline void keepOnlyIf(Instance& self, bool condition) {
+    if (!condition) destroy(self);
+}
+
+}  // namespace qp
