@@ -28,7 +28,8 @@ void fitToShape(Instance& instance, const Placement& placement) {
     if (placement.height > 0) instance.scaleY *= placement.height / (bounds.bottom - bounds.top);
 
     const Real midX = (bounds.left + bounds.right) / 2 * instance.scaleX;
-    const Real midY = (bounds.top + bounds.bottom) / 2 * instance.scaleY;
+    // A line has no height to centre on: the origin runs along it.
+    const Real midY = placement.height > 0 ? (bounds.top + bounds.bottom) / 2 * instance.scaleY : 0;
     instance.x -= alongX(midX, instance.rotation) + alongX(midY, instance.rotation - 90);
     instance.y -= alongY(midX, instance.rotation) + alongY(midY, instance.rotation - 90);
 }

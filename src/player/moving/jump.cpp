@@ -1,7 +1,9 @@
 #include "art/fx/common.h"
 #include "art/pyxa/poses.h"
 #include "dialogue/cast/npc.h"
+#include "gimmicks/gimmick.h"
 #include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/rails/rail.h"
 #include "player/looks.h"
 #include "player/phases.h"
 #include "sound/common.h"
@@ -84,7 +86,7 @@ void PlayerJump(Player& self) {
     self.jumpSpeed = self.maxJumpSpeed;
     if (self.jumps < self.maxJumps) self.jumpSpeed *= 0.85;
     if (self.fullRez()) self.jumpSpeed *= 1.1;
-    // PENDING checkForAboveRail: if PlayerIsGrinding() and it reports 64 or less, jumpSpeed *= 0.6.
+    if (PlayerIsGrinding() && checkForAboveRail(self) < 0) self.jumpSpeed *= 0.6;  // a hop, with no rail to jump for
 
     self.velY = -self.jumpSpeed;
     --self.jumps;

@@ -5,6 +5,7 @@
 #include "enemies/ko.h"
 #include "enemies/movement.h"
 #include "enemies/reactions.h"
+#include "gimmicks/launchers/spring.h"
 #include "player/player.h"
 #include "stage/pits.h"
 
@@ -37,10 +38,15 @@ std::optional<Push> beltUnder([[maybe_unused]] const oFCrate& self) {
     return {};
 }
 
-void bounceOffSpring([[maybe_unused]] oFCrate& self) {
-    // PENDING oSpring: if the one touching is not active: its animFrame = 1.4, animSpeed = 1 and active = true; addlX
-    // and addlY grow by its strength * xDir / yDir * self.weight; in ENEMY_STATE_HIT the knockback becomes addlX,
-    // addlY.
+void bounceOffSpring(oFCrate& self) {
+    oSpring* spring = touching<oSpring>(self);
+    if (!spring || spring->active) return;
+    spring->fire();
+    self.addlX += spring->strength * spring->xDir * self.weight;
+    self.addlY += spring->strength * spring->yDir * self.weight;
+    if (self.state != ENEMY_STATE_HIT) return;
+    self.knockbackX = self.addlX;
+    self.knockbackY = self.addlY;
 }
 
 // With the belt it goes at least as fast as the belt; against it, it never gains on the belt.

@@ -1,6 +1,7 @@
 #include "stage/wiring/wire.h"
 
 #include "core/core.h"
+#include "gimmicks/launchers/cannon.h"
 #include "player/player.h"
 #include "stage/wiring/button.h"
 
@@ -11,7 +12,8 @@ namespace {
 bool hasLiveSource(const oButtonWire& self) {
     if (const auto* button = touching<oButton>(self); button && button->active) return true;
     if (const auto* contact = touching<trig_wire>(self); contact && contact->active) return true;
-    // PENDING oCannon: true if the first one touching is active or has wireActiveTime > 0.
+    if (const auto* cannon = touching<oCannon>(self); cannon && (cannon->active || cannon->wireActiveTime > 0))
+        return true;
     // PENDING oStickyPad: true if the first one touching is active or has canStart false.
     return false;
 }
