@@ -287,9 +287,4 @@ bool EnemiesDead() {
                                [](const Ref<class_attackable>& target) { return target && target->HP <= 0; });
 }
 
-// PENDING oComboBombDead: write EnemyBombLaunch(bomb) beside it. With a player: spawn one at the bomb with its depth,
-// scales and rotation and grav 1; hitstop 10 if it was 0; velocity (later rules win) 2 x knockback, 15 x dashDir in a
-// super dash with dashDamage, (20 x facing, -10) for a neutral aerial, (20 x facing, -15) for a grounded attack with
-// direction below UP and attackStage != -1, (20 x facing, 0) if still zero; destroy the bomb.
-
 }  // namespace qp

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "dialogue/cutscene.h"
 #include "enemies/ko.h"
+#include "gimmicks/blocks/strong_block.h"
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
@@ -33,7 +34,7 @@ void removeOneOfEach(oArena& self) {
     destroy(touching<class_enemy>(self));
     destroy(touching<oBossArenaDelayer>(self));
     destroy(touching<spawn_wave>(self));
-    // PENDING oStrongBlock: destroy(touching<oStrongBlock>(self));
+    destroy(touching<oStrongBlock>(self));
     if (self.clearHazards) destroy(touching<class_hazard>(self));
 }
 

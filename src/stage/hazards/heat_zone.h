@@ -4,9 +4,13 @@
 
 namespace qp {
 
-// Air so hot that no dash comes back in it.
+// Air so hot that it takes her dashes, and none comes back. The player's own checks switch the heat layers.
 struct oHeatZone : Zone {
-    // PENDING oHeatZone: its fields, create and step. The player's own checks switch the heat layers.
+    bool hazardZone = false;  // too hot to be in at all: it sends her back like a pit
+
+    void create() override;
+    void step() override;
+    void draw() override;
 };
 
 }  // namespace qp

@@ -7,6 +7,7 @@
 #include "enemies/reactions.h"
 #include "gimmicks/launchers/spring.h"
 #include "player/player.h"
+#include "stage/hazards/lava.h"
 #include "stage/pits.h"
 
 namespace qp {
@@ -134,7 +135,7 @@ void oFCrate::step() {
 
     if (addlX != 0) facingDir = sign(addlX);
     carry(*this, *pyxa);
-    // PENDING oLavaFall: while it touches one and velY > 0, velY is halved.
+    if (velY > 0 && touching<oLavaFall>(*this)) velY /= 2;
     solid = !overlaps(*this, *pyxa);
     EnemyCollisionMove(*this);
 }

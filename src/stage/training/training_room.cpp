@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/pause.h"
 #include "enemies/ko.h"
+#include "gimmicks/pickups/item_box.h"
 #include "gimmicks/pickups/node.h"
 #include "music/tunes.h"
 #include "player/player.h"
@@ -29,7 +30,9 @@ void applySwitches(const controller_training& self, oPlayer& pyxa) {
     }
 }
 
-bool hasRoomForEnemy(const controller_training& self) { return self.enemyToSpawn && countOf<class_enemy>() < mostEnemies; }
+bool hasRoomForEnemy(const controller_training& self) {
+    return self.enemyToSpawn && countOf<class_enemy>() < mostEnemies;
+}
 
 // The first stands at the controller, and the others in a row beside it.
 void spawnRequestedEnemy(controller_training& self) {
@@ -76,7 +79,7 @@ void controller_training::create() {
     spawn_controller::create();
     currentWorld = game().currentWorld;
     enemyToSpawn = kind<oSandbag>;
-    // PENDING oMonitor: itemToSpawn = kind<oMonitor>;
+    itemToSpawn = kind<oMonitor>;
 }
 
 void controller_training::step() {
