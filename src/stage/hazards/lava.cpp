@@ -57,7 +57,7 @@ void buoy(oPlayer& pyxa, Heading normal) {
         pyxa.velX = launchSpeed * normal.x;
         pyxa.velY = launchSpeed * normal.y;
     }
-    const auto nudge = [](Real& speed, Real& push, int outward) {
+    const auto nudge = [&](Real& speed, Real& push, int outward) {
         if (abs(speed + push) <= calmSpeed) return;
         speed += outward;
         push += outward;
