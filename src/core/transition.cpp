@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/pause.h"
 #include "player/player.h"
+#include "ui/hud/level_timer.h"
 #include "ui/menu/menu.h"
 
 namespace qp {
@@ -91,8 +92,7 @@ void RoomTrans(TransMode mode, Room target) {
 void SlideTrans(Room target) {
     the<oTrans>().type = Curtain::Slide;
     RoomTrans(TRANS_MODE_GOTO_ROOM, target);
-    // PENDING oLevelTimer: in a stage of an alternate mode, game()'s modeElapsedTime and modeElapsedFrameTime take its
-    // elapsedTime and elapsedFrameTime (it may be deactivated by a pause).
+    carryLevelTimer();
 }
 
 void FadeTrans(Room target, Real speed, Color color) {

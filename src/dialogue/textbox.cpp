@@ -11,19 +11,16 @@
 #include "player/body.h"
 #include "player/player.h"
 #include "sound/dialogue.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
-
-void freezeLevelTimer([[maybe_unused]] bool frozen) {
-    // PENDING oLevelTimer: set frozen and overrideFrozen to `frozen` on each.
-}
 
 void holdPlay(obj_textbox& self) {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa) return;
     resetGameSpeedTemp();
-    freezeLevelTimer(true);
+    holdLevelTimer(true);
     game().canPause = false;
     self.hasControl = true;
 
@@ -97,7 +94,7 @@ void open_textbox(obj_textbox& self) {
 
 void close_textbox(obj_textbox& self) {
     constexpr int steps = 10;
-    freezeLevelTimer(false);
+    holdLevelTimer(false);
     if (movesWidth(self.close_animation)) self.window_draw_width -= self.window_width / steps;
     if (movesHeight(self.close_animation)) self.window_draw_height -= self.window_height / steps;
     if (self.close_animation == BoxAnimation::none || min(self.window_draw_width, self.window_draw_height) <= 0) {
@@ -135,7 +132,7 @@ void obj_textbox::drawScreen() {
 void obj_textbox::onDestroy() {
     if (!cutscene().cutsceneActive) game().canPause = true;
     if (!stop_player_control) return;
-    freezeLevelTimer(false);
+    holdLevelTimer(false);
     setGameSpeedToCurrent();
 }
 

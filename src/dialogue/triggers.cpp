@@ -5,6 +5,7 @@
 #include "dialogue/scenes/scenes.h"
 #include "player/player.h"
 #include "progress/stages.h"
+#include "ui/hud/level_intro.h"
 
 namespace qp {
 namespace {
@@ -56,7 +57,7 @@ void trigIntroText::create() {
 
 void trigIntroText::step() {
     if (!touching(triggerObject, *this)) return;
-    // PENDING displayLevelIntro: call it here with topText, bottomText, duration, textSpeed and color.
+    displayLevelIntro(topText, bottomText, duration, textSpeed, color);
     destroy(*this);
 }
 

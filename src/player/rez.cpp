@@ -9,6 +9,7 @@
 #include "player/phases.h"
 #include "progress/score.h"
 #include "sound/common.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -77,7 +78,8 @@ void sustainHyperForm(Player& self) {
 
 void averageRez(Player& self) {
     if (cutsceneIsActive()) return;
-    // PENDING oLevelTimer: return if rezPercent <= 0 and the timer is frozen or overrideFrozen.
+    const oLevelTimer* timer = first<oLevelTimer>();
+    if (self.rezPercent <= 0 && timer && (timer->frozen || timer->overrideFrozen)) return;
     const bool stolenTime = self.timeStopped && (self.dashDodge || self.dashCounter);
     self.totalRez += self.rezPercent * (stolenTime ? 0.5 : 1) * (self.rezPercent >= 75 ? 1.25 : 1);
     if (self.totalFrames != 0) self.avgRez = min(self.totalRez / self.totalFrames, 100);
@@ -147,7 +149,6 @@ void coolOff(Player& self) {
 
 void keepCombo(const Player& self) {
     if (self.rezPercent > 0) ++score().rezTime;
-    // PENDING oComboText: if comboTimer <= maxComboTime / 4, empty its txt.
 }
 
 // Ever faster, so that standing about loses a full meter in ten seconds.

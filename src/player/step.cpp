@@ -7,6 +7,7 @@
 #include "gimmicks/gimmick.h"
 #include "gimmicks/zones/wind.h"
 #include "player/phases.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -46,7 +47,7 @@ bool passHitstop(Player& self) {
 void resumeTime(Player& self) {
     if (self.status != PLAYER_STATUS_INVINCIBLE) self.hitstopIgnore = false;
     if (self.timeStopped) {
-        // PENDING oLevelTimer: if there is one, frozen = false.
+        freezeLevelTimer(false);
         atLeast(self.recoveryFrames, 15);
         self.timeStopped = self.dashDodge = false;
     }

@@ -1,6 +1,7 @@
 #include "progress/clear_time.h"
 
-#include "core/globals.h"
+#include "runtime/runtime.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 
@@ -14,8 +15,8 @@ std::string ClearTime::text(char point) const {
 }
 
 Real levelTime() {
-    // PENDING oLevelTimer: if there is one, give its elapsedFrameTime with globals().frameBasedTimer, else elapsedTime.
-    return 0;
+    const oLevelTimer* timer = first<oLevelTimer>();
+    return timer ? timer->shownTime() : 0;
 }
 
 }  // namespace qp

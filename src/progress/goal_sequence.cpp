@@ -12,6 +12,7 @@
 #include "progress/title_card.h"
 #include "sound/common.h"
 #include "stage/checkpoint_record.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 void stillTheStage() {
     constexpr Real stillFrames = 120;
     stopMusic();
-    // PENDING oLevelTimer: set frozen and overrideFrozen on it, if there is one.
+    holdLevelTimer(true);
     game_system& system = game();
     system.cutsceneSkip = system.canPause = false;
     system.globalShader = GLOBAL_SHADER_NONE;

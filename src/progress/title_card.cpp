@@ -2,6 +2,7 @@
 
 #include "core/game_system.h"
 #include "progress/stages.h"
+#include "ui/hud/level_intro.h"
 
 namespace qp {
 namespace {
@@ -24,8 +25,7 @@ void game_level::create() { becomeHolder(); }
 void game_level::roomStart() {
     if (lastLevel == room() && checkpointIsSet()) return;
     clearingStage = false;
-    // PENDING displayLevelIntro: if titleCardOf(room()) gives a card, show its top, bottom and color for 150 frames at
-    // speed 1.
+    if (const auto card = titleCardOf(room())) displayLevelIntro(card->top, card->bottom, 150, 1, card->color);
     lastLevel = room();
 }
 

@@ -4,15 +4,13 @@
 #include "core/core.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/triggers.h"
-#include "gimmicks/zones/wind.h"
-#include "player/player.h"
+#include "rooms/treadmill.h"
 
 namespace qp {
 namespace {
 
 void treadmill(oWind& wind) {
-    wind.absVelX = 0.67 * player().walkSpeed;
-    wind.strengthX = -wind.absVelX;
+    makeTreadmill(wind);
     wind.ignoreAttack = true;
 }
 

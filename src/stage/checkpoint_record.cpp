@@ -5,6 +5,7 @@
 #include "progress/records.h"
 #include "progress/saves.h"
 #include "stage/checkpoint.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -24,7 +25,10 @@ void storePosition(Real x, Real y) {
 void storeNodesAndTime() {
     constexpr Real mostNodesKept = 100;
     if (const oPlayer* pyxa = first<oPlayer>()) game().checkpointNodes = min(pyxa->nodes, mostNodesKept);
-    // PENDING oLevelTimer: if there is one, checkpointTime = elapsedTime and checkpointFrameTime = elapsedFrameTime.
+    if (const oLevelTimer* timer = first<oLevelTimer>()) {
+        game().checkpointTime = timer->elapsedTime;
+        game().checkpointFrameTime = timer->elapsedFrameTime;
+    }
 }
 
 }  // namespace
@@ -82,7 +86,8 @@ void goToBossCheckpoint() {
     PlayerButtonReset(pyxa);
     resumePlayerAt(pyxa, post->x, post->y);
     pyxa.nodes = storedForBossSkip(skipNodes);
-    // PENDING oLevelTimer: elapsedTime = elapsedFrameTime = storedForBossSkip(skipTime); initTime -= the same.
+    const Real time = storedForBossSkip(skipTime);
+    for (oLevelTimer& timer : each<oLevelTimer>()) timer.resumeFrom(time, time);
 }
 
 void resumePlayerAt(Player& pyxa, Real x, Real y) {

@@ -28,8 +28,14 @@ struct oHPBar : Instance {
     Real bossPhase = BOSS_PHASE_ONE;
     Real initDelay, maxInitDelay = 30;  // before it starts to fill
     Real initTime = -1;                 // counts down while it fills
+    bool bossBarInit = false;           // the fill has been armed
 
-    // PENDING HUD: the bar's own step, draw and drawScreen (boss bar and plain bar), with their fields and art.
+    int frames = 0;
+    Real armorBarSubImg;
+
+    void step() override;
+    void draw() override;
+    void drawScreen() override;
 };
 
 }  // namespace qp

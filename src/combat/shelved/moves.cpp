@@ -293,7 +293,6 @@ void ResonanceStrike(Player& self) {
     if (self.rezPercent > 0 && hasDamaged(self)) {
         self.comboTimer = self.maxComboTime;
         if (self.dashCounter) self.jumps = self.maxJumps;
-        // PENDING oComboText: on every one, frames = 0 and txt = dashCounter ? "COUNTER!!!" : "DMG BOOST!!".
     }
     if (!animation_end(self)) return;
     self.rezPercent = 0;

@@ -3,6 +3,7 @@
 #include "enemies/goto.h"
 #include "music/tunes.h"
 #include "progress/achievements.h"
+#include "roster/titles/words.h"
 #include "sound/nodes.h"
 #include "stage/arena/arena.h"
 
@@ -91,9 +92,9 @@ void becomeHyper(Player& self) {
 
 // No defence holds against it.
 void scourScreen(Player& self) {
-    // PENDING oEnemyCredits: in Room::credits, strike only the instances of oEnemyCredits.
     for (class_attackable& target : each<class_attackable>()) {
         if (!objectOnscreen(target) || !target.visible || target.ultimateIntangible) continue;
+        if (inRoom(Room::credits) && !is<oEnemyCredits>(target)) continue;
 
         const bool guarded = target.state == ENEMY_STATE_INTANGIBLE || target.state == ENEMY_STATE_INVINCIBLE;
         ScopedValue state(target.state, guarded ? ENEMY_STATE_FREE : target.state);

@@ -4,6 +4,7 @@
 #include "enemies/step.h"
 #include "gimmicks/pickups/node.h"
 #include "progress/achievements.h"
+#include "ui/hud/level_intro.h"
 
 namespace qp {
 namespace {
@@ -207,8 +208,7 @@ struct BreakerCorners : fx_general {
 void showTitleCard(const Player& self) {
     spawn<BreakerCorners>(self.x, self.y, self.depth - 20);
     dramaticZoom(30, self);
-    // PENDING displayLevelIntro: top "STEP EDGE |", bottom "RESONANCE BREAKER |", 120 frames, speed 1, green, initDelay
-    // 0.
+    displayLevelIntro("STEP EDGE |", "RESONANCE BREAKER |", 120, 1, colors::lime).initDelay = 0;
 }
 
 void startBeam(Player& self, const Beam& beam) {

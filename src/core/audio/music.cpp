@@ -22,7 +22,7 @@ Sound chooseRoomMusic() {
         // PENDING mCentralHub (220): neoH. Once dozoridoAct2 is cleared, instead playMusicGroup({mCentralStreets (221),
         // mCentralIndoors (222)}) and give none. PENDING mCentralCity (218): dozoridoAct2. PENDING mThirdEyeSpire
         // (219): dozoridoAct3. PENDING mRudez (37): dozoridoBoss2. PENDING mOriginSeed (274): backerRoom and originH.
-        // PENDING mCredits (29): credits, after playInterludeBGM(mCredits, mCreditsIntro (93)).
+        case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;
         case training_sim: return mTutorial;
         case training_room:
         case training_rzBreaker: return mTraining;

@@ -14,6 +14,11 @@
 #include "stage/checkpoint_record.h"
 #include "ui/bindings.h"
 #include "ui/config.h"
+#include "ui/hud/debug_panel.h"
+#include "ui/hud/hud.h"
+#include "ui/prompts/gamepad_guide.h"
+#include "ui/start/start_screens.h"
+#include "ui/touch/overlay.h"
 
 namespace qp {
 namespace {
@@ -61,10 +66,15 @@ void runRoomStartScript(game_system& self) {
 }
 
 void keepOverlays() {
-    // PENDING oControllerGuide: while not paused, outside front-end rooms and with gpVisual on, keep one at depth 100;
-    // otherwise destroy them all.
+    constexpr int guideDepth = 100;
+    if (game().paused || game().roomType == ROOM_TYPE_FRONT_END || !bindings().gpVisual) {
+        destroyAll<oControllerGuide>();
+    } else if (!any<oControllerGuide>()) {
+        spawn<oControllerGuide>(0, 0, guideDepth);
+    }
     if (!hitMaskViewIsWanted()) destroyAll<oHitbox>();
-    // PENDING showTrainingText: call it here.
+    showTrainingText();
+    offerTouchControls();
 }
 
 void countHitstopDown() {
@@ -84,7 +94,7 @@ void leaveWaitingRooms(const game_system& self) {
         if (inRoom(Room::thankYouDemo)) SlideTrans(Room::training_rzBreaker);
         if (inRoom(Room::getMoreShards)) SlideTrans(Room::globalH);
     }
-    // PENDING startScreens: call it here in Room::start and Room::controls.
+    if (inRoom(Room::start, Room::controls)) startScreens();
 }
 
 // This comes after the pause check, so whoever clears canPause later in the frame blocks the next frame's.
@@ -94,7 +104,7 @@ void grantPause(game_system& self) {
     } else if (!self.pauseOverride) {
         self.canPause = true;
     }
-    // PENDING oHUD: while paused in a stage with devBuild and hideUI on, activateAll(kind<oHUD>).
+    if (self.paused && self.hideUI && self.devBuild && self.roomType == ROOM_TYPE_STAGE) activateAll(kind<oHUD>);
 }
 
 void advanceClocks(game_system& self) {

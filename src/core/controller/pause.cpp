@@ -6,6 +6,7 @@
 #include "music/tunes.h"
 #include "player/player.h"
 #include "ui/bindings.h"
+#include "ui/hud/level_timer.h"
 #include "ui/menu/training_menu.h"
 
 namespace qp {
@@ -21,13 +22,15 @@ struct LightPause {
 };
 
 void stopClockAndSound() {
-    // PENDING oLevelTimer: pauseStart = clockMicros().
+    for (oLevelTimer& timer : each<oLevelTimer>()) timer.pauseStart = clockMicros();
     pauseAllSounds();
     playSoundIfIdle(mPause, {.gain = the<game_sound>().musicVol, .loop = true});
 }
 
 void restartClockAndSound() {
-    // PENDING oLevelTimer: unless frozen or overrideFrozen, initTime += clockMicros() - pauseStart.
+    for (oLevelTimer& timer : each<oLevelTimer>()) {
+        if (!timer.frozen && !timer.overrideFrozen) timer.initTime += clockMicros() - timer.pauseStart;
+    }
     resumeAllSounds();
     stopSound(mPause);
 }
@@ -52,8 +55,7 @@ bool mayPause(const game_system& self) {
 
 // Whatever draws in screen space goes back into the room for a frame, or the still would miss it.
 void armPause(game_system& self) {
-    // PENDING oLevelTimer: in an alternate mode, modeElapsedTime and modeElapsedFrameTime take its elapsedTime and
-    // elapsedFrameTime.
+    carryLevelTimer();
     self.forcePause = self.pauseQueue = true;
     self.pauseQueueFrames = framesUntilSleep;
     self.pauseExtraFrames = heldWhilePaused;
@@ -75,7 +77,6 @@ void stillThePicture(game_system& self) {
 void putPlayToSleep(game_system& self) {
     self.pauseQueue = false;
     for (Instance& instance : each<Instance>()) {
-        // PENDING obj_mobilecontrols: it stays awake too, unless it is made a class_system.
         if (!is<class_system>(instance)) deactivate(instance);
     }
 }

@@ -15,6 +15,8 @@
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "stage/hub/arrival.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -61,7 +63,7 @@ void startHub(game_system& self) {
 }
 
 void startStage() {
-    // PENDING oLevelTimer: spawn one at depth 100 if there is none.
+    if (!any<oLevelTimer>()) spawn<oLevelTimer>(0, 0, 100);
     setGameSpeedToCurrent();
     if (!isAlternateGameMode() && game().currentWorld != Room::globalH) setStageHub();
 }
@@ -109,14 +111,12 @@ void restoreStoryCheckpoint(game_system& self, Player& pyxa) {
     if (inRoom(Room::finalBattle)) self.checkpointNodes = finalBattleNodes;
     standAtCheckpoint(self, pyxa, underBridge ? underBridgeX : self.checkpointX);
     pyxa.nodes = self.checkpointNodes;
-    // PENDING oLevelTimer: elapsedTime = checkpointTime, initTime -= checkpointTime, elapsedFrameTime =
-    // checkpointFrameTime.
+    for (oLevelTimer& timer : each<oLevelTimer>()) timer.resumeFrom(self.checkpointTime, self.checkpointFrameTime);
 }
 
 void restoreModeRun(const game_system& self, Player& pyxa) {
     if (self.checkpointX > 0 || self.checkpointY > 0) standAtCheckpoint(self, pyxa, self.checkpointX);
-    // PENDING oLevelTimer: elapsedTime = modeElapsedTime, initTime -= modeElapsedTime, elapsedFrameTime =
-    // modeElapsedFrameTime.
+    for (oLevelTimer& timer : each<oLevelTimer>()) timer.resumeFrom(self.modeElapsedTime, self.modeElapsedFrameTime);
 }
 
 void restoreCheckpoint(game_system& self, Player& pyxa) {
@@ -186,9 +186,8 @@ void game_system::roomStart() {
 
     if (oPlayer* pyxa = first<oPlayer>(); pyxa && !pyxa->cutscene) {
         restoreCheckpoint(*this, *pyxa);
-        // PENDING CreatePlayerGUI: call it here.
+        CreatePlayerGUI();
     }
-    // PENDING oHUD: if one exists, trainingText becomes a fresh, hidden oText for showTrainingText to fill.
     if (lastRoom != room()) resetScore();
     startStoryMoments(*this);
     lastRoom = room();

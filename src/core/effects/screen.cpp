@@ -7,6 +7,7 @@
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "ui/menu/portal_menus.h"
+#include "ui/start/start_screens.h"
 
 namespace qp {
 namespace {
@@ -123,7 +124,7 @@ void fxSpeedLines::step() {
 void fxSpeedLines::drawScreen() {
     constexpr int lines = 15;
     if (visOverride || any<class_cutin>()) depth = overlayDepth;
-    // PENDING oStartSplash: in Room::start, draw nothing while it is not yet active.
+    if (const oStartSplash* splash = first<oStartSplash>(); splash && !splash->active) return;
     for (int i = 0; i < lines; ++i) {
         const Real across = vert ? nearAnEdge(screenWidth, 0.33) : nearAnEdge(screenHeight, 0.3);
         drawSprite(sPixelML, 0, vert ? across : 0, vert ? 0 : across,

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "dialogue/box/phases.h"
 #include "dialogue/cutscene.h"
+#include "ui/hud/mini_hud.h"
 
 namespace qp {
 namespace {
@@ -144,7 +145,7 @@ void drawSkipHint(Real bottom) {
 }
 
 void drawTextbox(obj_textbox& self) {
-    // PENDING oMiniHUD: each one whose visTime is above 0 gets visible and forceVis set, and draws itself now.
+    drawMiniHUDUnderTextbox();
     if (!self.stop_player_control && !globals().showPassiveDialogue) return;
 
     const Corner box = cornerOf(self);

@@ -15,7 +15,8 @@ struct obj_example : Instance {
     }
 
     void drawScreen() override {
-        drawText("SPACE: talk\nCONFIRM: go on\nDASH: type faster\nRIGHT: move the box", 8, 8, {.font = fDebug});
+        drawText("SPACE: talk\nCONFIRM: go on\nDASH: type faster\nRIGHT: move the box", 8, 8,
+                 {.font = fDebug, .scale = 0.33});
     }
 };
 REGISTER_KIND(obj_example);

@@ -3,6 +3,8 @@
 #include "core/core.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -10,8 +12,8 @@ namespace {
 void takeOverScreen(bool taken) {
     game().canPause = !taken;
     game().pauseOverride = taken;
-    // PENDING oHUD: visible = !taken && !globals().hideAllHUD.
-    // PENDING oLevelTimer: visible = !taken && !globals().hideAllHUD; overrideFrozen = frozen = taken.
+    showHUDAndTimer(!taken && !globals().hideAllHUD);
+    holdLevelTimer(taken);
 }
 
 void holdPlayer(Player& pyxa) {

@@ -7,6 +7,7 @@
 #include "sound/common.h"
 #include "sound/dialogue.h"
 #include "stage/arena/arena.h"
+#include "ui/hud/hud.h"
 
 namespace qp {
 namespace {
@@ -92,9 +93,7 @@ void oForteTrans::drawScreen() {
              {.font = fMenu2, .align = Align::center, .scale = 3.25 * forteTextSize, .opacity = forteTextAlph});
 }
 
-void oForteTrans::onDestroy() {
-    // PENDING oHUD: make it visible. PENDING oLevelTimer: make it visible.
-}
+void oForteTrans::onDestroy() { showHUDAndTimer(true); }
 
 oForteTrans& createBossForteTransition(const Instance& self, Instance* boss, Script<> endScript) {
     oForteTrans& forte = spawn<oForteTrans>(self.x, self.y, self.depth + 10);

@@ -41,7 +41,6 @@ struct oEnergyNode : class_active {
         if (!pyxa || pyxa->dashes >= pyxa->maxDashes) return;
 
         atLeast(pyxa->comboTimer, pyxa->maxComboTime);
-        // PENDING oComboText: clear its txt, if one exists.
         PlayerRestoreDashes(pyxa->maxDashes);
         pyxa->jumps = pyxa->maxJumps;
         pyxa->jumpBuffer = 60;
@@ -91,7 +90,6 @@ struct oPowerNode : class_active {
         PlayerRestoreDashes(pyxa->maxDashes);
         PlayerRestoreHP(pyxa->maxHP);
         atLeast(pyxa->recoveryFrames, pyxa->maxRecovery);
-        // PENDING oComboText: clear its txt, if one exists.
         pyxa->comboTimer = 3 * pyxa->maxComboTime;
 
         leaveEcho(*this, 20, 0.2);

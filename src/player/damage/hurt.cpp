@@ -12,6 +12,7 @@
 #include "progress/score.h"
 #include "sound/common.h"
 #include "stage/training/tutorial.h"
+#include "ui/hud/hud.h"
 #include "ui/hud/mini_hud.h"
 
 namespace qp {
@@ -76,7 +77,7 @@ Blow weighBlow(Player& self, const class_attackable& hazard) {
     if (rezShield || self.shielded) {
         globals().hitstopFrames = rezShield ? 15 : 19.8;
         playSound(snPunchAbsorbed);
-        // PENDING oHUD: if there is one, ignoreFrames = 1.
+        for (oHUD& hud : each<oHUD>()) hud.ignoreFrames = 1;
         if (rezShield) drainRezShield(self);
         return {.knockback = hazard.attackKB * (rezShield ? 0.25 : 0.75)};
     }

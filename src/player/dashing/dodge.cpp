@@ -7,6 +7,7 @@
 #include "player/phases.h"
 #include "progress/achievements.h"
 #include "sound/common.h"
+#include "ui/hud/level_timer.h"
 #include "ui/hud/mini_hud.h"
 
 namespace qp {
@@ -65,7 +66,7 @@ void stopTime(Player& self) {
     globals().hitstopFrames = self.maxTimestopFrames = self.dodgeFrames;
     globals().hardStop = false;
     game().globalShader = GLOBAL_SHADER_TIMESTOP;
-    // PENDING oLevelTimer: if there is one and !isAlternateGameMode(), frozen = true.
+    if (!isAlternateGameMode()) freezeLevelTimer(true);
 
     if (soundIsPlaying(snCounter1)) stopSound(snCounter2);
     restartSound(snCounter1);
@@ -113,7 +114,6 @@ void openDodge(Player& self, const Contact& contact) {
     stopTime(self);
     if (self.forceSpecDodge || self.hyperDodge || (contact.hazard && contact.hazard->specDodgeable)) makeSpecial(self);
     if (isHarmful(contact.hazard) || isHarmful(contact.hitbox)) reward(self);
-    // PENDING oComboText: empty its txt and clear its randTextSet.
     effectOn(self, sDodgeFlash, {.follow = self, .scale = 2}).guiDraw = true;
 }
 

@@ -7,6 +7,7 @@
 #include "gimmicks/zones/wind.h"
 #include "player/looks.h"
 #include "player/phases.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -106,7 +107,7 @@ void PlayerDashReset(Player& self) {
     if (self.dashDodge && !inHitstop()) {
         atLeast(self.recoveryFrames, self.maxRecovery / 3);
         self.dashDodge = false;
-        // PENDING oLevelTimer: if there is one, frozen = false.
+        freezeLevelTimer(false);
     }
     for (oDashzone& zone : each<oDashzone>()) zone.solid = true;
     if (!blocked(self, 0, -1) && !blocked(self, 0, 1)) --self.y;

@@ -7,6 +7,8 @@
 #include "music/tunes.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
+#include "ui/hud/level_intro.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -39,7 +41,7 @@ void majorArenaStart(oArena& self) {
     stopMusic();
     playMusic(self.mainMusic);
 
-    // PENDING oLevelTimer: frozen = false on it.
+    freezeLevelTimer(false);
     game().globalShader = GLOBAL_SHADER_NONE;
     player().hasControl = true;
     player().grav = player().baseGrav;
@@ -81,7 +83,7 @@ void bossArenaPre(oArena& self) {
             game().globalShader = GLOBAL_SHADER_NONE;
             return endWarning(self);
         }
-        // PENDING displayLevelIntro: "DANGER-" above and below, for 100.2 frames, at text speed 1.5, in red.
+        displayLevelIntro("DANGER-", "DANGER-", 100.2, 1.5, colors::red);
         playSting(mBossPreIntro);
         self.bossCutsceneActive = true;
     }
@@ -101,8 +103,8 @@ void introduceBoss(oArena& self, const class_attackable& boss) {
 
 void followPhaseWithMusic(oArena& self, Real bossPhase) {
     if (bossPhase == BOSS_PHASE_ONE) {
-        const bool silent = !soundIsPlaying(mBossPhase1) && !soundIsPlaying(mBossIntro1) &&
-                            !soundIsPlaying(the<game_sound>().mainBGM);
+        const bool silent =
+            !soundIsPlaying(mBossPhase1) && !soundIsPlaying(mBossIntro1) && !soundIsPlaying(the<game_sound>().mainBGM);
         if (silent) playMusic(mBossPhase1);
     } else if (bossPhase == BOSS_PHASE_TWO && !soundIsPlaying(mBossInter)) {
         if (std::exchange(self.phase, 2) == 1) {

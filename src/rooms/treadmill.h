@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gimmicks/zones/wind.h"
+#include "player/player.h"
+
+namespace qp {
+
+// Makes a wind zone run her on the spot, for a room whose scenery does the moving.
+inline void makeTreadmill(oWind& wind) {
+    wind.absVelX = 0.67 * the<Player>().walkSpeed;
+    wind.strengthX = -wind.absVelX;
+}
+
+}  // namespace qp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/runtime.h"
+
+namespace qp {
+
+// A title card: two ticker bands that slide in at the top and the bottom of the screen and run opposite ways.
+struct oLevelIntro : Instance {
+    static constexpr int maxEnterTime = 10;
+
+    std::string topText, bottomText;
+    Color color = colors::white;
+    Real textSpeed = 1;
+    Real initDelay = 10;
+    Real duration = 300;  // after the delay
+    int enterTime = maxEnterTime;
+    Real curOffTop, curOffBot;
+
+    void step() override;
+    void drawScreen() override;
+};
+
+// Replaces any card that shows. The result is safe to tune even where cards are not shown.
+oLevelIntro& displayLevelIntro(std::string_view topText, std::string_view bottomText, Real duration, Real textSpeed,
+                               Color color = colors::white);
+
+}  // namespace qp
