@@ -59,7 +59,6 @@ void giveMaxRez(oPlayer& pyxa) {
     pyxa.rezPercent = 100;
     PlayerRestoreDashes(pyxa.maxDashes);
     atLeast(pyxa.recoveryFrames, pyxa.maxRecovery);
-    // PENDING oComboText: clear its txt, if one exists.
     pyxa.comboTimer = 3 * pyxa.maxComboTime;
     pyxa.key_dash = pyxa.key_punch = false;
 }

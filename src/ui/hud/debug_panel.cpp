@@ -6,6 +6,8 @@
 #include "core/core.h"
 #include "dialogue/text.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/launchers/barrel.h"
+#include "gimmicks/launchers/flight.h"
 #include "runtime/host.h"
 
 namespace qp {
@@ -40,9 +42,12 @@ const NamedScript gimmicks[] = {
     {PlayerGimmick_Jet, "JET"},
     {PlayerGimmick_JumpPad_Cling, "JUMPPAD_CLING"},
     {PlayerGimmick_StickyLaunchPad, "LAUNCHPAD"},
-    // PENDING PlayerGimmick_Cannon "CANNON", PlayerGimmick_CannonShot "CANNONSHOT", PlayerGimmick_RailCannonShot
-    // "R-CANNONSHOT", PlayerGimmick_GigaBounce "GIGABOUNCE", PlayerGimmick_JumpPad "JUMPPAD", PlayerGimmick_Perch
-    // "PERCH", PlayerGimmick_Slowfall "SLOWFALL", PlayerGimmick_Tube "TUBE": a row for each.
+    {PlayerGimmick_Cannon, "CANNON"},
+    {PlayerGimmick_CannonShot, "CANNONSHOT"},
+    {PlayerGimmick_RailCannonShot, "R-CANNONSHOT"},
+    {PlayerGimmick_GigaBounce, "GIGABOUNCE"},
+    // PENDING PlayerGimmick_JumpPad "JUMPPAD", PlayerGimmick_Perch "PERCH", PlayerGimmick_Slowfall "SLOWFALL",
+    // PlayerGimmick_Tube "TUBE": a row for each.
 };
 
 std::string_view nameIn(std::span<const NamedScript> table, Script<Player> script) {
