@@ -3,6 +3,7 @@
 #include "art/enemies/impacts.h"
 #include "art/enemies/shots.h"
 #include "enemies/enemy.h"
+#include "gimmicks/bumpers/deflector.h"
 
 namespace qp {
 namespace {
@@ -11,6 +12,18 @@ bool meetsWall(oBullet& self) {
     constexpr Real feeler = 0.1;
     return CollisionCheck(self, self.x + alongX(feeler, self.motionDir), self.y + alongY(feeler, self.motionDir)) ||
            touching<class_enemyObst>(self);
+}
+
+// Turns it toward the player if the wall it has met is a deflector. True if that gets it clear.
+bool glanceOffDeflector(oBullet& self) {
+    const Probe ahead(self, self.x + alongX(1, self.motionDir), self.y + alongY(1, self.motionDir));
+    if (!touching<oDeflector>(ahead) || !any<oPlayer>()) return false;
+
+    self.motionDir = directionToPlayer(self);
+    self.x += alongX(self.motionSpeed, self.motionDir);
+    self.y += alongY(self.motionSpeed, self.motionDir);
+    if (self.autoAngle) self.rotation = self.motionDir;
+    return !CollisionCheck(self, self.x, self.y) && !touching<oDeflector>(self);
 }
 
 }  // namespace
@@ -47,11 +60,7 @@ void oBullet::step() {
     flashTime = 0;
     timer -= objectOnscreen(*this, drawnSize(*this)) ? 1 : offscreenAgeing;
 
-    if (collides && meetsWall(*this)) {
-        // PENDING oDeflector: if one lies 1 px ahead and a player exists, turn motionDir to her, move by motionSpeed,
-        // set rotation if autoAngle, and live on unless now in a solid or a deflector.
-        return destroy(*this);
-    }
+    if (collides && meetsWall(*this) && !glanceOffDeflector(*this)) return destroy(*this);
 
     // Frame 0 is the muzzle flash.
     if (sprite == sBullet && animFrame > 2.6) {

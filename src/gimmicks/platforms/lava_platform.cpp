@@ -2,18 +2,13 @@
 
 #include "art/gimmicks/platforms.h"
 #include "core/core.h"
-#include "enemies/attackable.h"
 #include "gimmicks/platforms/carrying.h"
+#include "stage/hazards/lava.h"
 
 namespace qp {
 namespace {
 
-class_attackable* spoutUnder([[maybe_unused]] const oLavaPlat& self) {
-    // PENDING oLavaSpout: return touching<oLavaSpout>(self, self.x, self.y + 32);
-    return nullptr;
-}
-
-void rideSpout(oLavaPlat& self, class_attackable& spout, Player& pyxa) {
+void rideSpout(oLavaPlat& self, oLavaSpout& spout, Player& pyxa) {
     self.deactiveOverride = spout.deactiveOverride;
     self.depth = spout.depth - 1;
 
@@ -38,7 +33,7 @@ void oLavaPlat::step() {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || inHitstop()) return;
 
-    class_attackable* spout = spoutUnder(*this);
+    oLavaSpout* spout = touching<oLavaSpout>(*this, x, y + 32);
     oJumpThru::step();
     if (!solid && overlaps(*this, *pyxa) && pyxa->velY > -liftsUpTo) pyxa->velY -= lift;
     if (spout) rideSpout(*this, *spout, *pyxa);

@@ -44,15 +44,21 @@ void placeAbove(Player& self, const Instance& pad) {
     self.y = pad.box().top - hoverHeight;
 }
 
+fx_teleportLaser& raiseBeam(const Player& self, Real x, Real footY) {
+    fx_teleportLaser& beam = createTeleportLaser(self, x, footY, sTeleportBeam);
+    beam.rotation = 180;
+    return beam;
+}
+
 void flashBeam(const Player& self) {
     playSound(snBoost);
-    createTeleportLaser(self, self.x, self.y, sTeleportBeam).duration = 6;
+    raiseBeam(self, self.x, self.box().bottom).duration = 6;
     screenShake(5, 10, upAndDown);
 }
 
 bool staysInRoom(const Player& self) { return self.nextRoom.value_or(room()) == room(); }
 
-void letGo(Player& self) {
+void setFree(Player& self) {
     self.ignoreKnockback = self.dodgeKeepState = self.maxoutOverride = false;
     self.state = PLAYER_STATE_FREE;
 }
@@ -62,7 +68,7 @@ void beamDown(Player& self, Real t) {
     constexpr int arrivalFrame = 105, endFrame = 135;
     if (t == arrivalFrame && staysInRoom(self)) flashBeam(self);
     if (t == arrivalFrame + 5) self.gimmickSprite = risingPose;
-    if (t >= endFrame) letGo(self);
+    if (t >= endFrame) setFree(self);
 }
 
 void travel(Player& self) {
@@ -88,7 +94,7 @@ void wakeOriginSeed(const Player& self) {
 
 void fireDistrictBeam(const Player& self, const Instance& portal, bool toOrigin) {
     playSound(snPunchBreak, {.pitch = toOrigin ? 0.65 : 1});
-    fx_teleportLaser& beam = createTeleportLaser(self, portal.x, portal.box().top, sTeleportBeam);
+    fx_teleportLaser& beam = raiseBeam(self, portal.x, portal.box().top);
     beam.animFrame = beamFrameFor(self.nextRoom.value_or(room()));
     screenShake(20, 60, upAndDown);
     if (!toOrigin) return;
@@ -105,7 +111,7 @@ void fireDistrictBeam(const Player& self, const Instance& portal, bool toOrigin)
 void PlayerGimmick_WarpPad(Player& self) {
     constexpr int beamOutFrame = 24, panFrame = 75;
     const Real t = self.gimmickFrames;
-    if (!self.curPad) return letGo(self);
+    if (!self.curPad) return setFree(self);
 
     holdAloft(self);
     if (t == 0) {

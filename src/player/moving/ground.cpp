@@ -3,6 +3,7 @@
 #include "art/pyxa/poses.h"
 #include "core/core.h"
 #include "enemies/attackable.h"
+#include "gimmicks/zones/conveyor.h"
 #include "player/looks.h"
 #include "player/phases.h"
 #include "sound/common.h"
@@ -68,7 +69,7 @@ void standOnEnemy(Player& self) {
 
 bool checkPlayerGrounded(Player& self) {
     if (self.wallRunGround || self.state == PLAYER_STATE_HIT) return false;
-    // PENDING oConveyorWater: if she touches one and time is not stopped, return false.
+    if (!self.timeStopped && touching<oConveyorWater>(self)) return false;
 
     const bool wasOnGround = std::exchange(self.onGround, feelsGround(self));
     if (self.onGround && self.state == PLAYER_STATE_FREE && !self.hyperFlight) {

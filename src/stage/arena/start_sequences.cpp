@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "enemies/attackable.h"
+#include "gimmicks/bumpers/dash_ball.h"
 #include "music/tunes.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
@@ -78,7 +79,7 @@ void bossArenaPre(oArena& self) {
         return endWarning(self);
     }
     if (!soundIsPlaying(mBossPreIntro)) {
-        // PENDING oDashBall: destroyAll<oDashBall>();
+        destroyAll<oDashBall>();
         if (self.bossCutsceneActive) {
             game().globalShader = GLOBAL_SHADER_NONE;
             return endWarning(self);

@@ -7,6 +7,7 @@
 #include "dialogue/textbox.h"
 #include "enemies/goto.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/warps/hub_warp.h"
 #include "progress/records.h"
 #include "sound/common.h"
 #include "stage/hub/district.h"
@@ -129,7 +130,7 @@ void oGHPortal::step() {
 
     active = true;
     activeTimer = 45;
-    // PENDING PlayerGimmick_WarpPad: startGimmick(*pyxa, PlayerGimmick_WarpPad);
+    startGimmick(*pyxa, PlayerGimmick_WarpPad);
     pyxa->onGround = false;
     pyxa->curPad = *this;
     pyxa->nextPad = nextPad;

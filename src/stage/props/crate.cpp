@@ -6,6 +6,7 @@
 #include "enemies/movement.h"
 #include "enemies/reactions.h"
 #include "gimmicks/launchers/spring.h"
+#include "gimmicks/zones/conveyor.h"
 #include "player/player.h"
 #include "stage/hazards/lava.h"
 #include "stage/pits.h"
@@ -34,9 +35,10 @@ void takeShove(oFCrate& self, const oPlayer& pyxa) {
 }
 
 // How the belt under it moves. Nothing if there is none.
-std::optional<Push> beltUnder([[maybe_unused]] const oFCrate& self) {
-    // PENDING oConveyorBelt: for the one touching 4 px lower, give {beltSpeed * xDir, beltSpeed * yDir}.
-    return {};
+std::optional<Push> beltUnder(const oFCrate& self) {
+    const oConveyorBelt* belt = touching<oConveyorBelt>(self, self.x, self.y + 4);
+    if (!belt) return {};
+    return Push{belt->beltSpeed * belt->xDir, belt->beltSpeed * belt->yDir};
 }
 
 void bounceOffSpring(oFCrate& self) {

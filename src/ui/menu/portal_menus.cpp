@@ -2,6 +2,7 @@
 
 #include "art/ui/districts.h"
 #include "core/core.h"
+#include "gimmicks/warps/hub_warp.h"
 #include "player/player.h"
 #include "progress/records.h"
 #include "stage/hub/portals.h"
@@ -59,11 +60,6 @@ void holdPlayerAtPortal() {
     }
 }
 
-void warpTo([[maybe_unused]] Room hub) {
-    // PENDING PlayerWarpToDistrict: it replaces this function (it sets oMenuHubSelect's menuForceInvis itself).
-    SlideTrans(hub);
-}
-
 // Until a fight has been won, its row leads to the scene before it.
 row::Exit byWayOf(Room scene, Room fight) { return {stageCleared(fight) ? fight : scene}; }
 
@@ -77,7 +73,7 @@ void oMenuHubSelect::create() {
     oMenuPaged::create();
     MenuPage districts{{"CANCEL", row::Action{[this] { destroy(*this); }}}};
     for (const Destination& district : destinations) {
-        districts.push_back({district.label, row::Action{[&district] { warpTo(district.hub); }},
+        districts.push_back({district.label, row::Action{[&district] { PlayerWarpToDistrict(district.hub); }},
                              district.hub != originH || checkOriginSeedUnlocked()});
     }
     openOn(MENU_PAGE_HUB_SELECT, setupMenuPage(districts));
