@@ -8,6 +8,7 @@
 #include "gimmicks/gimmick.h"
 #include "gimmicks/launchers/barrel.h"
 #include "gimmicks/launchers/flight.h"
+#include "gimmicks/tubes/tube.h"
 #include "runtime/host.h"
 
 namespace qp {
@@ -46,8 +47,9 @@ const NamedScript gimmicks[] = {
     {PlayerGimmick_CannonShot, "CANNONSHOT"},
     {PlayerGimmick_RailCannonShot, "R-CANNONSHOT"},
     {PlayerGimmick_GigaBounce, "GIGABOUNCE"},
-    // PENDING PlayerGimmick_JumpPad "JUMPPAD", PlayerGimmick_Perch "PERCH", PlayerGimmick_Slowfall "SLOWFALL",
-    // PlayerGimmick_Tube "TUBE": a row for each.
+    {PlayerGimmick_Tube, "TUBE"},
+    // PENDING PlayerGimmick_JumpPad "JUMPPAD", PlayerGimmick_Perch "PERCH", PlayerGimmick_Slowfall "SLOWFALL": a row
+    // each.
 };
 
 std::string_view nameIn(std::span<const NamedScript> table, Script<Player> script) {

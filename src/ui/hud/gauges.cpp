@@ -9,6 +9,7 @@
 #include "progress/title_card.h"
 #include "ui/hud/debug_panel.h"
 #include "ui/hud/hud.h"
+#include "ui/hud/level_intro.h"
 #include "ui/menu/portal_menus.h"
 
 namespace qp {
@@ -44,14 +45,14 @@ void drawNodeCount(const oHUD& self) {
              {.font = font, .align = Align::top, .opacity = self.opacity});
 }
 
-// The two dashes fill one bar in two halves.
+// The two dashes fill one bar in two halves. It is faint, so that it is not taken for a dash that is ready.
 void drawDashRefill(const oHUD& self) {
     constexpr Color refilling{255, 69, 255};
     constexpr Real left = -64, top = 5, width = 192, height = 14;
     const SpriteInfo& layer = info(player_gui_dash);
     const Real filled = (self.dashes + 1 - min(1, ratio(self.dashCD, self.maxDashCD))) / 2;
     drawSpritePart(player_gui_dash, self.dashes, {layer.originX + left, layer.originY + top, width * filled, height},
-                   self.x + left, self.y + top, {.tint = refilling, .opacity = self.opacity});
+                   self.x + left, self.y + top, {.tint = refilling, .opacity = self.opacity / 2});
 }
 
 void drawDashes(const oHUD& self) {
@@ -139,12 +140,14 @@ void drawCombo(const oHUD& self) {
 
 void drawHoard(Sprite icon, Real scale, Real frame, int amount, Real y) {
     constexpr Real iconX = 64, textX = 144, drop = 6.4;
-    drawSprite(icon, frame, iconX, y + drop, {.scale = scale, .tint = colors::black, .opacity = 0.5});
-    drawSprite(icon, frame, iconX, y, {.scale = scale});
+    const Real opacity = opacityUnderLevelIntro();
+    drawSprite(icon, frame, iconX, y + drop, {.scale = scale, .tint = colors::black, .opacity = 0.5 * opacity});
+    drawSprite(icon, frame, iconX, y, {.scale = scale, .opacity = opacity});
 
     const std::string text = std::to_string(amount);
-    drawText(text, textX, y + drop, {.font = fStandard, .align = Align::left, .color = colors::black, .opacity = 0.75});
-    drawText(text, textX, y, {.font = fStandard, .align = Align::left});
+    drawText(text, textX, y + drop,
+             {.font = fStandard, .align = Align::left, .color = colors::black, .opacity = 0.75 * opacity});
+    drawText(text, textX, y, {.font = fStandard, .align = Align::left, .opacity = opacity});
 }
 
 void drawOverworldHUD(const oHUD& self) {

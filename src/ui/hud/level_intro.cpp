@@ -64,4 +64,9 @@ oLevelIntro& displayLevelIntro(std::string_view topText, std::string_view bottom
     return card;
 }
 
+Real opacityUnderLevelIntro() {
+    const oLevelIntro* card = first<oLevelIntro>();
+    return card ? 1 - card->opacity : 1;
+}
+
 }  // namespace qp

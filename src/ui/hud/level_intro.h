@@ -16,6 +16,7 @@ struct oLevelIntro : Instance {
     int enterTime = maxEnterTime;
     Real curOffTop, curOffBot;
 
+    oLevelIntro() { opacity = 0; }
     void step() override;
     void drawScreen() override;
 };
@@ -23,5 +24,8 @@ struct oLevelIntro : Instance {
 // Replaces any card that shows. The result is safe to tune even where cards are not shown.
 oLevelIntro& displayLevelIntro(std::string_view topText, std::string_view bottomText, Real duration, Real textSpeed,
                                Color color = colors::white);
+
+// The opacity for a text that stands in the top band's way: it fades out as a card fades in.
+Real opacityUnderLevelIntro();
 
 }  // namespace qp

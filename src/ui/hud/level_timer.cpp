@@ -7,6 +7,7 @@
 #include "progress/clear_time.h"
 #include "progress/title_card.h"
 #include "ui/hud/hud.h"
+#include "ui/hud/level_intro.h"
 
 namespace qp {
 namespace {
@@ -53,7 +54,7 @@ void oLevelTimer::drawScreen() {
     if (the<game_level>().clearingStage || cutscene().cutsceneActive || globals().hideAllHUD) return;
     if (game().paused || game().pauseQueue || inRoom(Room::gameInit)) return;
 
-    opacity = hudOpacity(meetingPlayer);
+    opacity = hudOpacity(meetingPlayer) * opacityUnderLevelIntro();
     const ClearTime time(shownTime());
     const Font font = frozen ? HUDFontBlue : HUDFontGold;
     const std::string main = fmt::format("{}:{:02}", time.minutes, time.seconds);

@@ -41,9 +41,11 @@ struct oTakeABreak : Instance {
 
     void slideIn() {
         const auto glide = [](Real& at, Real target) { at = Approach(at, target, max(abs(target - at) / 5, 8)); };
-        glide(bgFlavorTopX, bgFlavorTopXTarg);
-        glide(bgFlavorBotX, bgFlavorBotXTarg);
-        if (bgFlavorTopXTarg - bgFlavorTopX > 15 && frames < settledFrame) return;
+        if (bgFlavorTopXTarg - bgFlavorTopX > 15 && frames < settledFrame) {
+            glide(bgFlavorTopX, bgFlavorTopXTarg);
+            glide(bgFlavorBotX, bgFlavorBotXTarg);
+            return;
+        }
         bgFlavorTopX = bgFlavorTopXTarg;
         bgFlavorBotX = bgFlavorBotXTarg;
         frames = settledFrame;
