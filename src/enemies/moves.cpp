@@ -5,6 +5,7 @@
 #include "enemies/movement.h"
 #include "enemies/step.h"
 #include "player/player.h"
+#include "ui/hp_bar.h"
 
 namespace qp {
 namespace {
@@ -51,7 +52,22 @@ void keepOwnDepth(class_attackable& self) {
     self.depth = self.ogDepth;
 }
 
+void setUpFixture(class_attackable& self) {
+    setWeight(self, 0);
+    setGravity(self, 0);
+    self.walkSpeed = 0;
+    self.moveScript = {};
+}
+
+void showMinibossBar(class_attackable& self) {
+    self.phase = BOSS_PHASE_PINCH;
+    self.hpBar->bossBar = true;
+    self.hpBar->boss = self;
+}
+
 bool enemyMustWait(class_attackable& self) { return !self.init || enemyFreezeCheck(self) || !any<oPlayer>(); }
+
+bool playIsHalted() { return inHitstop() || gameIsPaused(); }
 
 bool everyNthFrame(int n) { return game().frames % n == 0; }
 
@@ -91,6 +107,14 @@ void showAttackSprite(class_attackable& self, Sprite sprite, Real frame) {
 void showActionSprite(class_attackable& self, Sprite sprite, Real frame) {
     self.sprite = self.actionSprite = sprite;
     self.animFrame = frame;
+}
+
+bool startAttackAnimation(class_attackable& self, Sprite sprite) {
+    if (self.sprite == sprite) return false;
+    showAttackSprite(self, sprite);
+    self.animSpeed = 1;
+    self.elapsedATKFrames = 0;
+    return true;
 }
 
 bool attackAnimationEnded(const class_attackable& self) {

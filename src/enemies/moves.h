@@ -16,11 +16,17 @@ inline void setAttackCooldown(class_attackable& self, Real frames) { self.attack
 inline void setActionCooldown(class_attackable& self, Real frames) { self.actionCD = self.maxActionCD = frames; }
 // Stays at the depth it was made at, and not in front of the player.
 void keepOwnDepth(class_attackable& self);
+// A turret or a mine: it has no mover, gravity does not pull it and hits do not push it.
+void setUpFixture(class_attackable& self);
+// Gives it a boss's health bar, which shows while it stands in an active arena.
+void showMinibossBar(class_attackable& self);
 
 // --- The top of a step ---
 
 // True if its step must return: it is not ready, it is frozen, or there is no player to fight.
 bool enemyMustWait(class_attackable& self);
+// Pause or hitstop. For a shot, which has no hitstun of its own.
+bool playIsHalted();
 // True on every n-th frame of the game's clock. n should divide 60.
 bool everyNthFrame(int n);
 
@@ -45,6 +51,8 @@ void watchForPlayer(class_attackable& self, Real eagerRange);
 
 // --- Moving ---
 
+// The direction in which it faces: 0 or 180.
+inline Real facingAngle(const class_attackable& self) { return self.facingDir < 0 ? 180 : 0; }
 // Hangs in the air.
 inline void hover(class_attackable& self) { self.grav = self.velY = 0; }
 // Slows a speed by a factor, and stops it once it is down to `stopAt`.
@@ -58,6 +66,8 @@ inline void brake(Real& speed, Real factor, Real stopAt = 1) {
 // Makes it the sprite of this attack or action, and shows it at once from that frame.
 void showAttackSprite(class_attackable& self, Sprite sprite, Real frame = 0);
 void showActionSprite(class_attackable& self, Sprite sprite, Real frame = 0);
+// Unless the sprite is showing already, starts it and the attack's clock from 0. True if it did.
+bool startAttackAnimation(class_attackable& self, Sprite sprite);
 // Whether the attack's sprite is showing and about to wrap.
 bool attackAnimationEnded(const class_attackable& self);
 
@@ -89,6 +99,10 @@ struct Blow {
 };
 // Makes the hitbox and then the parry zone, which is the only order that keeps both.
 oEnemyHitbox& armBlow(class_attackable& self, const Blow& blow);
+// For a step: drops both boxes unless it is attacking, so that none outlives an interruption.
+inline void disarmUnlessAttacking(class_attackable& self) {
+    if (self.state != ENEMY_STATE_ATTACK) clearEnemyHitboxes(self);
+}
 
 // --- Ending ---
 

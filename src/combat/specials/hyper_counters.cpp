@@ -2,6 +2,7 @@
 // blow on each of them.
 #include "combat/move_kit.h"
 #include "combat/specials/alt_breaker.h"
+#include "roster/street/turrets/bubble_machine.h"
 
 namespace qp {
 namespace {
@@ -98,6 +99,7 @@ void landFinalBlow(Player& self, const Strike& strike, Real lingerHP) {
         strikeMarked(self, strike, snCounterFinish, lingerHP);
         restartSound(snCounter2);
     }
+    if (inRoom(Room::finalBattleTutorial)) breakBubbleMachines();
     self.exCounterEnemiesHit.clear();
     PlayerAttackReset(self);
 }

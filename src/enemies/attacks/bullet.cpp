@@ -41,19 +41,24 @@ void oBullet::create() {
     moveScript = {};
 }
 
-void oBullet::step() {
-    constexpr ShaderColor tracer{3, 2, 0, 1};
-    constexpr Real offscreenAgeing = 3;
-
-    if (inHitstop() || gameIsPaused()) {
+bool oBullet::keepFlying() {
+    if (playIsHalted()) {
         motionSpeed = 0;
-        return;
+        return false;
     }
     motionSpeed = baseSpeed;
 
     // To the player's dodge, a shot is an attack that is past its wind-up.
     state = ENEMY_STATE_ATTACK;
     attackPrep = 0;
+    return true;
+}
+
+void oBullet::step() {
+    constexpr ShaderColor tracer{3, 2, 0, 1};
+    constexpr Real offscreenAgeing = 3;
+
+    if (!keepFlying()) return;
     if (everyNthFrame(2)) leaveAfterimage(*this, tracer, 3);
 
     if (HP <= 0 || timer <= 0) return destroy(*this);

@@ -18,6 +18,9 @@ struct oBullet : class_hazard, class_projHazard {
     void step() override;
     void draw() override;
     void onDestroy() override;
+
+    // The top of a shot's step: gives it its speed, or stops it and gives false in a pause or hitstop.
+    bool keepFlying();
 };
 
 // Fires a bullet, at the given depth or else in front of the shooter.

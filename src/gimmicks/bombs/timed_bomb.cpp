@@ -3,6 +3,7 @@
 #include "art/gimmicks/bombs.h"
 #include "enemies/enemy.h"
 #include "gimmicks/bombs/combo_bomb.h"
+#include "roster/shots/mortar_ball.h"
 #include "sound/stage.h"
 
 namespace qp {
@@ -191,7 +192,7 @@ struct oComboBombZizu : TimedBomb {
     void explode() override {
         const bool hostile = hazardBomb && !playerHit;
         blast({.size = 5, .damagePlayer = hostile, .damageEnemy = playerHit, .eDamage = 10, .breakDamage = 1000});
-        // PENDING oMortarBall: hazards is on it.
+        if (hostile) scatterMortarBalls(*this);
     }
 };
 
