@@ -9,6 +9,7 @@
 #include "combat/strike.h"
 #include "core/core.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/heading.h"
 #include "player/looks.h"
 #include "player/phases.h"
 #include "sound/common.h"
@@ -28,9 +29,6 @@ inline void launchBurst(const Instance& self, Real x, Real y, Real scale, Real a
 // --- Directions ---
 
 inline Real angleOf(Real x, Real y) { return directionBetween(0, 0, x, y); }
-// An angle as one of eight directions, each part -1, 0 or 1.
-inline int signX(Real angle) { return sign(cosDeg(angle)); }
-inline int signY(Real angle) { return -sign(sinDeg(angle)); }
 
 // --- Steering her ---
 

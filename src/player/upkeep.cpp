@@ -124,7 +124,7 @@ void addRailDropBonus(Player& self) {
 void prepareGrind(Player& self) {
     if (PlayerIsGrinding()) return;
     self.grindBoostSpeed = 0;
-    self.grindBoostHold = false;
+    self.grindBoostHold = self.onRail = false;
     stopSound(snGrinding);
     if (!any<class_rail>()) return;
 
@@ -135,7 +135,6 @@ void prepareGrind(Player& self) {
         setGrindEntrySpeed(self, self.forceRun || touching<oWind>(self), 0.88 * self.walkSpeed);
         addRailDropBonus(self);
     }
-    self.onRail = false;
 }
 
 // --- Her input ---

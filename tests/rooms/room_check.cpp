@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
+#include "gimmicks/launchers/jump_pad.h"
+#include "gimmicks/launchers/sticky_pad.h"
+#include "gimmicks/vehicles/jet.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/walls.h"
 #include "stage/arena/wave_spawner.h"
 #include "stage/hub/portals.h"
 #include "stage/spawners.h"
+#include "stage/wiring/wire.h"
 
 namespace qp {
 namespace {
@@ -100,6 +104,58 @@ bool hasOneSourceOfEachKind(Instance& wire) {
     return true;
 }
 
+// Drawn from right to left, it would hang upside down.
+bool runsLeftToRight(Instance& rail) { return cosDeg(rail.rotation) > 0; }
+
+// She feels for a rail under her middle, and rests on a slope with a corner.
+bool isGentle(Instance& rail) { return abs(sinDeg(rail.rotation)) <= sinDeg(46); }
+
+bool clearsTerrainAsItBobs(Instance& ring) {
+    constexpr Real bob = 5;
+    return !inTerrain({ring, ring.xStart, ring.yStart - bob}) && !inTerrain({ring, ring.xStart, ring.yStart + bob});
+}
+
+bool leadsToLastPad(Instance& self) {
+    std::vector<const oJumpPad*> chain{as<oJumpPad>(self)};
+    if (!chain.front()->firstPad) return true;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i]->lastPad) return true;
+        for (const oButtonWire* wire : allTouching<oButtonWire>(*chain[i])) {
+            for (const oJumpPad* pad : allTouching<oJumpPad>(*wire)) {
+                if (std::find(chain.begin(), chain.end(), pad) == chain.end()) chain.push_back(pad);
+            }
+        }
+    }
+    return false;
+}
+
+bool chainCanStart(Instance&) {
+    for (const oJumpPad& pad : each<oJumpPad>()) {
+        if (pad.firstPad || pad.curActivePad) return true;
+    }
+    return false;
+}
+
+bool hasEndOnTrack(Instance& pad) {
+    const Real length = (roomWidth() + roomHeight()) * sign(pad.scaleX);
+    return touching<oStickyPadEnd>(
+        Probe::line(pad.x, pad.y, pad.x + alongX(length, pad.rotation), pad.y + alongY(length, pad.rotation)));
+}
+
+// Either would take her off the jet, whose start trigger works only once.
+bool isOffTheJetsWay(Instance& self) {
+    for (const Instance& start : each<trig_jetStart>()) {
+        const Instance* end = nullptr;
+        for (const Instance& candidate : each<trig_jetEnd>()) {
+            if (candidate.x > start.x && (!end || candidate.x < end->x)) end = &candidate;
+        }
+        if (!end) continue;
+        const int top = min(start.box().top, end->box().top), bottom = max(start.box().bottom, end->box().bottom);
+        if (overlaps(Probe::rect(start.box().right, top, end->box().left, bottom), self)) return false;
+    }
+    return true;
+}
+
 struct InstanceRule {
     std::string_view kind;  // and all that derive from it
     std::string_view problem;
@@ -116,6 +172,21 @@ const InstanceRule instanceRules[] = {
      [](Instance& self) { return isWiredTo(self, "oPortal_orange"); }},
     {"oPortal_orange", "is not wired to a blue portal", [](Instance& self) { return isWiredTo(self, "oPortal_blue"); }},
     {"oJumpPad", "is not wired to another pad", [](Instance& self) { return isWiredTo(self, "oJumpPad"); }},
+    {"oJumpPad", "starts a chain that has no last pad", leadsToLastPad},
+    {"oJumpPad", "is in a room that has no first pad", chainCanStart},
+    {"class_rail", "runs from right to left", runsLeftToRight},
+    {"class_rail", "is steeper than 1:1", isGentle},
+    {"oSpring", "would put the player inside a wall", playerFitsHere},
+    {"oCannon", "would put the player inside a wall", playerFitsHere},
+    {"oRailCannon", "would put the player inside a wall", playerFitsHere},
+    {"oRailCannonLateral", "would put the player inside a wall", playerFitsHere},
+    {"oDashBubble", "would put the player inside a wall", playerFitsHere},
+    {"oBoostRing", "touches a wall, and would never throw", clearsTerrainAsItBobs},
+    {"oStickyPad", "has no end marker on its track", hasEndOnTrack},
+    {"trig_boardStart", "has no end trigger", [](Instance&) { return roomHas("trig_boardEnd"); }},
+    {"trig_jetStart", "has no end trigger", [](Instance&) { return roomHas("trig_jetEnd"); }},
+    {"oSpring", "would end a jet ride early", isOffTheJetsWay},
+    {"oBoostRing", "would end a jet ride early", isOffTheJetsWay},
     {"oArenaWall", "touches no arena",
      [](Instance& self) { return touches(self, "oArena") || touches(self, "oFallGate"); }},
     {"spawn_wave", "is in no arena", isInArena},

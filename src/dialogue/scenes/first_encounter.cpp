@@ -16,6 +16,7 @@
 #include "music/tunes.h"
 #include "sound/common.h"
 #include "sound/dialogue.h"
+#include "sound/rides.h"
 #include "sound/stage.h"
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
@@ -271,7 +272,7 @@ void CUT_FEncounter1_4_2() {
     Player& pyxa = player();
     if (encounterFrame(CUT_FEncounter1_4_2) == 0) {
         for (oOgennaPod& pod : each<oOgennaPod>()) pod.followPlayer = true;
-        // PENDING snRailBoost: play it here.
+        playSound(snRailBoost);
         createEffect(pyxa.x, pyxa.y, pyxa.depth - 10, sBoostBurst);
         createEffect(pyxa.x, pyxa.box().bottom, pyxa.depth - 10, sSkidDust, {.scale = 2});
     }

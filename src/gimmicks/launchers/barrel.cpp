@@ -35,8 +35,8 @@ void Barrel::keep(Player& pyxa) {
 }
 
 void Barrel::aimByOctant() {
-    xDir = signX(rotation);
-    yDir = signY(rotation);
+    xDir = headingOf(rotation).x;
+    yDir = headingOf(rotation).y;
 }
 
 void Barrel::aimByAngle() {

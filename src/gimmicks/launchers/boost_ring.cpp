@@ -2,6 +2,7 @@
 
 #include "art/combat/hit_masks.h"
 #include "art/gimmicks/rings.h"
+#include "gimmicks/bumpers/bumper.h"
 #include "gimmicks/launchers/flight.h"
 #include "gimmicks/rails/rail.h"
 #include "gimmicks/ride_kit.h"
@@ -186,10 +187,12 @@ void flyAlongDash(Player& self) {
 }
 
 // True if she is about to hit one, which then has its turn.
-bool yieldToBumper([[maybe_unused]] Player& self) {
-    // PENDING oBumper: if one touches her, or touches her at x + velX, y + velY: dashSpeed = min(dashSpeed, walkSpeed -
-    // 2), PlayerCollisionMove(self), flyAlongDash(self), and return true.
-    return false;
+bool yieldToBumper(Player& self) {
+    if (!touching<oBumper>(self) && !touching<oBumper>(self, self.x + self.velX, self.y + self.velY)) return false;
+    self.dashSpeed = min(self.dashSpeed, self.walkSpeed - 2);
+    PlayerCollisionMove(self);
+    flyAlongDash(self);
+    return true;
 }
 
 }  // namespace
@@ -208,8 +211,8 @@ void oBoostRing::step() {
     const oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || gameIsPaused()) return;
 
-    xDir = signX(rotation);
-    yDir = signY(rotation);
+    xDir = headingOf(rotation).x;
+    yDir = headingOf(rotation).y;
     sprite = boostCD > 0 ? sBoostRing_active : sBoostRing;
     countDown(boostCD);
     if (CollisionCheck(*this, x, y)) boostCD = maxBoostCD;

@@ -113,6 +113,7 @@ void oCannon::step() {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || gameIsPaused() || inHitstop()) return;
     show();
+    if (active && shownFrame() == frameCount() - 1) animFrame = 0;  // the last frame shows it empty
     if (!active) countDown(wireActiveTime);
 
     if (canSwallow(*pyxa)) {

@@ -80,8 +80,8 @@ void oSpring::create() {
 void oSpring::step() {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || gameIsPaused()) return;
-    xDir = signX(rotation + 90);
-    yDir = signY(rotation + 90);
+    xDir = headingOf(rotation + 90).x;
+    yDir = headingOf(rotation + 90).y;
     if (!active && overlaps(*this, *pyxa) && !pyxa->hyperFlight && !PlayerIsWarping()) launch(*this, *pyxa);
     rearm(*this);
 }

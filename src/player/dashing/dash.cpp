@@ -4,6 +4,7 @@
 #include "combat/attack.h"
 #include "combat/strike.h"
 #include "core/core.h"
+#include "gimmicks/launchers/bubble.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "gimmicks/zones/wind.h"
 #include "player/hurtbox.h"
@@ -207,7 +208,7 @@ void PlayerState_Dash(Player& self) {
 
     keepMomentum(self);
     const bool inZone = touching<oDashzone>(self);
-    // PENDING fx_bubbleTrail: if inZone and there is none, spawn one on her.
+    if (inZone && !any<fx_bubbleTrail>()) spawn<fx_bubbleTrail>(self.x, self.y, self.depth + 10);
     if (self.dashDamage != 0) self.setDamage = true;
     if (self.dashDirY < 0) {
         self.jumpBuffer = 0;

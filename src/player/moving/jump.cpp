@@ -2,6 +2,7 @@
 #include "art/pyxa/poses.h"
 #include "dialogue/cast/npc.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/launchers/perch.h"
 #include "gimmicks/platforms/jump_thru.h"
 #include "gimmicks/rails/rail.h"
 #include "player/looks.h"
@@ -17,7 +18,9 @@ namespace {
 void queueLandingJump(Player& self) {
     if (!self.key_jump || self.velY <= 3 * self.baseGrav) return;
     if (self.closeToGround) self.queueJump = true;
-    // PENDING oMagPlat: also queue the jump if the nearest one is less than 38.4 px away.
+    if (const oMagPlat* perch = nearest<oMagPlat>(self.x, self.y); perch && gapBetween(self, *perch) < 38.4) {
+        self.queueJump = true;
+    }
 }
 
 bool dropThroughPlatform(Player& self) {

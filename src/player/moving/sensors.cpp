@@ -67,6 +67,22 @@ Real steadied(Real known, Real measured, Real flicker) {
     return measured != 0 && abs(measured - known) < flicker ? known : measured;
 }
 
+// A rail is too thin to measure, but knows its angle. Past its end she keeps that, to be thrown by it.
+void takeRailAngle(Player& self) {
+    const Real soles = self.box().bottom;
+    for (const class_rail* rail : allTouching<class_rail>(Probe::line(self.x, soles, self.x, soles + tile))) {
+        if (!rail->solid) continue;
+        self.slopeAngle = rail->rotation * self.facingDir;
+        return;
+    }
+}
+
+// The lip of a slope would read as level just before the board leaves it.
+bool isOverLip(const Player& self) {
+    const Feeler front{{self.x + self.facingDir * slopeCheckerOffset, self.box().bottom}, 1};
+    return !front.hits(2) && !front.hits(tile / 2) && !front.hits(tile);
+}
+
 // --- Pushing out ---
 
 constexpr int pushLimit = 24;
@@ -143,6 +159,8 @@ void PlayerSlopeChecks(Player& self) {
     const bool onRails = PlayerIsGrinding() || PlayerIsBoarding();
     const Real measured = probeSurface(self, self.box().bottom - slopeCheckerOffsetVert, 1, onRails);
     if (measured != 0 && onRails && touching<trigGrindRailStopper>(self)) return;
+    if (PlayerIsGrinding()) return takeRailAngle(self);
+    if (onRails && isOverLip(self)) return;
     self.slopeAngle = steadied(self.slopeAngle, measured, 8);
 }
 

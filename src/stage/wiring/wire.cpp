@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "gimmicks/launchers/cannon.h"
+#include "gimmicks/launchers/sticky_pad.h"
 #include "player/player.h"
 #include "stage/wiring/button.h"
 
@@ -14,7 +15,7 @@ bool hasLiveSource(const oButtonWire& self) {
     if (const auto* contact = touching<trig_wire>(self); contact && contact->active) return true;
     if (const auto* cannon = touching<oCannon>(self); cannon && (cannon->active || cannon->wireActiveTime > 0))
         return true;
-    // PENDING oStickyPad: true if the first one touching is active or has canStart false.
+    if (const auto* pad = touching<oStickyPad>(self); pad && (pad->active || !pad->canStart)) return true;
     return false;
 }
 
