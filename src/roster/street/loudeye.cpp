@@ -5,6 +5,7 @@
 #include "bosses/shots/boss_laser.h"
 #include "combat/moves.h"
 #include "enemies/enemy.h"
+#include "gimmicks/bumpers/deflector.h"
 #include "gimmicks/pickups/node.h"
 #include "sound/roster/street.h"
 #include "ui/hud/level_timer.h"
@@ -86,7 +87,7 @@ void stalk(oEnemyEYE& self) {
     }
 
     self.velX = self.velY = self.addlX = self.addlY = 0;
-    // PENDING oDeflectorOld: if it touches one, set that one's destroySelf.
+    if (oDeflectorOld* block = touching<oDeflectorOld>(self)) block->destroySelf = true;
     followCamera(self);
 
     const bool inView = objectOnscreen(self);

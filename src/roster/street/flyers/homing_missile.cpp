@@ -60,7 +60,7 @@ void EATK_homingMissile(oEnemyMissile& self) {
 
     if (t >= lastFrame || hasCrashed(self)) {
         explodeAt(self, self.x + self.velX, self.y + self.velY);
-    } else if (touching<oHurtbox>(self) && player().iFrames <= 0) {
+    } else if (touching<oHurtbox>(self) && !player().iFrames) {
         explodeAt(self, player().x, player().y);
     }
 }

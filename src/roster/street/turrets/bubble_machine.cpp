@@ -91,7 +91,6 @@ void oBubbleMachine::step() {
 
 void oBubbleMachine::onDestroy() {
     createEffect(x, y, depth, sBreakBurst, {.scale = 2});
-    // A destroyed instance is hidden from queries, but can still make them.
     if (!touching<zoneObjective>(*this)) return;
     restartSound(snObjPing);
     if (!anyMachineStands()) completeObjective(*this);

@@ -76,7 +76,7 @@ bool burnFuse(oMissile& self) {
     }
     --self.proxTimer;
     if (gapBetween(self, *hurtbox) <= veryNear) self.proxTimer -= 2;
-    if (overlaps(self, *hurtbox) && any<oPlayer>() && player().iFrames <= 0) {
+    if (overlaps(self, *hurtbox) && any<oPlayer>() && !player().iFrames) {
         self.proxTimer -= oMissile::maxProxTimer / 3;
     }
     return self.proxTimer <= 0;
