@@ -12,6 +12,7 @@
 #include "enemies/step.h"
 #include "player/player.h"
 #include "sound/common.h"
+#include "stage/hazards/lava.h"
 
 namespace qp {
 namespace {
@@ -221,7 +222,7 @@ void oLunarWaveCutscene::create() {
 
 void oLunarWaveCutscene::step() {
     if (timeStandsStill() || !any<oPlayer>()) return;
-    // PENDING trigLavaWaveEnd: if it touches one, active = false.
+    if (touching<trigLavaWaveEnd>(*this)) active = false;
     if (!active) return;
     visible = true;
     scaleX += expSpeed / info(sLunarWave).width;

@@ -5,6 +5,9 @@
 #include "gimmicks/bombs/combo_bomb.h"
 #include "roster/shots/mortar_ball.h"
 #include "sound/stage.h"
+#include "gimmicks/launchers/spring.h"
+#include "gimmicks/zones/conveyor.h"
+#include "roster/shots/mortar_ball.h"
 
 namespace qp {
 namespace {
@@ -143,12 +146,26 @@ private:
 struct oComboBombOld2 : TimedBomb {
     void feelSurroundings() override {
         if (const Instance* hazard = touching<class_Ehazard>(*this); hazard && !is<Explosion>(*hazard)) timer = 0;
-        // PENDING oSpring: hazards is on it.
+        if (oSpring* spring = touching<oSpring>(*this); spring && !spring->active) bounceOff(*spring);
+    }
+
+    void bounceOff(oSpring& spring) {
+        constexpr Real clearance = 8, leastKnockback = 10;
+        spring.fire();
+        x += clearance * spring.xDir;
+        y += clearance * spring.yDir;
+        const Push direction{spring.xDir ? spring.xDir : sign(knockbackX), spring.yDir ? spring.yDir : sign(knockbackY)};
+        if (spring.xDir) knockbackX = max(abs(knockbackX), leastKnockback);
+        if (spring.yDir) knockbackY = max(abs(knockbackY), leastKnockback);
+        takeHit(direction, true);
     }
 
     void slide() override {
-        // PENDING oConveyorBelt: hazards is on it.
-        TimedBomb::slide();
+        const auto* belt = touching<oConveyorBelt>(*this, x, y + 4);
+        if (!belt || knockbackX != 0 || knockbackY != 0) return TimedBomb::slide();
+        addlX = belt->beltSpeed * belt->xDir;
+        addlY = belt->beltSpeed * belt->yDir;
+        EnemyCollisionMove(*this);
     }
 
     void explode() override {

@@ -7,6 +7,7 @@
 #include "music/tunes.h"
 #include "player/hurtbox.h"
 #include "sound/combat.h"
+#include "gimmicks/zones/conveyor.h"
 
 namespace qp {
 namespace {
@@ -105,8 +106,12 @@ bool isSpoiled(const oMonitor& self) {
 
 void rideBelt(oMonitor& self) {
     constexpr Real friction = 0.8, clearance = 10;
-    // PENDING oConveyorBelt: for one 10 px below, addlX/addlY = beltSpeed * xDir/yDir instead of the friction.
-    self.addlX *= friction;
+    if (const auto* belt = touching<oConveyorBelt>(self, self.x, self.y + clearance)) {
+        self.addlX = belt->beltSpeed * belt->xDir;
+        self.addlY = belt->beltSpeed * belt->yDir;
+    } else {
+        self.addlX *= friction;
+    }
     if (self.addlX != 0 && !CollisionCheck(self, self.x + self.addlX, self.y - clearance)) self.x += self.addlX;
 }
 

@@ -3,6 +3,7 @@
 #include "art/stage/hazards.h"
 #include "enemies/enemy.h"
 #include "stage/hazards/hazard_kit.h"
+#include "gimmicks/platforms/crystal.h"
 
 namespace qp {
 namespace {
@@ -41,7 +42,11 @@ void slam(oCrusher& self) {
         self.active = false;
         self.cooldown = 1.1 * self.maxCooldown;
     }
-    // PENDING oPlatCrystal: hazards is on it.
+
+    if (auto* crystal = self.scaleY >= 0.9 * self.maxScale ? touching<oPlatCrystal>(self) : nullptr) {
+        crystal->HP = 0;
+        crystal->state = ENEMY_STATE_DEAD;
+    }
 }
 
 }  // namespace

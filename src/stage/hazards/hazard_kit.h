@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/attackable.h"
+#include "gimmicks/heading.h"
 
 namespace qp {
 
@@ -10,13 +11,6 @@ inline void setHarmful(class_attackable& self, bool harmful) { self.attackDamage
 
 // Whether hitstop or the pause holds the stage still.
 bool stageIsStill();
-
-// The signs of a direction's two components.
-struct Heading {
-    int x = 0, y = 0;
-
-    explicit Heading(Real degrees) : x(sign(alongX(1, degrees))), y(sign(alongY(1, degrees))) {}
-};
 
 // An enemy that the hazard touches and can hurt, or null.
 class_enemy* exposedEnemy(const Instance& self);
@@ -28,5 +22,14 @@ void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angl
 
 // Removes the marker that keeps the nearest arena shut.
 void releaseArena(const Instance& self);
+
+// For an end trigger: removes every run of that kind which has begun, and then itself.
+template <class Run>
+void endActive(Instance& self) {
+    for (Run& run : each<Run>()) {
+        if (run.active) destroy(run);
+    }
+    destroy(self);
+}
 
 }  // namespace qp

@@ -4,12 +4,13 @@
 #include "core/core.h"
 #include "player/player.h"
 #include "stage/pits.h"
+#include "gimmicks/looks.h"
 
 namespace qp {
 
 void oHeatZone::create() {
     Zone::create();
-    if (const Layer* layer = findLayer("heatZone")) depth = layer->depth;
+    joinLayer(*this, "heatZone");
 }
 
 void oHeatZone::step() {

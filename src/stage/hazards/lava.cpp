@@ -127,7 +127,7 @@ void oLavaWave::step() {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || stageIsStill()) return;
 
-    const Heading flow(rotation);
+    const Heading flow = headingOf(rotation);
     if (overlaps(*this, *pyxa)) {
         pyxa->addlX = pushFactor * expSpeed * flow.x;
         pyxa->addlY = pushFactor * expSpeed * flow.y;
@@ -172,7 +172,7 @@ void oLavaZone::step() {
     if (inHitstop()) return;
 
     setHarmful(*this, !pyxa->shieldFlame && !PlayerIsBoarding());
-    if (inside && !invincible) buoy(*pyxa, Heading(rotation + 90));
+    if (inside && !invincible) buoy(*pyxa, headingOf(rotation + 90));
     for (class_attackable* thing : allTouching<class_attackable>(*this)) burnOrFloat(*thing);
 }
 

@@ -2,13 +2,14 @@
 #include "enemies/enemy.h"
 #include "stage/hazards/hazard_kit.h"
 #include "stage/hazards/lava.h"
+#include "gimmicks/platforms/lava_platform.h"
 
 namespace qp {
 namespace {
 
-bool ridesPlatform([[maybe_unused]] const oLavaSpout& self, [[maybe_unused]] const oPlayer& pyxa) {
-    // PENDING oLavaPlat: hazards is on it.
-    return false;
+bool ridesPlatform(const oLavaSpout& self, const oPlayer& pyxa) {
+    const oLavaPlat* platform = touching<oLavaPlat>(self);
+    return platform && pyxa.box().bottom < platform->box().bottom;
 }
 
 void lift(oPlayer& pyxa) {

@@ -9,6 +9,7 @@ struct oROCK : class_hazard {
     static constexpr int warningFrames = 30;
 
     bool active = false;
+    bool grazed = false;
     int frames = -warningFrames;  // 0 as it starts to fall
 
     oROCK() { sprite = sRock; }
@@ -40,7 +41,9 @@ struct oROCK : class_hazard {
         if (across != 0 && down != 0) rotation = directionBetween(0, 0, across, down);
         rotation -= velX / 2;
         const bool landed = frames > 5 && (velY <= 1 || CollisionCheck(*this, x + across, y + down));
-        if (landed || touching<oPlayer>(*this)) return shatter();
+        // Her hurtbox lies inside her body, so a falling rock is given one more frame to reach it.
+        const bool struck = touching<oPlayer>(*this) && (velY == 0 || std::exchange(grazed, true));
+        if (landed || struck) return shatter();
         EnemyCollisionMove(*this);
     }
 

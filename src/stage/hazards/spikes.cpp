@@ -11,7 +11,7 @@ void impale(class_enemy& enemy) { spikeHit(enemy, enemy.maxHP / 2, 8 * enemy.wei
 
 // Brushing the end of a flat strip is forgiven.
 bool pointsAt(const oSpikeStrip& self, const oPlayer& pyxa) {
-    const Heading points(self.rotation + 90);
+    const Heading points = headingOf(self.rotation + 90);
     const Box strip = self.box(), body = pyxa.box();
     return (points.x != 0 && body.bottom >= strip.top && body.top <= strip.bottom) ||
            (points.y != 0 && body.left >= strip.left && body.right <= strip.right);
