@@ -3,6 +3,7 @@
 #include "art/gimmicks/bombs.h"
 #include "dialogue/text.h"
 #include "enemies/enemy.h"
+#include "gimmicks/bumpers/deflector.h"
 
 namespace qp {
 namespace {
@@ -69,7 +70,10 @@ private:
     // Moves along one axis. False if a wall ends the flight.
     bool fly(Real& position, Real& speed, int dirX, int dirY) {
         for (int moved = 0; moved < abs(speed); ++moved) {
-            // PENDING oDeflector: hazards is on it.
+            if (touching<oDeflector>(*this, x + dirX, y + dirY)) {
+                speed = -speed;
+                return true;
+            }
             if (CollisionCheck(*this, x + dirX, y + dirY)) return false;
             position += sign(speed);
         }
