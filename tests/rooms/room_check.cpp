@@ -6,7 +6,9 @@
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/launchers/sticky_pad.h"
 #include "gimmicks/vehicles/jet.h"
+#include "gimmicks/pickups/node_gate.h"
 #include "stage/arena/arena.h"
+#include "stage/hazards/lava.h"
 #include "stage/arena/walls.h"
 #include "stage/arena/wave_spawner.h"
 #include "stage/hub/portals.h"
@@ -156,6 +158,21 @@ bool isOffTheJetsWay(Instance& self) {
     return true;
 }
 
+// Counts only what lies about. Enemies pay too, so this errs on the safe side.
+bool canBeAfforded(Instance& gate) {
+    const std::pair<std::string_view, int> worth[] = {{"oNode", 1},         {"oMonitor", 10},     {"oCapsule", 10},
+                                                      {"oNodeCache25", 20}, {"oNodeCache50", 50}, {"oNodeCache100", 100}};
+    int nodes = 0;
+    for (const Placement& placement : placements()) {
+        for (const auto& [name, value] : worth) nodes += placement.kind == name ? value : 0;
+    }
+    return nodes >= as<oNodeGate>(gate)->cost;
+}
+
+bool canBeBlownUp(Instance&) {
+    return roomHas("oComboBombPanel") || roomHas("oComboBomb") || roomHas("oComboBombOld2") || roomHas("spawn_noArena");
+}
+
 struct InstanceRule {
     std::string_view kind;  // and all that derive from it
     std::string_view problem;
@@ -208,6 +225,19 @@ const InstanceRule instanceRules[] = {
     {"oTutDoor", "is held shut by no objective", isInObjective},
     {"zoneObjCompleter", "is in no objective", isInObjective},
     {"oGoalReactor", "has no goal trigger to arm", [](Instance&) { return roomHas("oGoalTrig"); }},
+    {"oNodeGate", "costs more nodes than the room holds", canBeAfforded},
+    {"oMonitor", "touches a hazard, which would remove it",
+     [](Instance& self) { return !touching<class_hazard>(self) || as<class_attackable>(self)->hazardImmune; }},
+    {"oStrongBlock", "has no bomb to break it", canBeBlownUp},
+    {"oStrongBlock", "is too large for its blast to reach its neighbours",
+     [](Instance& self) { return self.box().width() <= 32 && self.box().height() <= 32; }},
+    {"oBattery", "is on no wire", isOnWire},
+    {"oLavaFall", "has no fall checkpoint to send the player to", canSendBack},
+    {"oLavaWave", "has no fall checkpoint to send the player to",
+     [](Instance& self) { return !as<oLavaWave>(self)->returnPlayer || canSendBack(self); }},
+    {"trigLavaWaveStart", "has no wave to start", [](Instance&) { return roomHas("oLavaWave"); }},
+    {"oFlameJetSync", "covers no jet", [](Instance& self) { return touches(self, "oFlameJet"); }},
+    {"oSpikewheel_activate", "covers no wheel", [](Instance& self) { return touches(self, "oSpikewheel"); }},
     {"oButton", "is on no wire", isOnWire},
     {"trig_wire", "is on no wire", isOnWire},
     {"oButtonWire", "has two sources of one kind, and heeds only the first", hasOneSourceOfEachKind},
