@@ -153,8 +153,7 @@ TEST(Blocks, TheHyperFormBreaksAStrongBlock) {
     Yard yard;
     yard.goHyper();
     yard.put<oStrongBlock>().y = yard.pyxa.y;
-    yard.run(2);
-    yard.tap(heavyKey);
+    yard.punch(0);
     yard.runUntil([] { return !any<oStrongBlock>(); }, 120);
 }
 

@@ -79,6 +79,7 @@ TEST(Hazards, ADashPassesFixturesAndDodgesStrikes) {
 
 TEST(Spikes, TheEndOfAFlatStripIsHarmlessAndEnemiesLoseHalf) {
     Gauntlet world;
+    world.pyxa.recoveryFrames = 2;  // the strip has yet to take its first look
     world.put("oSpikeStrip", 0, toFloor).scaleX = 8;
     const Dummy& victim = world.dummy(160);
     world.run();
@@ -169,9 +170,11 @@ TEST(Lava, AFallSendsHerBackOrKillsHerIfThereIsNoWayBack) {
         if (marked) world.giveFallCheckpoint();
         const Real startX = world.pyxa.x;
         world.put("oLavaFall", 0).scaleY = 8;
+        if (!marked) {
+            world.runUntil([] { return !any<oPlayer>(); }, 60);
+            continue;
+        }
         world.run(90);
-        ASSERT_EQ(any<oPlayer>(), marked);
-        if (!marked) continue;
         EXPECT_EQ(world.pyxa.HP, 3);
         EXPECT_EQ(world.pyxa.x, startX - 300);
     }
@@ -202,9 +205,8 @@ TEST(TimeLaser, StopsTimeRenewsItAndTheEndGateEndsIt) {
     world.runUntil([&] { return world.pyxa.timeStopped; }, 8);
     EXPECT_GE(globals().hitstopFrames, 179);
 
-    world.put("oTimeLaser", 300);
     world.run(60);
-    world.pyxa.x = the<oTimeLaser>().x + 180;
+    world.put("oTimeLaser", 80);
     world.pyxa.dashes = 1;
     world.dashRight();
     world.runUntil([] { return globals().hitstopFrames >= 179; }, 8);

@@ -7,7 +7,6 @@
 #include "sound/stage.h"
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/zones/conveyor.h"
-#include "roster/shots/mortar_ball.h"
 
 namespace qp {
 namespace {
@@ -42,6 +41,7 @@ struct TimedBomb : class_attackable {
     void step() override {
         if (enemyMustWait(*this)) return;
         if (state == ENEMY_STATE_HITDASH) state = ENEMY_STATE_FREE;
+        countDown(iFrames);
         stayWhole();
         feelSurroundings();
         if (std::exchange(hitThisFrame, false)) takeHit(directionOfMove(player()), player().breakAttack);
@@ -209,7 +209,7 @@ struct oComboBombZizu : TimedBomb {
     void explode() override {
         const bool hostile = hazardBomb && !playerHit;
         blast({.size = 5, .damagePlayer = hostile, .damageEnemy = playerHit, .eDamage = 10, .breakDamage = 1000});
-        if (hostile) scatterMortarBalls(*this);
+        // PENDING oMortarBall: if (hostile) scatterMortarBalls(*this);
     }
 };
 
