@@ -207,6 +207,7 @@ TEST(TimeLaser, StopsTimeRenewsItAndTheEndGateEndsIt) {
 
     world.run(60);
     world.put("oTimeLaser", 80);
+    world.pyxa.dashEffLevel = 2;  // only with this has she dashes in stopped time
     world.pyxa.dashes = 1;
     world.dashRight();
     world.runUntil([] { return globals().hitstopFrames >= 179; }, 8);

@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "gimmicks/bombs/combo_bomb.h"
 #include "roster/shots/mortar_ball.h"
+#include "roster/shots/mortar_ball.h"
 #include "sound/stage.h"
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/zones/conveyor.h"
@@ -96,7 +97,7 @@ private:
 
     void lieUnarmed() {
         deactiveOverride = false;
-        animSpeed = 0;
+        animFrame = animSpeed = 0;
         weight = 0.5;
         if (timer > 0) timer = maxTimer;
     }
@@ -209,7 +210,7 @@ struct oComboBombZizu : TimedBomb {
     void explode() override {
         const bool hostile = hazardBomb && !playerHit;
         blast({.size = 5, .damagePlayer = hostile, .damageEnemy = playerHit, .eDamage = 10, .breakDamage = 1000});
-        // PENDING oMortarBall: if (hostile) scatterMortarBalls(*this);
+        if (hostile) scatterMortarBalls(*this);
     }
 };
 

@@ -149,6 +149,12 @@ void oLavaWave::draw() {
     if (scaleX <= 0) return;
     fillWithLava(*this);
     drawCrest(*this, rotation, drawnWidth(*this), abs(drawnHeight(*this)));
+    if (headingOf(rotation).y != 0) return;
+
+    // A level flood has a surface as well as a front.
+    const Box area = box();
+    const ClipScope clip(area.left, area.top - info(sLavaCrest).height, area.right + 1, area.bottom);
+    drawTileRow(sLavaCrest, animFrame, area.left, area.top, area.width(), 0);
 }
 
 void trigLavaWaveStart::step() {
