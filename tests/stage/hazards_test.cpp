@@ -205,8 +205,9 @@ TEST(TimeLaser, StopsTimeRenewsItAndTheEndGateEndsIt) {
     world.runUntil([&] { return world.pyxa.timeStopped; }, 8);
     EXPECT_GE(globals().hitstopFrames, 179);
 
-    world.run(60);
+    world.run(25);
     world.put("oTimeLaser", 80);
+    world.run(35);
     world.pyxa.dashEffLevel = 2;  // only with this has she dashes in stopped time
     world.pyxa.dashes = 1;
     world.dashRight();
