@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/launchers/boost_ring.h"
+#include "gimmicks/launchers/bubble.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "stage/hazards/hazard_kit.h"
 
@@ -11,8 +12,7 @@ namespace qp {
 namespace {
 
 bool dashesAcross(const oTimeLaser& self, const oPlayer& pyxa) {
-    // PENDING PlayerGimmick_BubbleDash: being in it also counts as dashing.
-    const bool dashing = pyxa.state == PLAYER_STATE_DASH ||
+    const bool dashing = pyxa.state == PLAYER_STATE_DASH || inGimmick(pyxa, PlayerGimmick_BubbleDash) ||
                          inGimmick(pyxa, PlayerGimmick_BoostRing);
     return dashing && headingOf(self.rotation).x != 0 && abs(pyxa.dashDirX) == 1;
 }
