@@ -99,7 +99,7 @@ TEST(RoomPlan, OrdersLayersIdsAndRoute) {
         layoutOf(layer("Sky background=sSky repeat=xy vx=-2") + layer("Props scenery", point(5, 6, "sLamp flip")) +
                  layer("Things", point(0, 0, "oEnemy") + point(0, 0, "oDoor id=100001")) +
                  layer("Front depth=50", point(0, 0, "oCamera") + point(0, 0, "oPlayer")) +
-                 layer("Route", line("0,0 10,0") + point(20, 0, "jump")));
+                 layer("Route", line("0,0 10,0") + point(20, 0, "jump dash=14 up")));
     std::vector<std::string> layers, instances, route;
     for (const Layer& l : layout.layers) layers.push_back(fmt::format("{} {} {}", l.name, l.depth, l.visible));
     for (const Placement& p : layout.placements) instances.push_back(fmt::format("{} {} {}", p.kind, p.id, p.layer));
@@ -108,7 +108,7 @@ TEST(RoomPlan, OrdersLayersIdsAndRoute) {
     EXPECT_THAT(layers, ElementsAre("Sky 500 true", "Props 400 true", "Things 300 true", "Front 50 true",
                                     "Route 100 true", "CollisionMap 99 false", "GUI 20 true"));
     EXPECT_THAT(instances, ElementsAre("oPlayer 100000 3", "oCamera 100002 3", "oEnemy 100003 2", "oDoor 100001 2"));
-    EXPECT_THAT(route, ElementsAre("0", "10", "20jump"));
+    EXPECT_THAT(route, ElementsAre("0", "10", "20jump dash=14 up"));
     const Layer& sky = layout.layers[0];
     EXPECT_TRUE(sky.background == Sprite("sSky") && sky.repeatX && sky.repeatY && sky.speedX == -2);
     EXPECT_EQ(layout.layers[1].scenery.at(0).scaleY, -1);

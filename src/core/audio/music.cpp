@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "music/tunes.h"
+#include "progress/records.h"
 #include "sound/common.h"
 
 namespace qp {
@@ -19,9 +20,15 @@ Sound chooseRoomMusic() {
         case sceneSelect: return mTunnels;
         case levelSelect: return mTunnelsDeep;
         case globalH: playMusicGroup({mTunnels, mTunnelsDeep}); return {};
-        // PENDING mCentralHub (220): neoH. Once dozoridoAct2 is cleared, instead playMusicGroup({mCentralStreets (221),
-        // mCentralIndoors (222)}) and give none. PENDING mCentralCity (218): dozoridoAct2. PENDING mThirdEyeSpire
-        // (219): dozoridoAct3. PENDING mRudez (37): dozoridoBoss2. PENDING mOriginSeed (274): backerRoom and originH.
+        case neoH:
+            if (!stageCleared(dozoridoAct2)) return mCentralHub;
+            playMusicGroup({mCentralStreets, mCentralIndoors});
+            return {};
+        case backerRoom:
+        case originH: return mOriginSeed;
+        // PENDING mCentralCity (218): dozoridoAct2.
+        // PENDING mThirdEyeSpire (219): dozoridoAct3.
+        // PENDING mRudez (37): dozoridoBoss2.
         case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;
         case training_sim: return mTutorial;
         case training_room:

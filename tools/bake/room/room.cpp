@@ -108,7 +108,7 @@ private:
         std::vector<RoutePoint>& route = plan_.layout.route;
         const std::size_t start = route.size();
         for (const Spot& spot : object.spots) route.push_back({spot.x, spot.y});
-        route[start].mark = object.type.word();
+        route[start].mark = object.type.whole();
     }
 
     void addScenery(const MapObject& object, Layer& layer) {

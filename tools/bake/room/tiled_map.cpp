@@ -148,6 +148,15 @@ std::optional<double> Label::number(const std::string& option) const {
     return value ? std::optional(toNumber(*value, where_)) : std::nullopt;
 }
 
+std::string Label::whole() const {
+    std::string all = word_;
+    for (const auto& [option, value] : options_) {
+        asked_.insert(option);
+        all += " " + option + (value.empty() ? "" : "=" + value);
+    }
+    return all;
+}
+
 void Label::refuseUnusedOptions() const {
     for (const auto& [option, value] : options_) {
         if (!asked_.contains(option)) fail("'" + option + "' means nothing on this " + word_);

@@ -28,6 +28,8 @@ public:
     std::optional<std::string> text(const std::string& option) const;
     // An option without a value counts as 0.
     std::optional<double> number(const std::string& option) const;
+    // The word and all its options, for someone else to judge.
+    std::string whole() const;
     // Throws if there is an option that nobody has asked for.
     void refuseUnusedOptions() const;
 

@@ -56,6 +56,7 @@ private:
         if (gameIsPaused() || cutscene().cutsceneActive) return;
 
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
+        if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {

@@ -6,6 +6,8 @@
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
 #include "stage/props/break_gate.h"
+#include "stage/training/tutorial.h"
+#include "stage/zones/zones.h"
 
 namespace qp::drive {
 namespace {
@@ -19,7 +21,30 @@ Real urgency(const oPlayer& pyxa, const class_attackable& foe) {
     return -gapBetween(pyxa, foe) - (futile ? afterthought : 0);
 }
 
+// Comes at it from the side that its arrow starts on.
+void solve(const oPlayer& pyxa, const oTutCrate& crate, Hands& hands) {
+    constexpr Real standOff = 48, slack = 24;
+    const Real x = crate.x - crate.attackDirX * standOff, y = crate.y - crate.attackDirY * standOff;
+    if (abs(x - pyxa.x) > slack || abs(y - pyxa.y) > slack) {
+        headFor(pyxa, x, y, hands);
+        if (pyxa.onGround && abs(x - pyxa.x) <= slack) hands.jump();
+        return;
+    }
+    hands.steer(crate.attackDirX, crate.attackDirY);
+    hands.attack();
+}
+
 }  // namespace
+
+class_attackable* lessonTask(const oPlayer& pyxa) {
+    const zoneObjective* lesson = touching<zoneObjective>(pyxa);
+    if (!lesson) return nullptr;
+    for (class_attackable* thing : allTouching<class_attackable>(*lesson)) {
+        const oTutCrate* crate = as<oTutCrate>(*thing);
+        if (crate ? !crate->active : is<class_enemy>(*thing) && standing(*thing)) return thing;
+    }
+    return nullptr;
+}
 
 class_attackable* arenaFoe(const oPlayer& pyxa) {
     const oArena* arena = arenaOf(pyxa);
@@ -36,7 +61,8 @@ class_attackable* arenaFoe(const oPlayer& pyxa) {
 class_attackable* obstacle(const oPlayer& pyxa, int way) {
     const Probe ahead = Probe::rect(pyxa.x, pyxa.y - 24, pyxa.x + way * 56, pyxa.y + 24);
     for (class_attackable* thing : allTouching<class_attackable>(ahead)) {
-        const bool foe = is<class_enemy>(*thing) && thing->countsToScore && !thing->intangible && thing->damageTaken > 0;
+        const bool foe =
+            is<class_enemy>(*thing) && thing->countsToScore && !thing->intangible && thing->damageTaken > 0;
         if (standing(*thing) && (foe || is<oBreakGate>(*thing))) return thing;
     }
     return nullptr;
@@ -45,6 +71,8 @@ class_attackable* obstacle(const oPlayer& pyxa, int way) {
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     constexpr Real reach = 30;
     constexpr int breakPeriod = 90;
+    if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
+
     const Box body = foe.box();
     if (gapBetween(pyxa, foe) > reach) {
         return headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);

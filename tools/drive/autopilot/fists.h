@@ -11,6 +11,8 @@ namespace qp::drive {
 
 // The nearest thing to beat in the arena that holds her, or null.
 class_attackable* arenaFoe(const oPlayer& pyxa);
+// What is still to be hit in the objective that she stands in, or null.
+class_attackable* lessonTask(const oPlayer& pyxa);
 // A breakable thing or an enemy right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 
