@@ -4,6 +4,7 @@
 #include "gimmicks/bumpers/dash_bounce.h"
 #include "gimmicks/heading.h"
 #include "gimmicks/launchers/boost_ring.h"
+#include "gimmicks/launchers/bubble.h"
 #include "gimmicks/looks.h"
 #include "gimmicks/platforms/carrying.h"
 #include "gimmicks/ride_kit.h"
@@ -156,8 +157,8 @@ void closeUp(oDashzone& self, Player& pyxa, int idleSide) {
 }
 
 bool passesThrough(const oDashzone& self, const Player& pyxa) {
-    // PENDING PlayerGimmick_BubbleDash: true in that gimmick too.
-    return pyxa.state == PLAYER_STATE_DASH || self.timestopMode || inGimmick(pyxa, PlayerGimmick_BoostRing);
+    return pyxa.state == PLAYER_STATE_DASH || self.timestopMode || inGimmick(pyxa, PlayerGimmick_BoostRing) ||
+           inGimmick(pyxa, PlayerGimmick_BubbleDash);
 }
 
 void dashZoneEnd(oDashzone& self, Player& pyxa) {

@@ -8,6 +8,8 @@
 #include "gimmicks/gimmick.h"
 #include "gimmicks/launchers/barrel.h"
 #include "gimmicks/launchers/flight.h"
+#include "gimmicks/launchers/jump_pad.h"
+#include "gimmicks/launchers/perch.h"
 #include "gimmicks/tubes/tube.h"
 #include "runtime/host.h"
 
@@ -48,8 +50,8 @@ const NamedScript gimmicks[] = {
     {PlayerGimmick_RailCannonShot, "R-CANNONSHOT"},
     {PlayerGimmick_GigaBounce, "GIGABOUNCE"},
     {PlayerGimmick_Tube, "TUBE"},
-    // PENDING PlayerGimmick_JumpPad "JUMPPAD", PlayerGimmick_Perch "PERCH", PlayerGimmick_Slowfall "SLOWFALL": a row
-    // each.
+    {PlayerGimmick_JumpPad, "JUMPPAD"},
+    {PlayerGimmick_Perch, "PERCH"},
 };
 
 std::string_view nameIn(std::span<const NamedScript> table, Script<Player> script) {
