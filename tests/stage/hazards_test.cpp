@@ -51,9 +51,8 @@ constexpr Real toFloor = 30;
 
 TEST(Hazards, EachCostsOneHPToAWalker) {
     const std::pair<std::string_view, Real> cases[] = {
-        {"oSpikes", 14},     {"oSpikeStrip", toFloor}, {"oFlameJet", toFloor}, {"oLaserWall", -30},
-        {"oLaserWall2", -30}, {"oLavaZone", 14},        {"oLavaGeyser", 20},    {"oSpikewheel", 0},
-        {"oSawblade", 0},
+        {"oSpikes", 14},   {"oSpikeStrip", toFloor}, {"oFlameJet", toFloor}, {"oLaserWall", -30}, {"oLaserWall2", -30},
+        {"oLavaZone", 14}, {"oLavaGeyser", 20},      {"oSpikewheel", 0},     {"oSawblade", 0},
     };
     for (const auto& [name, below] : cases) {
         Gauntlet world;
@@ -195,6 +194,16 @@ TEST(Lava, AWaveRunsToItsEndOrWithdrawsWhenItCatchesHer) {
         world.run(30);
         EXPECT_EQ(world.hurt(), catches);
         EXPECT_EQ(drawnWidth(wave), catches ? 0 : 147);
+    }
+}
+
+TEST(TimeLaser, NoDashSkipsIt) {
+    for (int ahead = 0; ahead <= 150; ahead += 10) {
+        Gauntlet world;
+        world.put("oTimeLaser", ahead);
+        world.dashRight();
+        world.run(10);
+        EXPECT_TRUE(world.pyxa.timeStopped) << ahead;
     }
 }
 

@@ -109,7 +109,7 @@ struct oLaserWallWeakpoint : class_enemy {
     }
 
     void step() override {
-        if (inHitstop()) return;
+        if (enemyFreezeCheck(*this)) return;
         if (HP <= 0) {
             state = ENEMY_STATE_DEAD;
             destroy(laserWall);
