@@ -5,12 +5,14 @@
 
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/launchers/sticky_pad.h"
-#include "gimmicks/vehicles/jet.h"
 #include "gimmicks/pickups/node_gate.h"
+#include "gimmicks/platforms/shuttle.h"
+#include "gimmicks/vehicles/jet.h"
+#include "gimmicks/warps/teleport.h"
 #include "stage/arena/arena.h"
-#include "stage/hazards/lava.h"
 #include "stage/arena/walls.h"
 #include "stage/arena/wave_spawner.h"
+#include "stage/hazards/lava.h"
 #include "stage/hub/portals.h"
 #include "stage/spawners.h"
 #include "stage/wiring/wire.h"
@@ -160,8 +162,9 @@ bool isOffTheJetsWay(Instance& self) {
 
 // Counts only what lies about. Enemies pay too, so this errs on the safe side.
 bool canBeAfforded(Instance& gate) {
-    const std::pair<std::string_view, int> worth[] = {{"oNode", 1},         {"oMonitor", 10},     {"oCapsule", 10},
-                                                      {"oNodeCache25", 20}, {"oNodeCache50", 50}, {"oNodeCache100", 100}};
+    const std::pair<std::string_view, int> worth[] = {{"oNode", 1},         {"oMonitor", 10},
+                                                      {"oCapsule", 10},     {"oNodeCache25", 20},
+                                                      {"oNodeCache50", 50}, {"oNodeCache100", 100}};
     int nodes = 0;
     for (const Placement& placement : placements()) {
         for (const auto& [name, value] : worth) nodes += placement.kind == name ? value : 0;
@@ -171,6 +174,58 @@ bool canBeAfforded(Instance& gate) {
 
 bool canBeBlownUp(Instance&) {
     return roomHas("oComboBombPanel") || roomHas("oComboBomb") || roomHas("oComboBombOld2") || roomHas("spawn_noArena");
+}
+
+bool isClearOfLaunchers(Instance& portal) {
+    constexpr std::string_view seizers[] = {"oSpring",    "oRailCannon", "oRailCannonLateral", "oDashBubble",
+                                            "oTubeStart", "oTubeCorner", "oForceDrill"};
+    return std::none_of(std::begin(seizers), std::end(seizers), [&](auto name) { return touches(portal, name); });
+}
+
+bool hasDestination(Instance& self) {
+    const trig_portal& trigger = *as<trig_portal>(self);
+    if (trigger.destroyOnContact || !trigger.nextPortal.empty()) return true;
+    return trigger.battleEnd ? roomHas("trig_portalBattleEnd") : isWiredTo(self, "trig_portalEnd");
+}
+
+// Whether she gets from a piece of tube to the next one, leaving so many degrees off its angle.
+template <int... turns>
+bool tubeLeadsOn(Instance& piece) {
+    const auto reachesPiece = [&](Real angle) {
+        constexpr int stride = 16;
+        for (Real gone = 0; gone < roomWidth() + roomHeight(); gone += stride) {
+            const Probe body = playerAt(piece.x + alongX(gone, angle), piece.y + alongY(gone, angle)).except(piece);
+            if (inTerrain(body)) return false;
+            for (const std::string_view name : {"oTubeCorner", "oTube2Way", "oTubeStop"}) {
+                if (touching(findKind(name), body)) return true;
+            }
+        }
+        return false;
+    };
+    return (reachesPiece(piece.rotation + turns) && ...);
+}
+
+bool canBeLeft(Instance& zone) {
+    constexpr int stride = 16;
+    const Box box = zone.box();
+    for (int x = box.left; x <= box.right; x += stride) {
+        if (!inTerrain(playerAt(x, box.top - 30)) || !inTerrain(playerAt(x, box.bottom + 31))) return true;
+    }
+    for (int y = box.top; y <= box.bottom; y += 2) {
+        if (!inTerrain(playerAt(box.left - 12, y)) || !inTerrain(playerAt(box.right + 13, y))) return true;
+    }
+    return touches(zone, "oDashzoneCorrector");
+}
+
+bool hasFloorToReturnTo(Instance& lift) {
+    const Box shaft{lift.box().left, lift.box().top, lift.box().right, roomHeight()};
+    return as<oElevator>(lift)->reverse || inTerrain(Probe::rect(shaft));
+}
+
+// The camera puts what is further off to sleep, and then it is not counted.
+bool objectiveFitsOnScreen(Instance& deflector) {
+    const Instance* zone = touching(findKind("zoneObjective"), deflector);
+    return !zone || (zone->box().width() <= 1280 && zone->box().height() <= 720);
 }
 
 struct InstanceRule {
@@ -238,6 +293,25 @@ const InstanceRule instanceRules[] = {
     {"trigLavaWaveStart", "has no wave to start", [](Instance&) { return roomHas("oLavaWave"); }},
     {"oFlameJetSync", "covers no jet", [](Instance& self) { return touches(self, "oFlameJet"); }},
     {"oSpikewheel_activate", "covers no wheel", [](Instance& self) { return touches(self, "oSpikewheel"); }},
+    {"oPortal_blue", "lies on something that would seize the player", isClearOfLaunchers},
+    {"oPortal_orange", "lies on something that would seize the player", isClearOfLaunchers},
+    {"oPortal_orange", "would put the player inside a wall", playerFitsHere},
+    {"oPortal_orange", "is outside the room", isInsideRoom},
+    {"trig_portal", "leads nowhere", hasDestination},
+    {"trig_portalEnd", "would put the player inside a wall", playerFitsHere},
+    {"trig_portalBattleEnd", "would put the player inside a wall", playerFitsHere},
+    {"oTubeStart", "is covered by something solid", [](Instance& self) { return !touchingSolid(self); }},
+    {"oTubeStart", "has no clear passage to the next piece", tubeLeadsOn<0>},
+    {"oTubeCorner", "has no clear passage to the next piece", tubeLeadsOn<0>},
+    {"oTube2Way", "has no clear passage to the next piece", tubeLeadsOn<0, 180>},
+    {"oTube3Way", "has no clear passage to the next piece", tubeLeadsOn<90>},
+    {"oDashzone", "has neither an open side nor a corrector", canBeLeft},
+    {"oDashzoneCorrector", "is in no dash zone", [](Instance& self) { return touches(self, "oDashzone"); }},
+    {"oDrillStart", "leads into no drill zone", [](Instance& self) { return touches(self, "oDrillZone"); }},
+    {"oElevator", "has no floor to sink back to", hasFloorToReturnTo},
+    {"oLavaPlat", "is not within 32 px above a spout",
+     [](Instance& self) { return touching<oLavaSpout>(self, self.x, self.y + 32) != nullptr; }},
+    {"oDeflector", "is in an objective larger than the screen", objectiveFitsOnScreen},
     {"oButton", "is on no wire", isOnWire},
     {"trig_wire", "is on no wire", isOnWire},
     {"oButtonWire", "has two sources of one kind, and heeds only the first", hasOneSourceOfEachKind},

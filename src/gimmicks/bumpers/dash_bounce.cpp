@@ -50,9 +50,13 @@ Real measureCeiling(Player& self) {
 
 // Up if the floor rises in front of her, down if the ceiling falls, and otherwise 0.
 int deflectionBySlope(Player& self) {
-    constexpr Real steep = 10;
-    if (nearFloor(self)) return measureFloor(self) >= steep ? -1 : 0;
-    return nearCeiling(self) && measureCeiling(self) <= -steep ? 1 : 0;
+    constexpr Real steep = 10, toes = 16;
+    if (!nearFloor(self)) return nearCeiling(self) && measureCeiling(self) <= -steep ? 1 : 0;
+    if (measureFloor(self) >= steep) return -1;
+
+    // At the very foot of a slope it stops her box while her sensors are still on level ground.
+    const ScopedValue ahead(self.x, self.x + toes * sign(self.velX));
+    return measureFloor(self) >= steep ? -1 : 0;
 }
 
 // True if a slope has settled which way a diagonal dash goes on.

@@ -8,7 +8,6 @@ namespace qp {
 struct oLavaPlat : oJumpThru {
     oLavaPlat();
     void step() override;
-    void draw() override { drawSelf(*this); }
 };
 
 }  // namespace qp

@@ -29,7 +29,6 @@ struct oMovingPlat : oJumpThru, ShuttleRun {
 
     oMovingPlat();
     void step() override;
-    void draw() override { drawSelf(*this); }
 };
 
 // Takes its rider up and keeps her in its middle. Without one it sinks to the floor below.

@@ -1,0 +1,114 @@
+#include "gimmicks/zones/dash_zone.h"
+
+#include "gimmicks/field.h"
+
+namespace qp {
+namespace {
+
+// A zone that fills a pit between two walls, with her standing on top.
+struct Shaft : Field {
+    Shaft()
+        : Field(R"(
+        ..........
+        ..........
+        ..........
+        ..........
+        ..........
+        #........#
+        #........#
+        #........#
+        #........#
+        #...P....#
+        ##########)") {
+        dropOnto(fill<oDashzone>(-112, -160, 144, 0));
+    }
+};
+
+TEST(DashZone, CarriesADashThroughAndGivesOneBack) {
+    Field field;
+    oPlayer& pyxa = field.pyxa;
+    const auto& zone = field.fill<oDashzone>(64, -200, 600, 0);
+    field.hold(Key::Right);
+    field.run(30);
+    EXPECT_EQ(field.across(), 52) << "on foot it is a wall";
+
+    field.dash({Key::Right});
+    field.run(10);
+    field.tap(jumpKey);
+    field.tap(Key::Z);
+    const Real was = field.across();
+    field.run(10);
+    EXPECT_EQ(field.across() - was, 110);
+    EXPECT_EQ(pyxa.dashes, 0);
+
+    field.runUntil([&] { return !zone.active; });
+    EXPECT_EQ(pyxa.dashes, 1);
+    field.expectFree();
+}
+
+TEST(DashZone, ADiagonalDashBouncesOffFloorAndWalls) {
+    Shaft shaft;
+    shaft.dash({Key::Down, Key::Left});
+    shaft.runUntil([&] { return shaft.pyxa.dashDirY == -1; }, 60);
+    EXPECT_EQ(shaft.pyxa.dashDirX, 1);
+    EXPECT_EQ(shaft.pyxa.consecutiveBounces, 0);
+    shaft.expectFree();
+}
+
+TEST(DashZone, AnArrowTurnsHerAndThreeReversalsLetHerSteer) {
+    Shaft shaft;
+    const Ref<> arrow = shaft.put<oDashzoneRedirect>(0, -80);
+    shaft.dash({Key::Down});
+    shaft.runUntil([&] { return shaft.pyxa.dashDirX == 1; }, 30);
+    EXPECT_EQ(shaft.pyxa.y, arrow->y);
+    destroy(arrow);
+
+    shaft.hold(Key::Up);
+    shaft.runUntil([&] { return shaft.pyxa.dashDirY == -1; }, 120);
+    EXPECT_EQ(shaft.pyxa.consecutiveBounces, 3);
+}
+
+TEST(DashZone, ACorrectorSendsHerOutAfterASecond) {
+    Shaft shaft;
+    shaft.pyxa.y += 160;
+    shaft.pyxa.dashDirX = 1;
+    shaft.fill<oDashzoneCorrector>(-140, -220, 160, 80).rotation = 90;
+    EXPECT_EQ(shaft.runUntil([&] { return shaft.pyxa.dashDirY == -1; }), 60);
+}
+
+TEST(DashZone, ASlopeTurnsADashUpward) {
+    Field field(R"(
+        ............
+        ............
+        ............
+        ............
+        ........../#
+        ........./##
+        .P....../###
+        ############)");
+    field.fill<oDashzone>(64, -200, 330, 0);
+    field.dash({Key::Right});
+    field.runUntil([&] { return field.pyxa.dashDirY == -1; }, 30);
+    EXPECT_EQ(field.pyxa.dashDirX, 0);
+}
+
+TEST(DashZone, AMovingOneCarriesAndPushesAndAFrozenOneLiftsHerOut) {
+    Field field;
+    auto& zone = field.fill<oDashzone>(20, -64, 148, 0);
+    zone.addlX = -2;
+    field.run(30);
+    EXPECT_NEAR(field.across().value(), -52, 2);
+
+    field.dropOnto(zone);
+    const Real offset = field.pyxa.x - zone.x;
+    field.run(20);
+    EXPECT_EQ(field.pyxa.x - zone.x, offset);
+
+    field.dash({Key::Down});
+    zone.frozen = true;
+    field.run(30);
+    EXPECT_GE(field.height(), 64);
+}
+
+}  // namespace
+}  // namespace qp
