@@ -114,7 +114,7 @@ const RoomSettings settings{
         {"parry", [](oText& text) { heading(text, "PARRYING"); }},
         {"meetTheSwing", [](oText& text) { note(text, "Meet its swing with an attack of your own."); }},
         {"break", [](oText& text) { heading(text, "BREAK ATTACKS"); }},
-        {"moreTips", [](oText& text) { note(text, "Well done! Pause and pick TIPS to learn more."); }},
+        {"moreTips", [](oText& text) { note(text, "More tips: pause in a hub and pick EXTRAS."); }},
     }};
 
 }  // namespace

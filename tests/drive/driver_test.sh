@@ -22,5 +22,7 @@ refuses --room bgTestRoom --spawn oNoSuchKind@0,0
 refuses --until-room credits
 refuses --shot "1:$scratch/keys/in-a-file.png"
 
+"$drive" --autopilot --god --until-room neoH --frames 12000 || fail "a new game does not get through the tutorial"
+
 "$drive" --frames 4 --shots-every 2 "$scratch/shots"
 [[ -s $scratch/shots/000002.png && -s $scratch/shots/000004.png ]] || fail "no pictures"

@@ -27,6 +27,7 @@ bool readRecord(oDoor& self) {
         ioFrames = 2;
         static_cast<LevelStats&>(self) = doorCheckLevelData(self.destination);
         self.checkedData = true;
+        self.deactiveOverride = false;
         if (self.hasRecord || self.lvlClear || self.firstLevel) self.locked = false;
     }
     return ioFrames <= 0;
@@ -131,7 +132,11 @@ void moveLeaves(oDoor& self) {
 
 }  // namespace
 
-oDoor::oDoor() { sprite = sDoor; }
+// However far off, it stays awake until it has read its record: the next door's lock depends on that.
+oDoor::oDoor() {
+    sprite = sDoor;
+    deactiveOverride = true;
+}
 
 void oDoor::create() {
     class_active::create();

@@ -1,0 +1,96 @@
+// The real hubs and the tutorial, at different points of the story.
+#include "core/audio/music.h"
+#include "dialogue/textbox.h"
+#include "music/tunes.h"
+#include "player/player.h"
+#include "stage/hub/door.h"
+#include "ui/menu_user.h"
+
+namespace qp {
+namespace {
+
+using enum Room;
+
+const std::vector<Room> centralActs{dozoridoAct1, dozoridoBoss1, dozoridoAct2, dozoridoAct3};
+
+TestSetup afterActs(int acts, std::optional<Room> comingFrom = {}) {
+    return {.beforeRoom = [=] {
+        for (int i = 0; i < acts; ++i) markCleared({centralActs[i]});
+        if (comingFrom) game().lastRoom = *comingFrom;
+    }};
+}
+
+// She has just given up on the newest act, so the door that unlocks it is far out of sight.
+TEST(CentralHub, LetsHerBackIntoTheNewestActAndNoFurther) {
+    for (int acts = 0; acts < 4; ++acts) {
+        SCOPED_TRACE(acts);
+        TestWorld world(neoH, afterActs(acts, centralActs[acts]));
+        world.run(90);
+        for (int act = acts; act < 4; ++act) {
+            const Ref<oDoor> door = placed<oDoor>(fmt::format("act{}", act + 1));
+            EXPECT_EQ(door->destination, centralActs[act]);
+            EXPECT_EQ(door->locked, act > acts);
+            EXPECT_EQ(door->active, act == acts);
+        }
+        EXPECT_EQ(placed<oDoor>("act2")->lvlTitle, acts < 2 ? R"(-VS ???-)" : "-VS REVOR-");
+        EXPECT_EQ(findLayer("BackgroundA2")->visible, acts >= 2);
+        EXPECT_EQ(soundIsPlaying(mCentralHub), acts < 3);
+    }
+}
+
+TEST(CentralHub, TheTutorialsGoalClearsNoAct) {
+    TestWorld world(neoH, {.beforeRoom = [] {
+                        game().lastRoom = training_sim;
+                        game().levelCleared = true;
+                    }});
+    world.run(30);
+    EXPECT_FALSE(placed<oDoor>("act1")->lvlClear);
+    EXPECT_TRUE(placed<oDoor>("act2")->locked);
+    EXPECT_EQ(findPlaced(100054), findPlaced("act1"));
+}
+
+TEST(CentralHub, TheWayUndergroundOpensWithTheSpire) {
+    for (const int acts : {3, 4}) {
+        TestWorld world(neoH, afterActs(acts));
+        player().x = 448;
+        player().y = 890;
+        camGotoInstant(448, 890);
+        world.run(30);
+        world.hold(Key::Up);
+        world.tap(Key::Space);
+        world.tap(Key::P);
+        world.run(40);
+        world.release(Key::Up);
+        world.hold(Key::Left);
+        world.run(150);
+        EXPECT_EQ(room(), acts == 4 ? globalH : neoH);
+    }
+}
+
+TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
+    const struct {
+        bool twoDivas;
+        Room from;
+        bool wayOpen, challenged;
+    } cases[] = {{false, neoH, false, false}, {true, neoH, true, true}, {true, shop, true, false}};
+    for (const auto& test : cases) {
+        TestWorld world(globalH, {.beforeRoom = [&] {
+                            markCleared({dozoridoAct3, fireAct4});
+                            if (test.twoDivas) markCleared({windAct4});
+                            game().lastRoom = test.from;
+                        }});
+        EXPECT_EQ(findPlaced("toRudez") != nullptr, test.wayOpen);
+        EXPECT_EQ(first<oDoor>()->destination, test.wayOpen ? dozoridoBoss2 : shop);
+        EXPECT_EQ(textboxIsOpen(), test.challenged);
+    }
+}
+
+TEST(TutorialRoom, HasAWayBackOnlyAfterTheFirstAct) {
+    for (const int acts : {0, 1}) {
+        TestWorld world(training_sim, afterActs(acts));
+        EXPECT_EQ(findPlaced("returnDoor") != nullptr, acts == 1);
+    }
+}
+
+}  // namespace
+}  // namespace qp
