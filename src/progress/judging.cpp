@@ -64,7 +64,8 @@ void awardRank(Verdict& verdict, const Ratios& ratios, const Tally& tally, bool 
     constexpr Real rankXPercent = 97, highestXPercent = 99, highestSPercent = 98;
     // REZ counts only through style. Perfect play gives exactly 1.
     const Real style = min(verdict.styleBonus / reward, 1), hurt = 1 - ratios[RANK_DAMAGE];
-    const Real mean = (0.5 * ratios[RANK_NODES] + 1.25 * ratios[RANK_KOS] + ratios[RANK_TIME] + 1.25 * style - hurt) / 4;
+    const Real mean =
+        (0.5 * ratios[RANK_NODES] + 1.25 * ratios[RANK_KOS] + ratios[RANK_TIME] + 1.25 * style - hurt) / 4;
     Real percent = roundDown(clamp(mean, 0, 1) * 100);
 
     verdict.aceSpent = holdsAce && percent < letterRankToMinPercent("A");

@@ -59,16 +59,17 @@ LevelStats doorCheckLevelData(Room destination) {
 
     const std::optional<Real> time = number("-time");
     const Shards shards = checkStageAShards(destination);
-    return {.rows = {{{"TIME:", time ? ClearTime(*time).text(':') : noClearTime, letter("-rankTime"), shards[RANK_TIME]},
-                      {"ENEMY KOs:", figure("-kos", "--"), letter("-rankKO"), shards[RANK_KOS]},
-                      {"RESONANCE:", figure("-rezPercent", "---") + "%", letter("-rankRez"), shards[RANK_REZ]},
-                      {"NODES:", figure("-nodes", "---"), letter("-rankNode"), shards[RANK_NODES]},
-                      {"DMG / LOSSES:", figure("-dmg", "?") + " / " + figure("-loss", "?"), letter("-rankDmg"),
-                       shards[RANK_DAMAGE]}}},
-            .lvlRank = letter("-rankLetter"),
-            .lvlRankPercent = figure("-rankPercent", "--") + "%",
-            .hasRecord = map.has(levelKey(destination)),
-            .lvlClear = stageCleared(destination)};
+    return {
+        .rows = {{{"TIME:", time ? ClearTime(*time).text(':') : noClearTime, letter("-rankTime"), shards[RANK_TIME]},
+                  {"ENEMY KOs:", figure("-kos", "--"), letter("-rankKO"), shards[RANK_KOS]},
+                  {"RESONANCE:", figure("-rezPercent", "---") + "%", letter("-rankRez"), shards[RANK_REZ]},
+                  {"NODES:", figure("-nodes", "---"), letter("-rankNode"), shards[RANK_NODES]},
+                  {"DMG / LOSSES:", figure("-dmg", "?") + " / " + figure("-loss", "?"), letter("-rankDmg"),
+                   shards[RANK_DAMAGE]}}},
+        .lvlRank = letter("-rankLetter"),
+        .lvlRankPercent = figure("-rankPercent", "--") + "%",
+        .hasRecord = map.has(levelKey(destination)),
+        .lvlClear = stageCleared(destination)};
 }
 
 void drawLevelStats2(const PanelClock& self, std::string_view lvlTitle, const LevelStats& stats) {

@@ -10,9 +10,9 @@ namespace {
 constexpr Real textRoom = width - margin;
 
 Color rankColor(std::string_view letter) {
-    constexpr std::pair<std::string_view, std::uint32_t> shades[] = {
-        {"D", 0xff7a3d}, {"C", 0x8f7bff}, {"B", 0x4a9bff}, {"A", 0x5dffb0},
-        {"S", 0xffd23e}, {"X", 0x38f2ff}, {"Z", 0xff3d9a}};
+    constexpr std::pair<std::string_view, std::uint32_t> shades[] = {{"D", 0xff7a3d}, {"C", 0x8f7bff}, {"B", 0x4a9bff},
+                                                                     {"A", 0x5dffb0}, {"S", 0xffd23e}, {"X", 0x38f2ff},
+                                                                     {"Z", 0xff3d9a}};
     for (auto [rank, shade] : shades) {
         if (rank == letter) return Color::hex(shade);
     }

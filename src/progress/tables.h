@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/asset.h"
 #include "runtime/console.h"
 #include "runtime/table.h"
-#include "runtime/asset.h"
 
 namespace qp {
 

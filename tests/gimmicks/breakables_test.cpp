@@ -125,8 +125,12 @@ TEST(Blocks, YieldOnlyToWhatTheyAskFor) {
         Real rez;
         bool breaks;
     };
-    for (const Case& test : {Case{"oBreakBlock", 0, true}, {"oCrystalWall", 0, false}, {"oPowerBlock50", 40, false},
-                             {"oPowerBlock50", 50, true}, {"oPowerBlockMax", 90, false}, {"oStrongBlock", 90, false}}) {
+    for (const Case& test : {Case{"oBreakBlock", 0, true},
+                             {"oCrystalWall", 0, false},
+                             {"oPowerBlock50", 40, false},
+                             {"oPowerBlock50", 50, true},
+                             {"oPowerBlockMax", 90, false},
+                             {"oStrongBlock", 90, false}}) {
         Yard yard;
         yard.earnNoRez();
         yard.pyxa.rezPercent = test.rez;
@@ -203,8 +207,10 @@ TEST(ComboBomb, LeftOnTheGroundEachGoesItsOwnWay) {
         Kind leaves;
         int count;
     };
-    for (const Case& test : {Case{BombConfig::Plain, kind<Explosion>, 1}, {BombConfig::Lasers, kind<oLaser>, 2},
-                             {BombConfig::Spread, kind<oBullet>, 4}, {BombConfig::Nodes, kind<oNode>, 0}}) {
+    for (const Case& test : {Case{BombConfig::Plain, kind<Explosion>, 1},
+                             {BombConfig::Lasers, kind<oLaser>, 2},
+                             {BombConfig::Spread, kind<oBullet>, 4},
+                             {BombConfig::Nodes, kind<oNode>, 0}}) {
         Yard yard;
         const Ref<oComboBomb> bomb = yard.put<oComboBomb>(300);
         bomb->config = test.config;

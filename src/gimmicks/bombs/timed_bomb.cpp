@@ -3,11 +3,10 @@
 #include "art/gimmicks/bombs.h"
 #include "enemies/enemy.h"
 #include "gimmicks/bombs/combo_bomb.h"
-#include "roster/shots/mortar_ball.h"
-#include "roster/shots/mortar_ball.h"
-#include "sound/stage.h"
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/zones/conveyor.h"
+#include "roster/shots/mortar_ball.h"
+#include "sound/stage.h"
 
 namespace qp {
 namespace {
@@ -155,7 +154,8 @@ struct oComboBombOld2 : TimedBomb {
         spring.fire();
         x += clearance * spring.xDir;
         y += clearance * spring.yDir;
-        const Push direction{spring.xDir ? spring.xDir : sign(knockbackX), spring.yDir ? spring.yDir : sign(knockbackY)};
+        const Push direction{spring.xDir ? spring.xDir : sign(knockbackX),
+                             spring.yDir ? spring.yDir : sign(knockbackY)};
         if (spring.xDir) knockbackX = max(abs(knockbackX), leastKnockback);
         if (spring.yDir) knockbackY = max(abs(knockbackY), leastKnockback);
         takeHit(direction, true);

@@ -4,10 +4,10 @@
 #include "art/gimmicks/containers.h"
 #include "enemies/enemy.h"
 #include "gimmicks/pickups/container.h"
+#include "gimmicks/zones/conveyor.h"
 #include "music/tunes.h"
 #include "player/hurtbox.h"
 #include "sound/combat.h"
-#include "gimmicks/zones/conveyor.h"
 
 namespace qp {
 namespace {

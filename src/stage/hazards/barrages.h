@@ -2,8 +2,8 @@
 // The camera puts one to sleep when it is out of view, so a room stretches it over the whole of its set piece.
 #pragma once
 
-#include "enemies/record.h"
 #include "core/active.h"
+#include "enemies/record.h"
 
 namespace qp {
 

@@ -2,8 +2,8 @@
 
 #include "art/stage/hazards.h"
 #include "enemies/enemy.h"
-#include "stage/hazards/hazard_kit.h"
 #include "gimmicks/platforms/crystal.h"
+#include "stage/hazards/hazard_kit.h"
 
 namespace qp {
 namespace {

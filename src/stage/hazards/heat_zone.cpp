@@ -2,9 +2,9 @@
 
 #include "art/stage/lava.h"
 #include "core/core.h"
+#include "gimmicks/looks.h"
 #include "player/player.h"
 #include "stage/pits.h"
-#include "gimmicks/looks.h"
 
 namespace qp {
 

@@ -1,8 +1,8 @@
 #include "art/stage/lava.h"
 #include "enemies/enemy.h"
+#include "gimmicks/platforms/lava_platform.h"
 #include "stage/hazards/hazard_kit.h"
 #include "stage/hazards/lava.h"
-#include "gimmicks/platforms/lava_platform.h"
 
 namespace qp {
 namespace {

@@ -10,7 +10,7 @@
 namespace qp::drive {
 namespace {
 
-constexpr std::string_view knownMarks[] = {"jump", "hop",  "dash", "attack", "break", "drop",  "ride",
+constexpr std::string_view knownMarks[] = {"jump", "hop",  "dash", "attack", "break", "drop", "ride",
                                            "land", "wait", "left", "right",  "up",    "down", "repeat"};
 
 // Calls `visit(name, number)` for each word of a mark such as "wait=30 jump".
