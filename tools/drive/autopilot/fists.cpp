@@ -14,6 +14,12 @@ namespace {
 
 bool standing(const class_attackable& thing) { return thing.HP > 0 && thing.state != ENEMY_STATE_DEAD; }
 
+// A dummy or a ball would keep her there for ever.
+bool canBeBeaten(const class_attackable& thing) {
+    constexpr Real mostBlows = 1000;
+    return !thing.intangible && thing.HP < mostBlows * thing.damageTaken;
+}
+
 // What has to go comes before what merely can be hit.
 Real urgency(const oPlayer& pyxa, const class_attackable& foe) {
     constexpr Real afterthought = 2000;
@@ -61,8 +67,7 @@ class_attackable* arenaFoe(const oPlayer& pyxa) {
 class_attackable* obstacle(const oPlayer& pyxa, int way) {
     const Probe ahead = Probe::rect(pyxa.x, pyxa.y - 24, pyxa.x + way * 56, pyxa.y + 24);
     for (class_attackable* thing : allTouching<class_attackable>(ahead)) {
-        const bool foe =
-            is<class_enemy>(*thing) && thing->countsToScore && !thing->intangible && thing->damageTaken > 0;
+        const bool foe = is<class_enemy>(*thing) && thing->countsToScore && canBeBeaten(*thing);
         if (standing(*thing) && (foe || is<oBreakGate>(*thing))) return thing;
     }
     return nullptr;
