@@ -2,6 +2,7 @@
 
 #include "art/combat/alt_breaker.h"
 #include "art/fonts.h"
+#include "bosses/forte_rings.h"
 #include "combat/move_kit.h"
 #include "enemies/attacks/hitbox.h"
 
@@ -138,6 +139,7 @@ void strainGlass(oAltBreaker& self) {
 void breakGlass(oAltBreaker& self) {
     self.dimmed = self.lore.shown = self.cracked = self.fist.shakes = false;
     self.shatter.shown = true;
+    destroyAll<oForteRingsControllerEX>();
     screenFlash(true);
     playSound(snAEGPunch, {.pitch = 0.6});
 }
@@ -156,8 +158,7 @@ void playerEXCutinStep(oAltBreaker& self) {
 
     keepTimeStopped();
     if (t == 0) screenFlash(true);
-    // PENDING oForteRingsControllerEX: at t == 0 spawn an active one at the player, 20 behind her; breakGlass destroys
-    // all.
+    if (t == 0) spawn<oForteRingsControllerEX>(player().x, player().y, player().depth + 20);
     if (t >= loreFrame && t < figureFrame) typeLore(self.lore);
     if (t >= flickerFrame && t < figureFrame && (t - flickerFrame) % 5 == 0) flicker(self.figure);
     if (t == figureFrame) revealFigure(self);

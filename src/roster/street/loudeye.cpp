@@ -2,6 +2,7 @@
 
 #include "art/bosses/shared_shots.h"
 #include "art/roster/street/loudeye.h"
+#include "bosses/ko.h"
 #include "bosses/shots/boss_laser.h"
 #include "combat/moves.h"
 #include "enemies/enemy.h"
@@ -125,7 +126,7 @@ void shatter(oEnemyEYE& self) {
     self.state = ENEMY_STATE_DEAD;
 
     destroyAll<oBossLaser>();
-    // PENDING bossBoomTimer: call it here, once, on self.
+    bossBoomTimer(self);
     GenerateNodes(self, self.x, self.y, prize);
     self.killedByPlayer = true;
 }

@@ -1,0 +1,63 @@
+#include "bosses/moves.h"
+
+#include "combat/attack.h"
+#include "enemies/enemy.h"
+#include "gimmicks/gimmick.h"
+#include "gimmicks/pickups/node.h"
+
+namespace qp {
+
+void moveTimes(class_attackable& self, int moves) {
+    for (int i = 0; i < moves; ++i) EnemyCollisionMove(self);
+}
+
+void gotoTimes(class_attackable& self, int steps, Real x, Real y, const Glide& glide) {
+    for (int i = 0; i < steps; ++i) EnemyGotoPosition(self, x, y, glide);
+}
+
+void dropToFloor(class_attackable& self) {
+    constexpr int maxMoves = 30;
+    constexpr Real fallSpeed = 30;
+    for (int i = 0; i < maxMoves && !CheckGrounded(self); ++i) {
+        self.velY = fallSpeed;
+        EnemyCollisionMove(self);
+    }
+}
+
+bool solidAhead(const class_attackable& self, Real distance, Real drop) {
+    return CollisionCheck(self, self.x + distance * self.facingDir, self.y + drop);
+}
+
+bool loopLastTwoFrames(Instance& self) {
+    if (!animation_end(self)) return false;
+    self.animFrame = self.frameCount() - 2;
+    return true;
+}
+
+bool rewind(Instance& self) {
+    self.animSpeed = -1;
+    return self.animFrame <= info(self.sprite).speed;
+}
+
+void knockPlayerUp() {
+    constexpr Real lift = -10;
+    oPlayer& pyxa = player();
+    if (!pyxa.onGround || pyxa.state == PLAYER_STATE_DASH) return;
+
+    PlayerAttackReset(pyxa);
+    PlayerFreeze();
+    pyxa.gravTimer = 5;
+    pyxa.velY = pyxa.addlY = lift;
+    pyxa.noControlFrames = 7;
+}
+
+void keepComboAlive() { player().comboTimer = player().maxComboTime; }
+
+void scatterNodes(const Instance& self, int count, Real speed, Real factor) {
+    for (int i = 0; i < count; ++i) {
+        const Real velX = randomInt(-speed, speed) * factor, velY = randomInt(-speed, speed) * factor;
+        spillNode(self.x, self.y, self.depth - 10, velX, velY);
+    }
+}
+
+}  // namespace qp

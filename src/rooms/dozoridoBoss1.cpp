@@ -1,0 +1,69 @@
+// Act 2 of the Central District: REVOR on the bay bridge. She runs on the spot until it falls, and then on to the goal.
+#include "bosses/revor/revor.h"
+#include "music/tunes.h"
+#include "rooms/common.h"
+#include "rooms/treadmill.h"
+#include "stage/arena/arena.h"
+#include "stage/goal.h"
+
+namespace qp {
+namespace {
+
+// The pinch finds the towers by their place in this order.
+void skyline(oBGController& sky) {
+    const struct {
+        std::string_view layer;
+        Real scrollX, speedX, offsetY, startY;
+    } rows[] = {
+        {"CloudsF", 0.9, -0.3, 0, 64},   {"CloudsB", 0.9, -0.15, 0, 128},
+        {"Water", 0.8, -0.75, 170, 0},   {"Sky", 1, 0, 0, 0},
+        {"BuildsF", 0.8, -0.65, 10, 0},  {"BuildsM", 0.85, -0.5, 10, 0},
+        {"BuildsMB", 0.9, -0.33, 10, 0}, {"BuildsB", 0.95, -0.25, 10, 0},
+    };
+    for (const auto& row : rows) {
+        setLayerAsBackground(
+            sky, row.layer,
+            {.scrollX = row.scrollX, .speedX = row.speedX, .scale = 2, .offsetY = row.offsetY, .startY = row.startY});
+    }
+}
+
+void chase(oArena& arena) {
+    arena.type = ARENA_TYPE_LEVEL_BOSS;
+    arena.boss = kind<oRevor>;
+    arena.mainMusic = mLevelBoss;
+    arena.pinchMusic = mPinch;
+}
+
+void road(oWind& wind) {
+    makeTreadmill(wind);
+    wind.forceDir = 1;
+}
+
+// High in a jump she loses a little ground.
+void air(oWind& wind) {
+    road(wind);
+    wind.absVelX *= 0.75;
+}
+
+// Keeps her from getting past REVOR.
+void slipstream(oWind& wind) {
+    wind.strengthX = -2 * player().walkSpeed;
+    wind.forceDir = 1;
+}
+
+void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::dozoridoAct2 : Room::neoH; }
+
+const RoomSettings settings{Room::dozoridoBoss1,
+                            {
+                                {"view", playZoomAtPlayer},
+                                {"skyline", skyline},
+                                {"start", markStart},
+                                {"chase", chase},
+                                {"road", road},
+                                {"air", air},
+                                {"slipstream", slipstream},
+                                {"goal", goal},
+                            }};
+
+}  // namespace
+}  // namespace qp
