@@ -17,9 +17,16 @@ void EnemySegmentPosition(SegmentTrail& self, Real x, Real y) {
     if (self.curPos < self.duration || !self.nextSeg) return;
 
     const SegmentTrail::Position& last = self.positions[self.duration - 1];
-    self.nextSeg->x = last.xx + (self.segOffsets ? self.segOffX : 0);
-    self.nextSeg->y = last.yy + (self.segOffsets ? self.segOffY : 0);
-    if (auto* follower = as<SegmentTrail>(*self.nextSeg)) follower->updateSeg = true;
+    self.nextSeg->x = last.xx;
+    self.nextSeg->y = last.yy;
+
+    auto* follower = as<SegmentTrail>(*self.nextSeg);
+    if (!follower) return;
+    follower->updateSeg = true;
+    if (follower->segOffsets) {
+        self.nextSeg->x += follower->segOffX;
+        self.nextSeg->y += follower->segOffY;
+    }
 }
 
 void EnemySegmentPositionReset(SegmentTrail& self) { self.curPos = 0; }

@@ -15,7 +15,7 @@ struct SegmentTrail {
     std::vector<Position> positions;
     int curPos = 0;  // positions recorded since the last restart
     Ref<> nextSeg;
-    bool segOffsets = false;
+    bool segOffsets = false;  // it lies this far off the track of the one before it:
     Real segOffX, segOffY;
     bool updateSeg = false;  // it has been moved, and should record its own position in turn
 };

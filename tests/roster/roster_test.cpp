@@ -12,6 +12,7 @@ struct Fighter {
     Real rotation = 0;     // for a turret
     bool hurts = true;     // false: it only has to be beaten
     bool beatable = true;  // false: it only has to hurt
+    bool hangs = false;    // it is given a web to hang from
 };
 
 constexpr Fighter roster[] = {
@@ -37,6 +38,33 @@ constexpr Fighter roster[] = {
     {"oEnemyMissile", 250, 120},
     {.kind = "oEnemyTrooper", .height = 40, .hurts = false},
     {.kind = "oEnemyEYE", .gap = 250, .height = 100, .beatable = false},
+    // Phospha
+    {"oEnemySentryP", 0, 140},
+    {"oEnemyYoyo", 300},
+    {"oEnemyWheelP", 200},
+    {"oMoleHole", 0},
+    {"oEnemyBladerP", 40, 10},
+    // Hexane
+    {"oEnemyBomber", 200},
+    {"oEnemyHive", 200, 120},
+    {"oEnemyWasp", 200, 120},
+    {.kind = "oEnemySpider", .gap = 100, .height = 160, .hangs = true},
+    {"oEnemyPenguin", 300},
+    {"oEnemyLauncher", 250, 100},
+    // Nitra
+    {"oEnemyBigMortar", 300},
+    {"oEnemyElecSentry", 200, 120},
+    {"oEnemyBat", 200, 60},
+    {"oEnemyDragonFly", 300, 100},
+    {"oEnemyFlyGun", 250, 20},
+    {"oEnemyDroneN", 0, 160},
+    // Tritium
+    {"oEnemyCarT", 80},
+    {"oEnemySentryT", 300, 100},
+    {"oEnemyMeleeT", 300, 60},
+    {"oEnemyRangedT", 300, 60},
+    {"oEnemyBladerT", 20, 10},
+    {"oEnemyJelly", 250},
 };
 
 void PrintTo(const Fighter& fighter, std::ostream* out) { *out << fighter.kind; }
@@ -52,7 +80,18 @@ Instance& enter(const Fighter& fighter) {
     const Real x = fighter.gap == 0 ? player().x : pyxa.right + fighter.gap - body.left;
     Instance& enemy = spawn(kind, x, pyxa.bottom - fighter.height - body.bottom);
     enemy.rotation = fighter.rotation;
+    if (fighter.hangs) {
+        Instance& web = spawn(findKind("oEnemySpiderWeb"), x, enemy.y - 40);
+        web.rotation = 90;
+        web.scaleY = 8;
+    }
     return enemy;
+}
+
+// A hole is beaten through its mole.
+const Instance& weakSpotOf(const Instance& enemy) {
+    const Instance* mole = first(findKind("oEnemyMole"));
+    return mole ? *mole : enemy;
 }
 
 // Keeps her fit and within reach of it. The blows are hers.
@@ -93,7 +132,7 @@ TEST_P(Roster, HurtsAPlayerWhoStandsStillAndFallsToOneWhoFightsBack) {
 
     // A missile spends itself on her.
     const Ref<> target = enemy ? enemy : Ref<>(enter(fighter));
-    for (int blows = 0; target && blows < 1500; ++blows) pressAttack(street, *target);
+    for (int blows = 0; target && blows < 1500; ++blows) pressAttack(street, weakSpotOf(*target));
     ASSERT_FALSE(target.alive());
 
     for (int frame = 0; frame < 300; ++frame) {

@@ -27,4 +27,11 @@ void oFlyGunShot::step() {
     if (initDelay <= 0 && !objectOnscreen(*this) && --cleanupTime <= 0) destroy(*this);
 }
 
+oFlyGunShot& fireFlyGunShot(const Instance& self, Real x, Real y, Real direction) {
+    auto& shot = spawn<oFlyGunShot>(x, y, self.depth - 10);
+    shot.projInit = true;
+    shot.motionDir = shot.rotation = direction;
+    return shot;
+}
+
 }  // namespace qp

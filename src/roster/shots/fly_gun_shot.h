@@ -16,4 +16,7 @@ struct oFlyGunShot : class_hazard, class_projHazard {
     void step() override;
 };
 
+// Fires one at once, in front of `self`.
+oFlyGunShot& fireFlyGunShot(const Instance& self, Real x, Real y, Real direction);
+
 }  // namespace qp

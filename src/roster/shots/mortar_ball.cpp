@@ -57,11 +57,11 @@ void oMortarBall::step() {
     if (--timer <= 0 || !objectOnscreen(*this)) destroy(*this);
 }
 
-void scatterMortarBalls(const Instance& bomb) {
+void scatterMortarBalls(const Instance& bomb, Real speed) {
     for (const Real direction : {0, 180}) {
         auto& ball = spawn<oMortarBall>(bomb.x, bomb.y, bomb.depth - 10);
         ball.motionDir = direction;
-        ball.baseSpeed = 6;
+        ball.baseSpeed = speed;
         ball.velY = -12;
         ball.timer *= 0.67;
     }

@@ -15,6 +15,6 @@ struct oMortarBall : oBullet {
 };
 
 // The pair of short-lived balls that a bomb throws to both sides, in front of itself.
-void scatterMortarBalls(const Instance& bomb);
+void scatterMortarBalls(const Instance& bomb, Real speed = 6);
 
 }  // namespace qp

@@ -36,6 +36,7 @@ void oEnemyDrone::create() {
     setWeight(*this, 0.1);
     aggroRange = 480;
     attackScript = EATK_droneFire;
+    attackSprite = sDrone_fire;
     deadInst = kind<oEnemyDroneDead>;
 }
 
@@ -49,7 +50,7 @@ void oEnemyDrone::step() {
 REGISTER_KIND(oEnemyDrone);
 
 void EATK_droneFire(class_enemy& self) {
-    if (self.elapsedATKFrames == 0) showAttackSprite(self, sDrone_fire);
+    if (self.elapsedATKFrames == 0) showAttackSprite(self, self.attackSprite);
     if (!attackAnimationEnded(self)) return;
 
     const Real halfWidth = abs(drawnWidth(self)) / 2, muzzleY = self.y + drawnHeight(self) / 2;

@@ -11,7 +11,7 @@ struct oEnemyDrone : class_enemy {
     void step() override;
 };
 
-// Plays the drone's firing animation and then shoots three bullets in a fan below.
+// Plays its attack sprite through and then shoots three bullets in a fan below.
 void EATK_droneFire(class_enemy& self);
 
 }  // namespace qp
