@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "enemies/attackable.h"
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/launchers/sticky_pad.h"
 #include "gimmicks/pickups/node_gate.h"
@@ -60,6 +61,12 @@ bool hasRoomToStand(Instance& arena) {
 bool namesItsBoss(Instance& self) {
     const oArena& arena = *as<oArena>(self);
     return !arena.boss.empty() || (arena.type != ARENA_TYPE_BOSS && arena.type != ARENA_TYPE_LEVEL_BOSS);
+}
+
+bool arenaCoversLeap(Instance& self) {
+    constexpr Real leap = 480;
+    const class_attackable& boss = *as<class_attackable>(self);
+    return !arenaOf(boss) || touching<oArena>(boss, boss.arenaMidX, boss.arenaTopY - leap);
 }
 
 // Saves and restarts take a checkpoint at 0 or less for none.
@@ -246,6 +253,7 @@ const InstanceRule instanceRules[] = {
     {"oJumpPad", "is not wired to another pad", [](Instance& self) { return isWiredTo(self, "oJumpPad"); }},
     {"oJumpPad", "starts a chain that has no last pad", leadsToLastPad},
     {"oJumpPad", "is in a room that has no first pad", chainCanStart},
+    {"oVavezirov", "would leap out of his arena, which ends the fight", arenaCoversLeap},
     {"class_rail", "runs from right to left", runsLeftToRight},
     {"class_rail", "is steeper than 1:1", isGentle},
     {"oSpring", "would put the player inside a wall", playerFitsHere},
