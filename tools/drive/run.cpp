@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
 #include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/files.h"
@@ -38,13 +39,6 @@ void rearrange(Layout& layout, const Options& options) {
         layout.placements.push_back(
             {.id = id++, .kind = extra.kind, .layer = playersLayer, .x = extra.at.x, .y = extra.at.y});
     }
-}
-
-// Blows pass her by, without the blinking that usually goes with that. A pit still sends her back, but costs nothing.
-void protect(oPlayer& pyxa) {
-    atLeast(pyxa.recoveryFrames, 2);
-    atLeast(pyxa.noFlashFrames, 2);
-    pyxa.HP = pyxa.maxHP;
 }
 
 void trace(int frame, const oPlayer& pyxa) {

@@ -1,0 +1,86 @@
+// Whole stages, played by the autopilot. A new stage adds a row to the table.
+#include "progress/stages.h"
+#include "core/core.h"
+#include "core/game.h"
+#include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
+#include "stage/checkpoint.h"
+#include "stage/checkpoint_record.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+struct Stage {
+    Room room;
+    Real fastest = 0.4, slowest = 1.2;  // as shares of its par
+};
+
+const Stage stages[] = {
+    {Room::training_sim, 0, 2},  // nobody is timed here
+};
+
+// The seconds until she is at the goal, text boxes and all. Nothing, and a failure, if she never gets there.
+std::optional<Real> playToGoal(TestWorld& world) {
+    constexpr int patience = 10 * 60 * 60;
+    drive::Pilot pilot = drive::autopilot();
+    try {
+        for (int frame = 1; frame <= patience; ++frame) {
+            if (oPlayer* pyxa = first<oPlayer>()) {
+                if (pyxa->atGoal) return frame / 60.0;
+                drive::protect(*pyxa);
+            }
+            pilot(frame, global<Input>().keyboard);
+            world.run();
+        }
+        ADD_FAILURE() << "ten minutes were not enough";
+    } catch (const std::runtime_error& stuck) {
+        ADD_FAILURE() << stuck.what();
+    }
+    return {};
+}
+
+std::vector<TestWorld::Spot> checkpointsOf(Room stage) {
+    TestWorld world(stage, {.settled = false});
+    std::vector<TestWorld::Spot> spots;
+    for (const oCheckpoint& post : each<oCheckpoint>()) spots.push_back({post.x, post.y});
+    for (const oCheckpointBoss& post : each<oCheckpointBoss>()) spots.push_back({post.x, post.y});
+    return spots;
+}
+
+class Playthrough : public testing::TestWithParam<Stage> {};
+
+TEST_P(Playthrough, ClearsInItsShareOfPar) {
+    const Stage& stage = GetParam();
+    const Real par = stagePar(stage.room).lvlMaxTime;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        TestWorld world(stage.room, {.settled = false, .seed = seed});
+        if (const std::optional<Real> seconds = playToGoal(world)) {
+            EXPECT_GE(*seconds, stage.fastest * par);
+            EXPECT_LE(*seconds, stage.slowest * par);
+        }
+    }
+}
+
+TEST_P(Playthrough, CanBeFinishedFromEveryCheckpoint) {
+    for (const TestWorld::Spot& post : checkpointsOf(GetParam().room)) {
+        SCOPED_TRACE(fmt::format("from {}, {}", post.x, post.y));
+        TestWorld world(GetParam().room);
+        setCheckpoint(post.x, post.y);
+        roomRestart();
+        world.runUntil([&, entered = world.roomsEntered] { return world.roomsEntered > entered; });
+        EXPECT_LT(distanceBetween(player().x, player().y, post.x, post.y), 64);
+        playToGoal(world);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Stage>& test) {
+    const World world(roomNames());
+    return std::string(roomName(test.param.room));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), nameOf);
+
+}  // namespace
+}  // namespace qp
