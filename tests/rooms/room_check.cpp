@@ -108,6 +108,9 @@ bool isInObjective(Instance& self) { return touches(self, "zoneObjective"); }
 bool isOnWire(Instance& self) { return touches(self, "oButtonWire"); }
 bool canSendBack(Instance&) { return roomHas("oFallCheckpoint"); }
 
+// Outside an arena it replaces each enemy that is beaten, which only a spawner for practice is meant to do.
+bool hasArenaOrIsEndless(Instance& self) { return isInArena(self) || as<spawn_wave>(self)->spawnsLeft >= 999; }
+
 bool hasOneSourceOfEachKind(Instance& wire) {
     for (const std::string_view name : {"oButton", "trig_wire", "oCannon", "oStickyPad"}) {
         if (const Kind source = findKind(name); source && allTouching(source, wire).size() > 1) return false;
@@ -269,7 +272,7 @@ const InstanceRule instanceRules[] = {
     {"oBoostRing", "would end a jet ride early", isOffTheJetsWay},
     {"oArenaWall", "touches no arena",
      [](Instance& self) { return touches(self, "oArena") || touches(self, "oFallGate"); }},
-    {"spawn_wave", "is in no arena", isInArena},
+    {"spawn_wave", "is in no arena", hasArenaOrIsEndless},
     {"oArena", "overlaps another arena", [](Instance& self) { return !isInArena(self); }},
     {"oArena", "has no room to stand clear of its walls", hasRoomToStand},
     {"oArena", "names no boss", namesItsBoss},
