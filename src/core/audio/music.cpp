@@ -27,7 +27,7 @@ Sound chooseRoomMusic() {
         case backerRoom:
         case originH: return mOriginSeed;
         // PENDING mCentralCity (218): dozoridoAct2.
-        // PENDING mThirdEyeSpire (219): dozoridoAct3.
+        case dozoridoAct3: return mThirdEyeSpire;
         // PENDING mRudez (37): dozoridoBoss2.
         case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;
         case training_sim: return mTutorial;
