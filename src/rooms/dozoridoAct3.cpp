@@ -45,15 +45,17 @@ void breaksIn(oPlayer& pyxa) {
 
 // --- Switches and crates ---
 
-// A switch to hit and then outrun.
-template <int frames>
-void timedSwitch(oButton& button) {
-    button.timer = button.maxTimer = frames;
-}
-
 template <int frames>
 void holdsFor(oButton& button) {
     button.maxTimer = frames;
+    button.deactiveOverride = true;  // its door or its crate may be screens away
+}
+
+// A switch to hit and then outrun.
+template <int frames>
+void timedSwitch(oButton& button) {
+    holdsFor<frames>(button);
+    button.timer = frames;
 }
 
 template <int range>
@@ -147,12 +149,14 @@ const RoomSettings settings{
         {"archiveCrates", crateHatch<640>},
         {"dammedCrates", crateHatch<1280>},
         {"trenchCrates", crateHatch<960>},
+        {"dam", [](class_active& gate) { gate.deactiveOverride = true; }},  // the crates arrive before she does
         {"slowBelt", [](oConveyorBelt& belt) { belt.beltSpeed = 3; }},
         {"offbeat", [](oCrusher& press) { press.cooldown /= 2; }},
 
         {"catwalk", [](oJumpThru& platform) { platform.fallThru = false; }},
         {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
         {"elevator", [](spawn_noArena& spawner) { spawner.itemToSpawn = kind<oElevator>; }},
+        {"lookUp", [](trigCamOffset& area) { area.lookaheadY = -200; }},
         {"freightLift", freightLift},
         {"halfway", [](trig_dialogue& talk) { talk.diaStartID = "ActDia_CD4-7.5"; }},
         {"downdraught", [](oWind& wind) { blowDown(wind, 20); }},

@@ -58,6 +58,7 @@ private:
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
+        if (class_attackable* button = switchInReach(*pyxa, route_.way(*pyxa))) return beat(*pyxa, *button);
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {
             return beat(*pyxa, *thing);

@@ -13,8 +13,10 @@ namespace qp::drive {
 class_attackable* arenaFoe(const oPlayer& pyxa);
 // What is still to be hit in the objective that she stands in, or null.
 class_attackable* lessonTask(const oPlayer& pyxa);
-// A breakable thing or an enemy right in her way, or null.
+// A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
+// A switch before her, or on the ceiling, that is waiting for a blow, or null.
+class_attackable* switchInReach(const oPlayer& pyxa, int way);
 
 // Closes in on it and hits it.
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
