@@ -26,10 +26,6 @@ inline void launchBurst(const Instance& self, Real x, Real y, Real scale, Real a
     createEffect(x, y, self.depth - 10, sLaunchBurst, {.scale = scale, .rotation = angle});
 }
 
-// --- Directions ---
-
-inline Real angleOf(Real x, Real y) { return directionBetween(0, 0, x, y); }
-
 // --- Steering her ---
 
 inline Real toSoles(const Player& self) { return self.box().bottom - self.y; }

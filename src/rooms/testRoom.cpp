@@ -68,7 +68,7 @@ void developersOnly(oPlayer&) {
 
 void openDoor(oDoor& door, Room destination, std::string sign) {
     door.destination = destination;
-    door.levelChar = sign.substr(0, 1);
+    caption(door, sign);
     door.levelText = std::move(sign);
     door.levelDoor = door.locked = false;
 }

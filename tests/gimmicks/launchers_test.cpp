@@ -324,6 +324,18 @@ TEST(GigaSprings, FireHerEvenWhenSheIsOffHerSeatAndOutliveABlast) {
     EXPECT_EQ(world.runInto(PlayerGimmick_GigaBounce), 15);
 }
 
+TEST(GigaSprings, DoNotWedgeHerUnderTheirHead) {
+    Playground world;
+    auto& head = world.put<oSpringBig>(0, 7, 90);
+    world.run(5);
+    EXPECT_EQ(world.up(), 30);
+
+    world.hold(Key::Right);
+    world.run(20);
+    EXPECT_GT(world.right(), 60);
+    EXPECT_TRUE(head.solid);
+}
+
 TEST(Launchers, SheIsFreeWhenWhatHoldsHerIsGone) {
     using Seat = Instance& (*)(Playground&);
     const Seat seats[] = {

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "combat/attack.h"
+#include "combat/moves.h"
+#include "gimmicks/launchers/boost_ring.h"
 #include "gimmicks/rails/booster.h"
 #include "gimmicks/riding.h"
 
@@ -90,6 +93,37 @@ TEST(Rails, SheJumpsUpThroughASlopingRailAndLandsOnIt) {
     world.hold(jumpKey);
     world.runInto(PlayerGimmick_Grind);
     EXPECT_GT(world.up(), 100);
+}
+
+TEST(Rails, AMeteorSpinGrindsAtItsOwnSpeedAndSpinsOnOffTheEnd) {
+    Playground world;
+    Player& pyxa = world.pyxa;
+    world.lay(-100, 300, 600, 300);
+    world.drop(0, 420);
+    startMove(pyxa, SPATK_MeteorSpin);
+    world.runInto(PlayerGimmick_Grind);
+    world.run(2);
+    EXPECT_EQ(pyxa.grindSpeed, 23);
+
+    world.runOutOf(PlayerGimmick_Grind);
+    EXPECT_GT(world.right(), 590);
+    EXPECT_TRUE(PlayerIsMeteorSpinning());
+}
+
+TEST(Rails, ARingRenewsABoostAndCarriesItOverAGapButLeavesAPlainGrindAlone) {
+    Playground world;
+    Player& pyxa = world.pyxa;
+    world.lay(-100, 300, 600, 300);
+    world.put<oBoostRing>(200, 330, 90);
+    world.put<oBoostRing>(720, 330);
+    world.drop(0, 340);
+    world.hold(Key::Right);
+    world.runUntil([&] { return world.right() > 450; });
+    EXPECT_TRUE(PlayerIsGrinding());
+
+    world.tap(dashKey);
+    world.runUntil([&] { return world.right() >= 720; }, 30);
+    EXPECT_GT(pyxa.grindBoostFrames, 2 * pyxa.grindMaxBoostFrames);
 }
 
 TEST(Rails, AFallingRailGivesWayAndComesBack) {

@@ -5,6 +5,7 @@
 #include "art/gimmicks/bombs.h"
 #include "enemies/enemy.h"
 #include "gimmicks/blocks/strong_block.h"
+#include "gimmicks/heading.h"
 #include "gimmicks/pickups/container.h"
 #include "sound/roster/pawn.h"
 #include "sound/stage.h"
@@ -18,7 +19,7 @@ constexpr Real warningFrames = 30;
 constexpr std::array diagonals{45, 135, 225, 315};
 
 bool isPlain(const oComboBomb& self) { return self.config == BombConfig::Plain; }
-Real headingOf(const oComboBomb& self) { return directionBetween(0, 0, self.velX, self.velY); }
+Real courseOf(const oComboBomb& self) { return angleOf(self.velX, self.velY); }
 
 Sprite idleSpriteOf(BombConfig config) {
     constexpr std::array sprites{sComboBomb, sComboBombLaser, sComboBombSpread, sComboBombNode};
@@ -70,7 +71,7 @@ void launch(oComboBomb& self, const oPlayer& pyxa) {
     self.sprite = sComboBombTick;
     if (const auto* panel = touching<oComboBombPanel>(self)) moveTo(self, *panel);
     sendOff(self, self.baseSpeed * (pyxa.breakAttack ? breakAttackBonus : 1), aimOf(pyxa));
-    createEffect(self.x, self.y, self.depth, sBoostBurst, {.rotation = headingOf(self)});
+    createEffect(self.x, self.y, self.depth, sBoostBurst, {.rotation = courseOf(self)});
 }
 
 // --- Lying about ---
@@ -149,7 +150,7 @@ void stayActive(oComboBomb& self) {
         self.grav = 0;
         self.onGround = false;
     }
-    if (self.frames % 4 == 0) createEffect(self.x, self.y, self.depth + 10, self.fx, {.rotation = headingOf(self)});
+    if (self.frames % 4 == 0) createEffect(self.x, self.y, self.depth + 10, self.fx, {.rotation = courseOf(self)});
     countDown(self.timer);
 }
 

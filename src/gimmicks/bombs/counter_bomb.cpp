@@ -4,6 +4,7 @@
 #include "dialogue/text.h"
 #include "enemies/enemy.h"
 #include "gimmicks/bumpers/deflector.h"
+#include "gimmicks/heading.h"
 
 namespace qp {
 namespace {
@@ -24,7 +25,7 @@ void pinTo(oText& label, const Instance& bomb) {
 }
 
 void spinAlong(Instance& self, Real velX, Real velY) {
-    if (velX != 0 && velY != 0) self.rotation = directionBetween(0, 0, velX, velY);
+    if (velX != 0 && velY != 0) self.rotation = angleOf(velX, velY);
     self.rotation -= velX;
 }
 

@@ -38,6 +38,12 @@ bool nudges(const oSpringBig& self, const Player& pyxa) {
     return moves && !leaves && nears && overlaps({pyxa, pyxa.x + speedX, pyxa.y + speedY}, self);
 }
 
+// She can get under the head while it is open or stands far out. Closing round her there would wedge her.
+bool isBehindFace(const oSpringBig& self, const Player& pyxa) {
+    const Real ahead = alongX(pyxa.x - self.x, self.rotation) + alongY(pyxa.y - self.y, self.rotation);
+    return ahead < info(self.sprite).width && overlaps(self, pyxa);
+}
+
 void wobble(oSpringBig& self) {
     constexpr Real turningFrame = oSpringBig::maxBounceFrames / 2;
 
@@ -128,7 +134,7 @@ void oSpringBig::step() {
         if (bounceFrames <= 0) atLeast(HP, maxHP);
         timer = maxTimer;
     }
-    solid = cooldown <= 0;
+    solid = cooldown <= 0 && !isBehindFace(*this, *pyxa);
     countDown(cooldown);
 }
 
