@@ -18,6 +18,7 @@ struct Stage {
 
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
+    {Room::dozoridoAct1},
     {Room::dozoridoBoss1},
     {Room::dozoridoAct3},
 };

@@ -1,0 +1,49 @@
+// The moments of the first act that the autopilot would not miss if they were gone.
+#include "core/core.h"
+#include "dialogue/textbox.h"
+#include "enemies/attacks/bullet.h"
+#include "player/player.h"
+#include "progress/score.h"
+#include "stage/checkpoint.h"
+#include "stage/checkpoint_record.h"
+#include "support/fixture.h"
+#include "ui/bindings.h"
+
+namespace qp {
+namespace {
+
+TEST(EastHighway, SheFallsFromTheSkyOntoAGuard) {
+    TestWorld world(Room::dozoridoAct1, {.settled = false});
+    EXPECT_EQ(player().y, -1500);
+    EXPECT_EQ(player().velY, 16);
+
+    world.runUntil([] { return player().state == PLAYER_STATE_FREE && player().onGround; });
+    world.runUntil([] { return score().lvlEnemiesKOd == 1; }, 120);
+    EXPECT_EQ(player().HP, player().maxHP);
+}
+
+TEST(EastHighway, ARestartAtTheTollHallHasNoDropAndStillTeachesTheDodge) {
+    TestWorld world(Room::dozoridoAct1, {.settled = false});
+    setCheckpoint(first<oCheckpoint>()->x, first<oCheckpoint>()->y);
+    world.enterRoom(Room::dozoridoAct1);
+    EXPECT_EQ(player().state, PLAYER_STATE_FREE);
+
+    // Through the barrier, and then to wait for a shot.
+    world.settle();
+    world.hold(Key::Right);
+    for (int blow = 0; blow < 30 && player().x < 11720; ++blow) {
+        world.tap(bindings().k_punch2);
+        world.run(9);
+    }
+    world.release(Key::Right);
+    EXPECT_GE(player().rezPercent, 80);
+    world.runUntil([] { return touching<oBullet>(player(), player().x + 80, player().y) != nullptr; });
+
+    world.hold(Key::Right);
+    world.tap(bindings().k_dash2);
+    world.runUntil(textboxIsOpen, 10);
+    EXPECT_TRUE(player().dashDodge);
+}
+
+}  // namespace
+}  // namespace qp
