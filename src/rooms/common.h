@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
+#include "stage/spawners.h"
 
 namespace qp {
 
@@ -31,6 +32,12 @@ inline void focusInScenesToo(trigCameraFocus& area) { area.cutsceneOverride = tr
 
 inline void facesLeft(class_attackable& enemy) { enemy.facingDir = -1; }
 inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }
+
+// An item spawner's item: {"itemBox", offers<oMonitor>}.
+template <class Item>
+void offers(spawn_noArena& spawner) {
+    spawner.itemToSpawn = kind<Item>;
+}
 
 // For what comes and goes with the story. Nothing may be done to it afterwards, so call this last.
 inline void keepOnlyIf(Instance& self, bool condition) {

@@ -113,11 +113,6 @@ void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnLis
 constexpr Kind pawn = kind<oEnemy>, gunner = kind<oEnemyGun>, wheel = kind<oEnemyWheel>, mortar = kind<oEnemyMortar>,
                knight = kind<oEnemyRiot>, nobody;
 
-template <class Item>
-void offers(spawn_noArena& spawner) {
-    spawner.itemToSpawn = kind<Item>;
-}
-
 void debugStart(Instance&) {
     if (game().debugMode) PlayerAttackReset(player());
 }

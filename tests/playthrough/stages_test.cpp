@@ -18,9 +18,7 @@ struct Stage {
 
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
-    {Room::dozoridoAct1},
-    {Room::dozoridoBoss1},
-    {Room::dozoridoAct3},
+    {Room::dozoridoAct1},       {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
 };
 
 // The seconds until she is at the goal, text boxes and all. Nothing, and a failure, if she never gets there.

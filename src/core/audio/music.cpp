@@ -26,7 +26,7 @@ Sound chooseRoomMusic() {
             return {};
         case backerRoom:
         case originH: return mOriginSeed;
-        // PENDING mCentralCity (218): dozoridoAct2.
+        case dozoridoAct2: return mCentralCity;
         case dozoridoAct3: return mThirdEyeSpire;
         // PENDING mRudez (37): dozoridoBoss2.
         case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;

@@ -22,13 +22,18 @@ bool gapAhead(const oPlayer& pyxa, int way) {
     return !floorBelow(pyxa.x + way * max(16, 1.5 * abs(pyxa.velX)), pyxa.y, 110);
 }
 
+// The wall beside her has an opening at the spot's height, so climbing it is no use.
+bool doorwayBelow(const oPlayer& pyxa, int way, Real dy) {
+    return dy > stepHeight && !CollisionCheck(pyxa, pyxa.x + way * 40, pyxa.y + dy - 2);
+}
+
 // Lets go early enough that she comes to rest over the spot.
 int wayToward(const oPlayer& pyxa, Real dx) { return abs(dx) > closeEnough + abs(pyxa.velX) ? sign(dx) : 0; }
 
 void onFoot(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     const int way = wayToward(pyxa, dx);
     hands.steer(way);
-    if (way == 0 && dy > stepHeight) {
+    if (way == 0 ? dy > stepHeight : wallAhead(pyxa, way) && doorwayBelow(pyxa, way, dy)) {
         hands.steer(0, 1);
         hands.jump(Hands::hop);
         return;
@@ -41,7 +46,7 @@ void onFoot(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
 void onWall(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     const int wall = pyxa.facingDir;
     const bool behind = sign(dx) == -wall && abs(dx) > 48;
-    if (dy > stepHeight && sign(dx) != wall) return hands.steer(-wall, 1);
+    if ((dy > stepHeight && sign(dx) != wall) || doorwayBelow(pyxa, wall, dy)) return hands.steer(-wall, 1);
     if (behind && dy > -jumpReach / 2) {
         hands.steer(-wall);
         return hands.jump();

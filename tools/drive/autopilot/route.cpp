@@ -4,14 +4,16 @@
 #include <charconv>
 
 #include "drive/autopilot/legs.h"
+#include "gimmicks/blocks/strong_block.h"
+#include "gimmicks/bombs/combo_bomb.h"
 #include "player/player.h"
 #include "runtime/console.h"
 
 namespace qp::drive {
 namespace {
 
-constexpr std::string_view knownMarks[] = {"jump", "hop",  "dash", "attack", "break", "drop", "ride",
-                                           "land", "wait", "left", "right",  "up",    "down", "repeat"};
+constexpr std::string_view knownMarks[] = {"jump", "hop",  "dash",  "attack", "break", "drop",   "ride", "land",
+                                           "wait", "left", "right", "up",     "down",  "repeat", "bomb"};
 
 // Calls `visit(name, number)` for each word of a mark such as "wait=30 jump".
 template <class Visit>
@@ -34,6 +36,19 @@ std::optional<int> marked(const RoutePoint& point, std::string_view wanted) {
     return found;
 }
 
+// Goes back to the point, and hits each bomb that appears beside it.
+void sendBomb(const oPlayer& pyxa, const RoutePoint& point, Hands& hands) {
+    constexpr Real slack = 20, reach = 64;
+    if (abs(point.x - pyxa.x) > slack) return headFor(pyxa, point.x, point.y, hands);
+    const oComboBomb* bomb = nearest<oComboBomb>(point.x, point.y);
+    if (!bomb || bomb->active || gapBetween(pyxa, *bomb) > reach) return;
+
+    const int side = sign(bomb->x - pyxa.x);
+    const bool facesIt = side != -pyxa.facingDir;
+    hands.steer(facesIt ? 0 : side, marked(point, "up") ? -1 : 0);
+    if (facesIt && world().frame % 4 == 0) hands.attack();
+}
+
 }  // namespace
 
 RouteFollower::RouteFollower(std::span<const RoutePoint> route) : route_(route) {
@@ -46,6 +61,7 @@ RouteFollower::RouteFollower(std::span<const RoutePoint> route) : route_(route) 
 }
 
 void RouteFollower::follow(const oPlayer& pyxa, Hands& hands) {
+    if (needsBomb()) return sendBomb(pyxa, route_[next_ - 1], hands);
     keepTrack(pyxa);
     if (finished()) return;
     if (next_ == 0 || route_[next_ - 1].mark.empty()) {
@@ -57,6 +73,17 @@ void RouteFollower::follow(const oPlayer& pyxa, Hands& hands) {
 }
 
 int RouteFollower::way(const oPlayer& pyxa) const { return finished() ? 0 : sign(route_[next_].x - pyxa.x); }
+
+// She has come to a `bomb` mark, and strong blocks lie across the next few legs.
+bool RouteFollower::needsBomb() const {
+    constexpr std::size_t lookAhead = 3;
+    if (next_ == 0 || !marked(route_[next_ - 1], "bomb")) return false;
+    for (std::size_t leg = next_; leg < std::min(route_.size(), next_ + lookAhead); ++leg) {
+        const RoutePoint &from = route_[leg - 1], &to = route_[leg];
+        if (touching<oStrongBlock>(Probe::line(from.x, from.y, to.x, to.y))) return true;
+    }
+    return false;
+}
 
 // The distance to the leg that ends at that point.
 Real RouteFollower::strayFrom(const oPlayer& pyxa, std::size_t leg) const {

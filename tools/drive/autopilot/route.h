@@ -26,6 +26,7 @@ public:
     std::size_t next() const { return next_; }
 
 private:
+    bool needsBomb() const;
     void keepTrack(const oPlayer& pyxa);
     void rejoin(const oPlayer& pyxa);
     bool reached(const oPlayer& pyxa, std::size_t index) const;
