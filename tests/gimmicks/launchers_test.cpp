@@ -71,6 +71,15 @@ TEST(Springs, ThrowHerTheWayTheyPoint) {
     }
 }
 
+TEST(Springs, AFlightEndsThoughSheCameInAtExactlyItsLeastSpeed) {
+    Playground world;
+    world.put<oSpring>(200, 32).active = false;
+    world.hold(Key::Right);
+    world.runInto(PlayerGimmick_Spring);
+    ASSERT_EQ(world.pyxa.velX, world.pyxa.walkSpeed);
+    EXPECT_LE(world.runOutOf(PlayerGimmick_Spring), 11);
+}
+
 TEST(Springs, ASpringOnTheGroundFiresAgainWhenSheComesDown) {
     Playground world;
     world.put<oSpring>(0, 32).active = false;

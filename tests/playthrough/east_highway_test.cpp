@@ -3,6 +3,7 @@
 #include "dialogue/textbox.h"
 #include "enemies/attacks/bullet.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "progress/score.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
@@ -20,6 +21,17 @@ TEST(EastHighway, SheFallsFromTheSkyOntoAGuard) {
     world.runUntil([] { return player().state == PLAYER_STATE_FREE && player().onGround; });
     world.runUntil([] { return score().lvlEnemiesKOd == 1; }, 120);
     EXPECT_EQ(player().HP, player().maxHP);
+}
+
+TEST(EastHighway, AStageRushSkipsTheDrop) {
+    TestWorld world(Room::dozoridoAct1, {.beforeRoom = [] { setGameMode(GAME_MODE_STAGE_RUSH); }});
+    world.runUntil([] { return player().onGround && player().noControlFrames <= 0; }, 90);
+
+    // The flight that was begun for her must not have left her weightless.
+    world.hold(bindings().k_jump2);
+    world.run(5);
+    EXPECT_FALSE(player().onGround);
+    world.runUntil([] { return player().onGround; }, 90);
 }
 
 TEST(EastHighway, ARestartAtTheTollHallHasNoDropAndStillTeachesTheDodge) {

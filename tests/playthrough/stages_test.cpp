@@ -16,6 +16,10 @@ struct Stage {
     Real fastest = 0.4, slowest = 1.2;  // as shares of its par
 };
 
+void PrintTo(const Stage& stage, std::ostream* out) {
+    for (const auto& [room, name] : roomNames()) *out << (room == stage.room ? name : "");
+}
+
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
     {Room::dozoridoAct1},       {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
@@ -76,12 +80,7 @@ TEST_P(Playthrough, CanBeFinishedFromEveryCheckpoint) {
     }
 }
 
-std::string nameOf(const testing::TestParamInfo<Stage>& test) {
-    const World world(roomNames());
-    return std::string(roomName(test.param.room));
-}
-
-INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), nameOf);
+INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qp

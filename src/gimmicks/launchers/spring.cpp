@@ -56,13 +56,14 @@ void rearm(oSpring& self) {
     self.animFrame = self.animSpeed = 0;
 }
 
-// True once the axis is slower than `least`.
+// True once the axis is no faster than `least`. She often comes in at exactly that speed, and nothing slows her
+// further.
 bool slowDown(Real& speed, Real& push, Real least, Real factor) {
     if (abs(speed + push) > least) {
         speed *= factor;
         push *= factor;
     }
-    return abs(speed + push) < least;
+    return abs(speed + push) <= least;
 }
 
 }  // namespace
