@@ -5,11 +5,13 @@
 #include "drive/autopilot/fists.h"
 #include "drive/autopilot/legs.h"
 #include "drive/autopilot/route.h"
+#include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
 #include "progress/records.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
+#include "stage/wiring/button.h"
 
 namespace qp::drive {
 namespace {
@@ -58,7 +60,7 @@ private:
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
-        if (class_attackable* button = switchInReach(*pyxa, route_.way(*pyxa))) return beat(*pyxa, *button);
+        if (seeToSwitch(*pyxa)) return;
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {
             return beat(*pyxa, *thing);
@@ -75,6 +77,14 @@ private:
         foe_ = foe;
         foeHP_ = foe.HP;
         fight(pyxa, foe, hands_);
+    }
+
+    // Once she has set out for a switch she keeps at it. False if there is none.
+    bool seeToSwitch(const oPlayer& pyxa) {
+        if (!errand_) errand_ = switchToWork(pyxa, route_.way(pyxa));
+        if (errand_ && !needsWork(pyxa, *errand_)) errand_ = {};
+        if (errand_) workSwitch(pyxa, *errand_, hands_);
+        return bool(errand_);
     }
 
     // False while it is the route that has to bring her there.
@@ -118,6 +128,7 @@ private:
 
     int lastProgress_ = 0;
     std::size_t furthest_ = 0;
+    Ref<oButton> errand_;
     Ref<> foe_;
     Real foeHP_;
     int line_ = -1;

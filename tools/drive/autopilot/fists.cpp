@@ -1,14 +1,13 @@
 #include "drive/autopilot/fists.h"
 
 #include "drive/autopilot/legs.h"
+#include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
 #include "stage/props/break_gate.h"
-#include "stage/props/crate.h"
 #include "stage/training/tutorial.h"
-#include "stage/wiring/button.h"
 #include "stage/zones/zones.h"
 
 namespace qp::drive {
@@ -42,16 +41,6 @@ void solve(const oPlayer& pyxa, const oTutCrate& crate, Hands& hands) {
     hands.attack();
 }
 
-// Anything quicker can only be held down.
-bool canBeOutrun(const oButton& button) { return button.maxTimer >= 30; }
-
-// A crate at rest, with a switch beyond it that it could hold down.
-bool needsShoving(const class_attackable& thing, int way) {
-    if (!is<oFCrate>(thing) || abs(thing.addlX) > 1) return false;
-    const oButton* button = touching<oButton>(Probe::rect(thing.x, thing.y, thing.x + way * 768, thing.y + 160));
-    return button && !button->active && !canBeOutrun(*button);
-}
-
 }  // namespace
 
 class_attackable* lessonTask(const oPlayer& pyxa) {
@@ -83,11 +72,6 @@ class_attackable* obstacle(const oPlayer& pyxa, int way) {
         if (standing(*thing) && (foe || is<oBreakGate>(*thing) || needsShoving(*thing, way))) return thing;
     }
     return nullptr;
-}
-
-class_attackable* switchInReach(const oPlayer& pyxa, int way) {
-    oButton* button = touching<oButton>(Probe::rect(pyxa.x - way * 48, pyxa.y - 128, pyxa.x + way * 72, pyxa.y + 24));
-    return button && !button->intangible && canBeOutrun(*button) ? button : nullptr;
 }
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {

@@ -15,8 +15,6 @@ class_attackable* arenaFoe(const oPlayer& pyxa);
 class_attackable* lessonTask(const oPlayer& pyxa);
 // A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
-// A switch before her, or on the ceiling, that is waiting for a blow, or null.
-class_attackable* switchInReach(const oPlayer& pyxa, int way);
 
 // Closes in on it and hits it.
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
