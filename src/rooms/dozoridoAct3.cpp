@@ -156,7 +156,7 @@ const RoomSettings settings{
         {"catwalk", [](oJumpThru& platform) { platform.fallThru = false; }},
         {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
         {"elevator", [](spawn_noArena& spawner) { spawner.itemToSpawn = kind<oElevator>; }},
-        {"lookUp", [](trigCamOffset& area) { area.lookaheadY = -200; }},
+        {"lookUp", [](trigCamOffset& area) { area.lookaheadY = -360; }},
         {"freightLift", freightLift},
         {"halfway", [](trig_dialogue& talk) { talk.diaStartID = "ActDia_CD4-7.5"; }},
         {"downdraught", [](oWind& wind) { blowDown(wind, 20); }},
