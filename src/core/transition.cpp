@@ -84,6 +84,8 @@ REGISTER_KIND(oTrans);
 
 void RoomTrans(TransMode mode, Room target) {
     oTrans& curtain = the<oTrans>();
+    // Goals and exits ask in every frame, even the one in which the room changes. Heeding that would enter it twice.
+    if (world().pendingRoom && curtain.mode == TRANS_MODE_REVEAL) return;
     curtain.mode = mode;
     curtain.target = target;
     if (isClosing(curtain)) takeControlAway();

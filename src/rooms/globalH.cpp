@@ -3,7 +3,9 @@
 #include "music/tunes.h"
 #include "rooms/common.h"
 #include "rooms/hub.h"
+#include "roster/oddities/basketball.h"
 #include "stage/goal.h"
+#include "stage/spawners.h"
 
 namespace qp {
 namespace {
@@ -18,6 +20,11 @@ void dropsIn(oPlayer& pyxa) {
 void fallsWithHer(oCamera& eye) {
     playZoomAtPlayer(eye);
     camGotoInstant(eye.x, eye.y);
+}
+
+void ballRack(spawn_noArena& spawner) {
+    spawner.itemToSpawn = kind<oBasketball>;
+    spawner.spawnsLeft = neverRunsOut;
 }
 
 void toRudez(oLevelTrans& exit) {
@@ -41,6 +48,7 @@ const RoomSettings settings{
         {"backdrop", [](oBGController& cavern) { setLayerAsBackground(cavern, "FarBG", {.scale = 2}); }},
         {"stationMusic", [](trig_musicGroup& area) { crossFade(area, mTunnelsDeep, mTunnels); }},
         {"deepMusic", [](trig_musicGroup& area) { crossFade(area, mTunnels, mTunnelsDeep); }},
+        {"ballRack", ballRack},
         {"toPlaza", [](oLevelTrans& exit) { exit.destination = Room::neoH; }},
         {"toRudez", toRudez},
         {"rudez", rudez},

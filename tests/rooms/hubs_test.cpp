@@ -67,6 +67,18 @@ TEST(CentralHub, TheWayUndergroundOpensWithTheSpire) {
     }
 }
 
+// An exit keeps asking for its room until she is gone.
+TEST(CentralHub, IsEnteredOnceAndWhereSheLeftIt) {
+    TestWorld world(globalH, afterActs(4));
+    const int before = world.roomsEntered;
+    player().x = 528;
+    player().y = 1630;
+    world.runUntil([] { return room() == neoH; });
+    world.run(30);
+    EXPECT_EQ(world.roomsEntered, before + 1);
+    EXPECT_EQ(player().x, placed("fromTunnels")->x);
+}
+
 TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
     const struct {
         bool twoDivas;
