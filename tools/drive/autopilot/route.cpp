@@ -160,7 +160,8 @@ void RouteFollower::obeyMarks(const oPlayer& pyxa, Hands& hands) const {
     if (!has("ride")) headFor(pyxa, to.x, to.y, hands);
     if (due("dash")) aimAt(pyxa, to.x, to.y, hands);
     const int heldX = has("right") - has("left"), heldY = has("down") - has("up");
-    if (heldX != 0 || heldY != 0) hands.steer(heldX, heldY);
+    // Beside `bomb` a direction only aims the blow, and that is behind her.
+    if ((heldX != 0 || heldY != 0) && !has("bomb")) hands.steer(heldX, heldY);
     if (due("drop")) hands.steer(0, 1);
 
     if (due("jump")) hands.jump();
