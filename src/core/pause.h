@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/runtime.h"
+
 namespace qp {
 
 // The desktop pause. It takes three calls, which the controller's step makes: one arms it, the next frame's stills
@@ -14,5 +16,8 @@ void resumeGameTraining();
 // A browser gets no still and no sleep either.
 void pauseGameWEB();
 void resumeGameWEB();
+
+// The look of a freeze-frame while play goes on: a close-up, in the colours of her revival or of her death.
+void timeFreeze1(Real frames, const Target& target);
 
 }  // namespace qp

@@ -1,5 +1,6 @@
 #include "core/store.h"
 
+#include "build_settings.h"
 #include "core/globals.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
@@ -50,5 +51,6 @@ void SteamScreenshotHandler() {
 }
 
 void urlOpen(std::string_view address) { openWebPage(fmt::format("https://{}", address)); }
+void openFeedbackSurvey() { urlOpen(QP_SURVEY_PAGE); }
 
 }  // namespace qp

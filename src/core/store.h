@@ -15,5 +15,6 @@ void SteamScreenshotHandler();
 
 // Opens a page in the player's browser. The address has no scheme.
 void urlOpen(std::string_view address);
+void openFeedbackSurvey();
 
 }  // namespace qp

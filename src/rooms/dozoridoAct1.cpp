@@ -54,7 +54,7 @@ void shotFromTheSky(oPlayer& pyxa) {
     if (game().hasCheckpoint()) return;
 
     startFlight(pyxa, PlayerGimmick_CannonShot, {.dirX = 0, .dirY = 1, .speed = 16, .frames = 420});
-    pyxa.noControlFrames = 60;
+    pyxa.noControlFrames = 60;  // a rush skips the drop, but not this: it is her second on the starting line
     pyxa.hasControl = false;
     pyxa.zeroHorzDir = 0;
     giveShotAura(pyxa, 3);

@@ -3,6 +3,7 @@
 #include "art/stage/goal.h"
 #include "combat/attack.h"
 #include "core/core.h"
+#include "dialogue/cast/npc.h"
 #include "dialogue/cutscene.h"
 #include "music/tunes.h"
 #include "player/player.h"
@@ -113,11 +114,6 @@ void celebrate(oGoal& self) {
     self.postGoalScript(self);
 }
 
-bool exitIsHidden() {
-    const Layer* whiteout = inRoom(Room::backerRoom) ? findLayer("Whiteout") : nullptr;
-    return whiteout && whiteout->visible;
-}
-
 }  // namespace
 
 oGoal::oGoal() {
@@ -179,7 +175,7 @@ void oGoalAlt::create() {
 }
 
 void oLevelTrans::step() {
-    if (oPlayer* pyxa = touching<oPlayer>(*this); pyxa && !gameIsPaused() && !exitIsHidden()) {
+    if (oPlayer* pyxa = touching<oPlayer>(*this); pyxa && !gameIsPaused() && !backerRoomIsWhitedOut()) {
         stopMusic();
         active = true;
         PlayerAttackReset(*pyxa);

@@ -5,6 +5,7 @@
 #include "dialogue/text.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "progress/records.h"
 #include "runtime/draw_list.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
@@ -182,6 +183,16 @@ TEST(Controller, ACheckpointSurvivesARestartButNotAHub) {
     EXPECT_EQ(player().x, world.at('P').x);
     EXPECT_FALSE(game().hasCheckpoint());
     EXPECT_FALSE(isAlternateGameMode());
+}
+
+TEST(Controller, AHubSendsHerOnToTheTunnelsWhileRudezWaits) {
+    TestWorld world(yard);
+    everyRoomIsThisOne(world);
+    for (Room stage : {Room::dozoridoAct3, Room::fireAct4, Room::windAct4}) recordLevelData(stage, {});
+    SlideTrans(Room::windH);
+    world.runUntil([] { return inRoom(Room::windH); });
+    world.runUntil(transitionIsIdle);
+    EXPECT_EQ(room(), Room::globalH);
 }
 
 TEST(Controller, AFreezeFrameGivesEverythingBack) {

@@ -25,7 +25,7 @@ TEST(EastHighway, SheFallsFromTheSkyOntoAGuard) {
 
 TEST(EastHighway, AStageRushSkipsTheDrop) {
     TestWorld world(Room::dozoridoAct1, {.beforeRoom = [] { setGameMode(GAME_MODE_STAGE_RUSH); }});
-    world.runUntil([] { return player().onGround && player().noControlFrames <= 0; }, 90);
+    EXPECT_NEAR(world.runUntil([] { return player().onGround && player().noControlFrames <= 0; }, 90), 60, 10);
 
     // The flight that was begun for her must not have left her weightless.
     world.hold(bindings().k_jump2);

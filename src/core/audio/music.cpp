@@ -28,7 +28,6 @@ Sound chooseRoomMusic() {
         case originH: return mOriginSeed;
         case dozoridoAct2: return mCentralCity;
         case dozoridoAct3: return mThirdEyeSpire;
-        // PENDING mRudez (37): dozoridoBoss2.
         case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;
         case training_sim: return mTutorial;
         case training_room:

@@ -1,6 +1,7 @@
 #include "core/camera/triggers.h"
 
 #include "core/core.h"
+#include "dialogue/cast/npc.h"
 #include "dialogue/cutscene.h"
 #include "player/player.h"
 
@@ -75,9 +76,7 @@ void trigCamCutsceneFocus::collide() {
 }
 
 void trigCameraUnfocus::collide() {
-    if (!touching<oPlayer>(*this) || !mayAct(cutsceneOverride)) return;
-    const Layer* whiteout = inRoom(Room::backerRoom) ? findLayer("Whiteout") : nullptr;
-    if (whiteout && whiteout->visible) return;
+    if (!touching<oPlayer>(*this) || !mayAct(cutsceneOverride) || backerRoomIsWhitedOut()) return;
 
     oCamera& eye = camera();
     eye.follow = kind<oPlayer>;

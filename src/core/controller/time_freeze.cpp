@@ -1,6 +1,7 @@
 // A freeze-frame of the whole game, for as long as the controller's freezeFrames says.
 #include "core/controller/phases.h"
 #include "core/core.h"
+#include "core/pause.h"
 #include "player/body.h"
 #include "player/player.h"
 
@@ -44,6 +45,12 @@ void stepTimeFreeze(game_system& self) {
     self.canPause = false;
     if (!self.frozen) freeze(self);
     if (--self.freezeFrames == 0) thaw(self);
+}
+
+void timeFreeze1(Real frames, const Target& target) {
+    if (as<oPlayer>(target.get())) game().globalShader = GLOBAL_SHADER_REVIVE;
+    if (as<player_dead>(target.get())) game().globalShader = GLOBAL_SHADER_DEATH;
+    dramaticZoom(frames, target);
 }
 
 }  // namespace qp
