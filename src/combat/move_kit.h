@@ -12,6 +12,7 @@
 #include "dialogue/cutscene.h"
 #include "enemies/reactions.h"
 #include "gimmicks/gimmick.h"
+#include "player/phases.h"
 #include "player/player.h"
 #include "sound/combat.h"
 #include "sound/common.h"
@@ -70,17 +71,17 @@ inline bool mayBrake(const Player& self) { return !self.forceRun && !self.carrie
 inline bool isCoasting(const Player& self) { return !self.forceRun && self.momentumFrames <= 0; }
 inline bool holdsBack(const Player& self) { return self.heldX() == -self.facingDir; }
 
+// Her side sensors lie 4 px inside her, so it takes one more to reach a wall that she is up against.
+inline bool touchesWallAhead(const Player& self) {
+    constexpr Real reach = 5;
+    return PlayerSensorIsColliding(self, self.facingDir > 0 ? SENSOR_RIGHT : SENSOR_LEFT, reach * self.facingDir, 0);
+}
 // A knockback that goes the way she is moving, even when that is backwards.
 inline Real alongMotion(const Player& self, Real push) {
     return sign(self.velX + self.addlX) == -self.facingDir ? -push : push;
 }
 
-// Slows a speed, and stops it once it is below `rest`.
-inline void damp(Real& speed, Real factor, Real rest) {
-    speed *= factor;
-    if (abs(speed) < rest) speed = 0;
-}
-// The same, but `rest` itself stops too.
+// As damp, but `rest` itself stops too.
 inline void dampThrough(Real& speed, Real factor, Real rest) {
     speed *= factor;
     if (abs(speed) <= rest) speed = 0;

@@ -77,6 +77,8 @@ struct NodeSpray {
     Real minX, maxX, minY, maxY;
 };
 void scatterLostNodes(const Player& self, Real count, const NodeSpray& spray);
+// What a move of the hyper form costs in a stage. She pays as much of it as she has.
+void payHyperNodes(Player& self, Real cost);
 
 inline constexpr Real slopeCheckerOffset = 8;  // from her middle to the sensors on either side
 // Puts the sensors on her box.
@@ -96,10 +98,10 @@ void creep(Real& coordinate, int direction, int limit, Condition goOn) {
     for (int steps = 0; steps < limit && goOn(); ++steps) coordinate += direction;
 }
 
-// Slows a speed, and stops it once it is below a pixel a frame.
-inline void damp(Real& speed, Real factor) {
+// Slows a speed, and stops it once it is below `rest`.
+inline void damp(Real& speed, Real factor, Real rest = 1) {
     speed *= factor;
-    if (abs(speed) < 1) speed = 0;
+    if (abs(speed) < rest) speed = 0;
 }
 
 // To the next whole pixel away from 0, and to no more than anything of hers moves in a frame.

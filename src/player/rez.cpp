@@ -23,9 +23,9 @@ void crossSparks(const Player& self, Real angle) {
 
 // --- The hyper form ---
 
-void burnNode(Player& self) {
-    constexpr Real lowNodes = 40;
+constexpr Real lowNodes = 40;
 
+void burnNode(Player& self) {
     --score().lvlMaxNodes;
     if (self.nodes-- < lowNodes || self.nodes >= lowNodes || self.hyperNodeWarningCD > 0) return;
     self.hyperNodeWarningCD = 75;
@@ -225,6 +225,14 @@ bool checkHyperForm(Player& self) {
     self.elapsedATKFrames = 0;
     self.attackScript = EXATK_Transform;
     return true;
+}
+
+void payHyperNodes(Player& self, Real cost) {
+    if (game().roomType != ROOM_TYPE_STAGE) return;
+    self.nodes = max(self.nodes - cost, 0);
+    playSound(snEXNodeCost);
+    if (self.nodes <= lowNodes) restartSound(snEXNodeWarning);
+    scatterLostNodes(self, cost, {.minX = 10, .maxX = 20, .minY = 10, .maxY = 20});
 }
 
 void showHyperAura(Player& self) {

@@ -31,6 +31,17 @@ TEST(MeteorSpin, DivesRollsThroughEnemiesBouncesOffWallsAndBrakes) {
     EXPECT_EQ(dojo.finishMove(), 3 + 11) << "21 x 0.9 ^ 11 is below a walk";
 }
 
+TEST(MeteorSpin, BouncesOffAWallOnTheLeftToo) {
+    Dojo dojo;
+    dojo.pyxa.downJumpUnlock = true;
+    dojo.pyxa.face(-1);
+    dojo.lift(150);
+    diveFromTheAir(dojo);
+    dojo.runUntil([&] { return dojo.pyxa.velX < 0; });
+    dojo.runUntil([&] { return dojo.pyxa.velX > 0; }, 60);
+    EXPECT_TRUE(dojo.isIn(SPATK_MeteorSpin));
+}
+
 TEST(MeteorSpin, ADiveBouncesOffWhatItHitsAndADashBurstsInAnyDirection) {
     Dojo dojo;
     dojo.pyxa.downJumpUnlock = true;

@@ -156,8 +156,7 @@ void ram(Player& self, Sprite ball) {
 }
 
 void bounceOffWall(Player& self) {
-    const Sensor front = self.facingDir > 0 ? SENSOR_RIGHT : SENSOR_LEFT;
-    if (self.downJumpFall || self.atCeil || !PlayerSensorIsColliding(self, front, 4 * self.facingDir, 0)) return;
+    if (self.downJumpFall || self.atCeil || !touchesWallAhead(self)) return;
 
     playSound(snSpinImpact, {.gain = 0.3, .pitch = 1.75});
     clearEnemiesHit(self);

@@ -82,7 +82,7 @@ void becomeHyper(Player& self) {
 
     for (const Sound sound : {snAEGThunder, snExceedRoar, snExceedRiff}) playSound(sound);
     screenShake(30, 20, 90);
-    screenFlash();
+    screenFlash(true);  // or the hitstop of her strikes would hold it as a grey veil
     fx_general& pillar = createEffect(self.x, self.y, self.depth + 1, sLightPillar, {.follow = self, .scaleY = 15});
     pillar.loops = true;
     pillar.loopsLeft = 20;

@@ -176,19 +176,6 @@ void holdBeamStance(Player& self) {
     self.attackSound = {};
 }
 
-void payNodes(Player& self) {
-    constexpr int cost = 50, fewNodes = 40;
-
-    if (game().roomType != ROOM_TYPE_STAGE) return;
-    self.nodes = max(self.nodes - cost, 0);
-    playSound(snEXNodeCost);
-    if (self.nodes <= fewNodes) restartSound(snEXNodeWarning);
-    for (int i = 0; i < cost; ++i) {
-        const Real speed = choose({-1, 1}) * randomRange(10, 20);
-        spillNode(self.x, self.y, self.depth - 1, speed, randomRange(-10, -20)).defunct = true;
-    }
-}
-
 // Frames two corners of the screen, whatever the camera does meanwhile.
 struct BreakerCorners : fx_general {
     BreakerCorners() {
@@ -206,15 +193,17 @@ struct BreakerCorners : fx_general {
 };
 
 void showTitleCard(const Player& self) {
+    constexpr Color green{96, 255, 150};
     spawn<BreakerCorners>(self.x, self.y, self.depth - 20);
     dramaticZoom(30, self);
-    displayLevelIntro("STEP EDGE |", "RESONANCE BREAKER |", 120, 1, colors::lime).initDelay = 0;
+    displayLevelIntro("STEP EDGE |", "RESONANCE BREAKER |", 120, 1, green).initDelay = 0;
 }
 
 void startBeam(Player& self, const Beam& beam) {
+    constexpr Real hyperCost = 50;
     if (!any<fxSpeedLines>()) createEffectSpeedLines(self, 300, false);
     if (self.hyperForm()) {
-        payNodes(self);
+        payHyperNodes(self, hyperCost);
     } else {
         unlockAchievement("RZBREAKER");
         stopSound(snRZBreakerScream2);

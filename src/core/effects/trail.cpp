@@ -17,7 +17,8 @@ ShaderColor dodgeColor(const Player& pyxa) {
 
 // While time stands, her afterimages stand too, and trace her whole path above the tint.
 void keepUpWith(fx_trail& self, const Player& pyxa) {
-    self.guiDraw = pyxa.hitstopIgnore || pyxa.timeStopped;
+    // With no tint to rise above, they stay behind her.
+    self.guiDraw = pyxa.timeStopped || (pyxa.hitstopIgnore && screenIsShaded());
     self.hitstopIgnore = pyxa.hitstopIgnore && !pyxa.timeStopped;
     if (pyxa.timeStopped && isTinted(self)) self.shader.color = dodgeColor(pyxa);
     if (globals().optimized) self.shader = shaders::none;

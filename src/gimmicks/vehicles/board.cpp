@@ -130,9 +130,7 @@ void roll(Player& self) {
 }
 
 void scrapeWall(Player& self) {
-    constexpr Real reach = 5;  // her sensors lie 4 px inside her
-    const Sensor front = self.facingDir > 0 ? SENSOR_RIGHT : SENSOR_LEFT;
-    if (self.slopeAngle > 0 || !PlayerSensorIsColliding(self, front, reach * self.facingDir, 0)) return;
+    if (self.slopeAngle > 0 || !touchesWallAhead(self)) return;
     self.velX *= 0.67;
     self.boardSpeed *= 0.67;
 }

@@ -77,20 +77,11 @@ void stopTime(Player& self) {
     }
 }
 
-void payForHyperDodge(Player& self) {
-    constexpr Real cost = 10;
-
-    if (game().roomType != ROOM_TYPE_STAGE) return;
-    self.nodes = max(self.nodes - cost, 0);
-    playSound(snEXNodeCost);
-    if (self.nodes <= 40) restartSound(snEXNodeWarning);
-    scatterLostNodes(self, cost, {.minX = 10, .maxX = 20, .minY = 10, .maxY = 20});
-}
-
 // Longer, but with no counter in it.
 void makeSpecial(Player& self) {
+    constexpr Real hyperCost = 10;
     const bool hyper = self.hyperDodge && self.hyperForm();
-    if (hyper) payForHyperDodge(self);
+    if (hyper) payHyperNodes(self, hyperCost);
     globals().hitstopFrames = hyper ? 90 : 180;
     self.maxTimestopFrames = self.baseMaxTimestopFrames;
     self.dashDodge = self.hyperDodge = self.forceSpecDodge = self.forceDodgeCheck = false;
