@@ -11,8 +11,10 @@ constexpr int normalFrameRate = 60;
 
 void setGameSpeed(int index) {
     globals().gameSpeedArrIdx = clamp(index, 0, static_cast<int>(gameSpeedArray.size()) - 1);
-    globals().gameSpeed = gameSpeedArray[globals().gameSpeedArrIdx];
+    globals().gameSpeed = getGameSpeedRatio();
 }
+
+Real getGameSpeedRatio() { return gameSpeedArray[globals().gameSpeedArrIdx]; }
 
 void setGameSpeedToCurrent() {
     setGameSpeed(globals().gameSpeedArrIdx);

@@ -64,6 +64,8 @@ inline constexpr std::array<std::string_view, 5> gameSpeedArrayStr{"50% (Slow)",
 // Chooses a speed. The frame rate follows at the next setGameSpeedToCurrent.
 void setGameSpeed(int index);
 void setGameSpeedToCurrent();
+// The chosen factor, whether or not it is applied just now.
+Real getGameSpeedRatio();
 // Normal speed for a menu or a scene; the option stays.
 void resetGameSpeedTemp();
 // Normal speed, and the option too.

@@ -34,7 +34,7 @@
 
 namespace qp {
 
-#define QP_ROOM_ENUMERATOR(name, index) name = index,
+#define QP_ROOM_ENUMERATOR(name, index) name = (index),
 enum class Room : int { QP_ROOMS(QP_ROOM_ENUMERATOR) };
 #undef QP_ROOM_ENUMERATOR
 

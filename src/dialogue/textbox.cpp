@@ -58,9 +58,8 @@ void followPlay(obj_textbox& self) {
 // A scene that has a skip of its own closes the box itself.
 void checkSkip(obj_textbox& self) {
     const bool skippable = self.stop_player_control && !self.is_opening && !cutscene().skipScript;
-    if (skippable && isAlternateGameMode()) {
-        closeTextboxNow();
-    } else if (!skippable || !self.key_start_hold || !self.can_skip) {
+    if (skippable && isAlternateGameMode()) return closeTextboxNow();
+    if (!skippable || !self.key_start_hold || !self.can_skip) {
         self.skip_timer = self.max_skip_timer;
     } else if (self.skip_timer > 0) {
         --self.skip_timer;

@@ -18,7 +18,7 @@ std::vector<std::uint16_t> quadIndices() {
 }
 
 std::array<std::uint8_t, 4> premultiplied(Ink ink) {
-    const auto channel = [&](int value) { return static_cast<std::uint8_t>(value * ink.opacity + 0.5f); };
+    const auto channel = [&](int value) { return static_cast<std::uint8_t>(std::lrint(value * ink.opacity)); };
     return {channel(ink.color.r), channel(ink.color.g), channel(ink.color.b), channel(255)};
 }
 
@@ -32,6 +32,7 @@ Batch::Batch() : vertexBuffer_(gl::makeBuffer()), indexBuffer_(gl::makeBuffer())
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     const auto attribute = [](GLuint index, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
         glVertexAttribPointer(index, 4, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     };
     attribute(0, GL_FLOAT, offsetof(Vertex, x));

@@ -53,9 +53,11 @@ std::vector<Texel> flatColors(const Page& picture) {
         ++tallies.try_emplace(texel.key(), Tally{texel, 0}).first->second.count;
     }
     std::vector<Tally> sorted;
+    sorted.reserve(tallies.size());
     for (const auto& entry : tallies) sorted.push_back(entry.second);
     std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) { return a.count > b.count; });
     std::vector<Texel> colors;
+    colors.reserve(sorted.size());
     for (const Tally& tally : sorted) colors.push_back(tally.texel);
     return colors;
 }

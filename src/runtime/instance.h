@@ -137,6 +137,7 @@ private:
 inline int nearestPixel(double coordinate) {
     constexpr double limit = 1 << 29;
     const double bounded = coordinate > -limit ? (coordinate < limit ? coordinate : limit) : -limit;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the sum is never negative, and lround would be a call
     return static_cast<int>(bounded + limit + 0.5) - static_cast<int>(limit);
 }
 

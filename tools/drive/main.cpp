@@ -3,7 +3,7 @@
 
 #include "drive/run.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace qp::drive;
 
     const auto parsed = parseOptions(argc, argv);
@@ -19,4 +19,7 @@ int main(int argc, char** argv) {
     run.play();
     fmt::print("{}\n", run.report().json());
     return run.succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "qp-drive: %s\n", error.what());
+    return EXIT_FAILURE;
 }

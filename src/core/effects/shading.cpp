@@ -22,6 +22,10 @@ void shadeHardOverlay(const Instance& self, ShaderColor color, bool overScreenSh
     shadeSprite(self, Shader::hardOverlay(color), overScreenShader);
 }
 
+void shadeSpriteTTone(const Instance& self, ShaderColor color, Real strength) {
+    drawSelf(self, screenIsShaded() ? shaders::none : Shader::overlay(color, strength));
+}
+
 void outlineSprite(const Instance& self, ShaderColor color, bool overScreenShader) {
     drawSelf(self, screenIsShaded() && !overScreenShader ? shaders::none : Shader::outline(color));
 }

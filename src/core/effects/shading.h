@@ -34,6 +34,8 @@ inline Shader shadeSetHardOverlay(const Instance& self, ShaderColor color, bool 
 void shadeSprite(const Instance& self, const Shader& shader, bool overScreenShader = false);
 void shadeOverlay(const Instance& self, ShaderColor color, Real strength, bool overScreenShader = false);
 void shadeHardOverlay(const Instance& self, ShaderColor color, bool overScreenShader = false);
+// Tints it even in low-effects mode.
+void shadeSpriteTTone(const Instance& self, ShaderColor color, Real strength);
 // An outline is an aid to seeing, so low-effects mode keeps it.
 void outlineSprite(const Instance& self, ShaderColor color = {0, 1, 1, 1}, bool overScreenShader = false);
 

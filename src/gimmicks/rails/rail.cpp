@@ -25,7 +25,10 @@ void beSolidFromAbove(class_rail& self, const Player& pyxa) {
     if (gapBetween(self, pyxa) > reach) return;
     if (PlayerIsGrinding()) {
         self.solid = true;
-    } else if (isBelow(self, pyxa)) {
+        self.solidTimer = self.maxSolidTimer;
+        return;
+    }
+    if (isBelow(self, pyxa)) {
         self.solid = false;
     } else if (meetsRaised(self, pyxa, 0) || meetsRaised(self, pyxa, -bandBelow)) {
         countDown(self.solidTimer);

@@ -52,7 +52,7 @@ void drawPagedLabel(oMenuPaged& self, int row) {
     std::string label = self.rows()[row].label;
     Real x = plateRight;
     if (isMarked(self, row)) {
-        label = "> " + label;
+        label.insert(0, "> ");
         self.mItemXOff = min(self.mItemXOff + slideSpeed, margin);
         x -= self.mItemXOff;
     }

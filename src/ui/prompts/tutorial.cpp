@@ -10,12 +10,9 @@ namespace {
 using Pages = std::span<const std::string_view>;
 
 constexpr std::string_view dashing[] = {
-    "The dash is the heart of how Pyxa moves. It goes in any direction, it is very fast, and nothing can hurt her "
-    "while it lasts.",
-    "A dash can be canceled into most moves. Canceling means starting the next action before this one has finished, "
-    "so that you never have to wait.",
-    "Dash into an attack, or just before it lands, and strike right away: that is a Resonance Counter, a Resonance "
-    "Strike that costs you nothing but nerve.",
+    "The dash is the heart of how Pyxa moves. It goes anywhere, it is very fast, and nothing can hurt her in it.",
+    "A dash can be canceled into most moves: start the next one before it has finished, and you never have to wait.",
+    "Dash into an attack and strike right away: that is a Resonance Counter, and it costs you nothing but nerve.",
     "Dashes do more than that. Try one on the ground, on a wall, and on anything that looks as if it might react.",
     "Work dashes into everything you do. The more you dash, the better it gets!",
 };

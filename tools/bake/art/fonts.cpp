@@ -79,7 +79,8 @@ Image distanceField(const FT_GlyphSlotRec& slot) {
 
     const Affine toDots = toTexels.inverse() * Affine::shift(field.left + 0.5, field.top + 0.5);
     for (int i = 0; i < std::ssize(squared); ++i) {
-        const Point dot = toDots(Point{1.0 * (i % field.width), 1.0 * (i / field.width)});
+        const int column = i % field.width, row = i / field.width;
+        const Point dot = toDots(Point{1.0 * column, 1.0 * row});
         // The texel's centre is a corner of four dots.
         const int x = std::lround(dot.x), y = std::lround(dot.y);
         const bool isInside = coverAt(bitmap, x - 1, y - 1) + coverAt(bitmap, x, y) > 2 * halfCovered;

@@ -138,8 +138,8 @@ void drawFrame(cairo_t* cairo, const Block& block, int frame) {
 void drawBlock(cairo_t* cairo, const Block& block) {
     write(cairo, block.corner, block.label, 1);
     for (int frame = 0; frame < block.clip.frames; ++frame) {
-        const Point corner{block.corner.x + frame % block.columns * block.cell.x,
-                           block.corner.y + labelHeight + frame / block.columns * block.cell.y};
+        const int column = frame % block.columns, row = frame / block.columns;
+        const Point corner{block.corner.x + column * block.cell.x, block.corner.y + labelHeight + row * block.cell.y};
         cairo_save(cairo);
         cairo_translate(cairo, corner.x, corner.y);
         cairo_scale(cairo, block.zoom, block.zoom);

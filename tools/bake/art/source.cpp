@@ -1,5 +1,7 @@
 #include "bake/art/source.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <pugixml.hpp>
 #include <set>
@@ -35,7 +37,7 @@ public:
             const std::string markup = withInheritedStyle(element);
             std::set<std::string> defined{id};
             const std::string definitions = styles_ + referredToBy(styles_ + markup, defined);
-            parts[id] = {"<defs>" + definitions + "</defs>" + markup, lineAt(element.offset_debug())};
+            parts[id] = {fmt::format("<defs>{}</defs>{}", definitions, markup), lineAt(element.offset_debug())};
         }
         return parts;
     }
@@ -68,7 +70,7 @@ private:
                     if (name.starts_with(inherited)) style += " " + name + "=\"" + attribute.value() + "\"";
                 }
             }
-            if (!style.empty()) markup = "<g" + style + ">" + markup + "</g>";
+            if (!style.empty()) markup = fmt::format("<g{}>{}</g>", style, markup);
         }
         return markup;
     }

@@ -1,5 +1,7 @@
 #include "bake/audio/recipe.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -100,7 +102,7 @@ Words soxEffects(const Words& voice, const Workbench& bench) {
     for (auto word = effects; word != voice.end(); ++word) {
         if (namesEffect(*word) && std::exchange(overdriven, *word == "overdrive")) chain += turnDown;
         if (*word == "decay") {
-            chain += " fade t 0.001" + fadeOut + fadeOut;
+            chain += fmt::format(" fade t 0.001{0}{0}", fadeOut);
         } else if (*word == "swell") {
             chain += " fade h " + std::to_string(seconds * 0.3) + " " + length + " " + std::to_string(seconds * 0.69);
         } else {

@@ -115,11 +115,9 @@ void RouteFollower::keepTrack(const oPlayer& pyxa) {
     const std::size_t before = next_;
     const bool waiting = next_ > 0 && framesOnLeg_ < marked(route_[next_ - 1], "wait").value_or(0);
     const bool settled = pyxa.onGround && pyxa.state == PLAYER_STATE_FREE;
-    if (!std::exchange(joined_, true)) {
-        rejoin(pyxa);
-    } else if (finished() || waiting) {
-        return;
-    } else if (reached(pyxa, next_)) {
+    if (!std::exchange(joined_, true)) return rejoin(pyxa);
+    if (finished() || waiting) return;
+    if (reached(pyxa, next_)) {
         ++next_;
     } else if (settled && (strayFrom(pyxa, next_) > lost || framesOnLeg_ % patience == patience - 1)) {
         rejoin(pyxa);
