@@ -61,7 +61,7 @@ void shotFromTheSky(oPlayer& pyxa) {
     PlayerGimmick_CannonShot(pyxa);
 }
 
-void sonicBoom(trig_sound& trigger) {
+void thunderclap(trig_sound& trigger) {
     trigger.soundTarget = snCannon;
     trigger.playOnce = true;
 }
@@ -130,7 +130,7 @@ const RoomSettings settings{
         {"cityLimits", cityLimits},
 
         {"shotFromTheSky", shotFromTheSky},
-        {"sonicBoom", sonicBoom},
+        {"thunderclap", sonicBoom},
         {"unluckyGuard", unluckyGuard},
         {"parked", parked},
         {"facesLeft", facesLeft},
