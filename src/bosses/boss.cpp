@@ -48,16 +48,6 @@ bool arenaHasOpened(class_attackable& self) { return self.bossArenaActive || are
 
 bool arenaIsOpen(class_attackable& self) { return self.bossArenaActive = inActiveArena(self); }
 
-void runIFrames(class_attackable& self) {
-    self.intangible = self.iFrames > 0;
-    countDown(self.iFrames);
-}
-
-void becomeIntangible(class_attackable& self, Real frames) {
-    self.iFrames = frames;
-    self.intangible = true;
-}
-
 bool ultimateIsDue(const class_attackable& self, const BossRecord& record) {
     constexpr Real desperateAt = 0.33;
     return self.phase >= BOSS_PHASE_TWO && record.ultimateCD <= 0 && self.HP <= desperateAt * self.maxHP;

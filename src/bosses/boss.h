@@ -30,11 +30,6 @@ bool arenaHasOpened(class_attackable& self);
 // ...and this one only while it stands in an arena whose fight is on.
 bool arenaIsOpen(class_attackable& self);
 
-// For every step: it is intangible for as long as iFrames last.
-void runIFrames(class_attackable& self);
-// Makes it intangible now, and for so many frames.
-void becomeIntangible(class_attackable& self, Real frames);
-
 // --- Choosing. A boss chooses a frame before the enemy step would start whatever is left in the slot. ---
 
 inline bool attackIsDue(const class_attackable& self) { return self.attackCD <= 1; }

@@ -17,11 +17,6 @@ void fallWhenStruck(class_attackable& self) {
     if (self.state == ENEMY_STATE_HIT) setGravity(self, 1);
 }
 
-void spendGraceFrames(class_attackable& self) {
-    self.intangible = self.iFrames > 0;
-    countDown(self.iFrames);
-}
-
 void keepUpright(Instance& self) { self.scaleY = self.rotation >= 90 && self.rotation < 270 ? -1 : 1; }
 
 void armBody(class_attackable& self, Sprite shape, Real parryArmor, Real deflectDamage) {

@@ -19,8 +19,6 @@ void makeAirborne(class_attackable& self);
 
 // A flyer stays up while it is free, and falls while it reels from a hit.
 void fallWhenStruck(class_attackable& self);
-// Nothing can touch it until its iFrames have run out.
-void spendGraceFrames(class_attackable& self);
 // For one that turns as a whole: flips it while it points left, so that it is never on its back.
 void keepUpright(Instance& self);
 inline bool isAt(const Instance& self, Real x, Real y) { return self.x == x && self.y == y; }

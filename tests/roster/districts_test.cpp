@@ -91,6 +91,17 @@ TEST(Districts, WhatAnEnemyCarriesGoesWithItEvenWithoutAKO) {
     }
 }
 
+TEST(Phospha, ABladerHeldAtNoHealthByAFinisherLosesItsSawsAtOnce) {
+    SafeStreet street;
+    const Ref<class_attackable> blader = enter("oEnemyBladerP", 200, 100);
+    street.run(10);
+    blader->HP = 0;
+    blader->overkillTime = 60;
+    street.run(2);
+    ASSERT_TRUE(blader);
+    EXPECT_TRUE(all("oSawblade").empty());
+}
+
 TEST(Phospha, AMoleThatDropsBackIsLaunchedAgainAndTakesItsHoleWithItOtherwise) {
     SafeStreet street;
     const Ref<> hole = enter("oMoleHole", 200);

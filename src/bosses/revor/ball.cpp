@@ -1,6 +1,7 @@
 #include "bosses/revor/ball.h"
 
 #include "art/bosses/revor.h"
+#include "bosses/moves.h"
 #include "enemies/enemy.h"
 #include "sound/bosses/revor.h"
 #include "sound/roster/street.h"
@@ -36,8 +37,6 @@ void oRevorBall::create() {
 }
 
 void oRevorBall::step() {
-    constexpr ShaderColor trailYellow{1, 1, 0, 1};
-
     motionSpeed = playIsHalted() ? 0 : baseSpeed;
     if (playIsHalted()) return;
 

@@ -8,8 +8,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor trailCyan{0, 1, 1, 1};
-
 // The blink sprite is a crouch up to this frame, from which he rises.
 constexpr Real risingFrame = 3;
 

@@ -11,8 +11,6 @@ namespace {
 
 using enum oVavezirov::Ball;
 
-constexpr ShaderColor trailOrange{1, 0.5, 0, 1};
-
 // He cannot be hit while he folds or unfolds.
 void showCurl(oVavezirov& self, Real fromFrame) {
     constexpr int stepsPerFrame = 5;

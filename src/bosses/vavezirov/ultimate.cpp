@@ -17,8 +17,6 @@ constexpr int retreatFrame = 454, chargeFrame = 484, beamFrame = 574, rewardFram
 // Frames of the roar sprite.
 constexpr Real fullBreath = 4.8, mouthOpens = 5, fullRoar = 6;
 
-constexpr ShaderColor trailYellow{1, 1, 0, 1};
-
 int sideOfMiddle(const oVavezirov& self) { return self.x <= self.arenaMidX ? 1 : -1; }
 Real angleToMiddle(const oVavezirov& self) { return sideOfMiddle(self) > 0 ? 0 : 180; }
 

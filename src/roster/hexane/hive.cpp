@@ -2,6 +2,7 @@
 
 #include "art/enemies/impacts.h"
 #include "enemies/enemy.h"
+#include "enemies/iframes.h"
 #include "roster/habits.h"
 #include "sound/stage.h"
 
@@ -182,7 +183,7 @@ void oEnemyWasp::step() {
         velY *= drag;
         rotation = 0;
     }
-    spendGraceFrames(*this);
+    runIFrames(*this);
     class_enemy::step();
     keepUpright(*this);
 }

@@ -1,6 +1,7 @@
 #include "art/roster/phospha/mole.h"
 
 #include "enemies/enemy.h"
+#include "enemies/iframes.h"
 #include "roster/habits.h"
 #include "sound/roster/districts.h"
 #include "sound/stage.h"
@@ -144,7 +145,7 @@ void oEnemyMole::step() {
 
     facingDir = 1;
     if (std::exchange(parriedThisFrame, false)) atLeast(velY, 0);
-    spendGraceFrames(*this);
+    runIFrames(*this);
     attackCD = never;
     class_enemy::step();
     if (HP <= 0 || state == ENEMY_STATE_DEAD) return;

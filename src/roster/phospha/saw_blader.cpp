@@ -41,7 +41,8 @@ struct oEnemyBladerP : class_enemy {
     void step() override {
         if (!init || enemyFreezeCheck(*this)) return;
         attackCD = maxAttackCD;
-        turnSaws();
+        // It may hang at 0 HP for a finisher, and its saws must not cut her meanwhile.
+        HP > 0 ? turnSaws() : dropSaws();
         class_enemy::step();
     }
 
@@ -57,7 +58,9 @@ struct oEnemyBladerP : class_enemy {
         sawBladeAng = wrapAngle(sawBladeAng + spinRate * (touching<oDrillZone>(*this) ? paceInRock : 1));
     }
 
-    void onDestroy() override {
+    void onDestroy() override { dropSaws(); }
+
+    void dropSaws() {
         for (const Ref<oSawblade>& saw : sawBladeList) {
             if (saw && HP <= 0) createEffect(saw->x, saw->y, saw->depth, sHitBurst);
             destroy(saw);

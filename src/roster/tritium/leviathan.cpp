@@ -106,6 +106,14 @@ Sprite lookOf(const oEnemyLevi_segment& self) {
     return charging ? sLevi_seg_atk : sLevi_seg;
 }
 
+// At speed the segments trail farther apart than they are long, and the body would come to pieces.
+void drawStretched(oEnemyLevi_segment& self) {
+    constexpr Real mostStretch = 1.6;
+    const Real gap = self.prevSeg ? distanceBetween(self, *self.prevSeg) : 0;
+    ScopedValue length(self.scaleX, self.scaleX * clamp(gap / info(sLevi_seg).width, 1, mostStretch));
+    drawSelf(self);
+}
+
 // --- The head ---
 
 void wake(oEnemyLevi& self) {
@@ -359,7 +367,7 @@ void oEnemyLevi_segment::step() {
 }
 
 void oEnemyLevi_segment::draw() {
-    if (!guiDraw) drawSelf(*this);
+    if (!guiDraw) drawStretched(*this);
 }
 
 void oEnemyLevi_segment::drawScreen() {
