@@ -69,7 +69,8 @@ bool isSecret(const std::string& cell) { return cell == "1" || cell == "true" ||
 // False while there is nothing to write on it.
 bool drawEntryPanel(PanelClock& clock, const ListEntry* entry) {
     clock.frames = entry ? clock.frames + 1 : 0;
-    panel::drawToothedSheet(clock, inRoom(Room::menu) ? 1 : panel::seeThrough);
+    constexpr Real overHub = 0.94;  // any clearer, and the signs of the hub get in among the words
+    panel::drawToothedSheet(clock, inRoom(Room::menu) ? 1 : overHub);
     return entry && panel::drawTitle(clock.frames, "-" + entry->label + "-");
 }
 

@@ -6,6 +6,7 @@
 #include "ui/config.h"
 #include "ui/menu/controls.h"
 #include "ui/menu/pages.h"
+#include "ui/menu/training_menu.h"
 
 namespace qp {
 namespace {
@@ -96,9 +97,12 @@ MenuPage menuAudio() {
 
 // --- Video ---
 
+// The training menu hides the HUD for as long as it is open, and keeps the player's own choice aside.
+bool& hideHUDOption() { return any<oMenuTraining>() ? game().hudVisible : game().hideHUD; }
+
 void resetVideoOptions() {
     setWindowFullscreen(globals().fullscreen = false);
-    game().showFPS = game().hideHUD = false;
+    game().showFPS = hideHUDOption() = false;
     resetWindowSize();
 }
 
@@ -106,7 +110,7 @@ MenuPage menuVideo() {
     return {
         {"FULLSCREEN", row::Toggle{&globals().fullscreen, toggleFullscreen}},
         {"SHOW FPS", row::Toggle{&game().showFPS, toggleFPS}},
-        {"HIDE MAIN HUD", row::Toggle{&game().hideHUD}},
+        {"HIDE MAIN HUD", row::Toggle{&hideHUDOption()}},
         {"DEFAULTS", row::Action{resetVideoOptions}},
         backTo(MENU_PAGE_OPTIONS),
     };

@@ -16,7 +16,7 @@ struct TouchLayout {
     Real ux = 880, uy = 580;   // special
     Real ex = 40, ey = 40;     // pause
     Real enx = 740, eny = 40;  // confirm
-    Real rx = 640, ry = 40;    // confirm, with a picture
+    Real rx = 640, ry = 88;    // confirm, with a picture, clear of the timer
     Real ax = 1000, ay = 40;   // the editor
     Real analog_posx = -42, analog_posy = 232.5;
 

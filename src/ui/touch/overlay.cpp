@@ -11,6 +11,7 @@ namespace {
 constexpr Key stickKey{126}, dragStickKey{93}, settingsKey{92};
 
 constexpr Real buttonWidth = 27, buttonHeight = 29, stickSize = 59, nubSize = 41;
+constexpr Real padSize = 60;  // of the broad areas that pause and confirm
 
 // One that has a picture, and can be dragged in the editor.
 struct Button {
@@ -42,6 +43,13 @@ void layOutStick(const TouchLayout& self) {
     addVirtualKey(stickKey, left, top, whole, whole);
 }
 
+// The pause area stops short of a stick that stands below it, or steering up would pause the game.
+Real pauseHeight(const TouchLayout& self) {
+    const Real size = padSize * self.button_scale, gap = self.analog_posy - self.ey;
+    const bool stickBelow = self.analog_posx < self.ex + size && gap > size / 2;
+    return stickBelow ? min(size, gap) : size;
+}
+
 void layOut(const obj_mobilecontrols& self) {
     const auto area = [&](Key key, Real x, Real y, Real width, Real height) {
         addVirtualKey(key, x, y, width * self.button_scale, height * self.button_scale);
@@ -58,8 +66,8 @@ void layOut(const obj_mobilecontrols& self) {
     for (const Button& button : buttons) area(button.key, self.*button.x, self.*button.y, button.width, button.height);
     area(Key::I, self.yx, self.yy, buttonWidth, buttonHeight);
     area(Key::U, self.ux, self.uy, buttonWidth, buttonHeight);
-    area(Key::Escape, self.ex, self.ey, 60, 60);
-    area(Key::Enter, self.enx, self.eny, 60, 60);
+    area(Key::Enter, self.enx, self.eny, padSize, padSize);
+    addVirtualKey(Key::Escape, self.ex, self.ey, padSize * self.button_scale, pauseHeight(self));
     layOutStick(self);
 }
 
@@ -137,8 +145,16 @@ void drawEditor(const TouchLayout& self) {
     drawSprite(sTouchReset, 0, resetX, resetY, {.scale = 2, .opacity = opacity});
 }
 
+// Its area lies over the HUD, so the picture keeps to the one corner that is free.
+void drawPauseButton(const TouchLayout& self) {
+    const Real right = self.ex + padSize * self.button_scale, bottom = self.ey + pauseHeight(self);
+    const SpriteInfo& picture = info(sTouchPause);
+    const Real scale = self.button_scale / 2;
+    drawSprite(sTouchPause, keyHeld(Key::Escape), right - picture.width * scale,
+               bottom - picture.height * scale, {.scale = scale, .opacity = self.controls_opacity});
+}
+
 void drawControls(const obj_mobilecontrols& self) {
-    constexpr Real pauseX = 5, pauseY = 5;
     const SpriteStyle asButton{.scale = self.button_scale, .opacity = self.controls_opacity};
     const SpriteStyle asStick{.scale = self.analog_scale, .opacity = self.controls_opacity};
     for (const Button& button : buttons) {
@@ -146,7 +162,7 @@ void drawControls(const obj_mobilecontrols& self) {
     }
     drawSprite(sTouchStick, self.joystick_type, self.analog_posx, self.analog_posy, asStick);
     drawSprite(sTouchNub, self.joystick_type, self.analog_center_x, self.analog_center_y, asStick);
-    drawSprite(sTouchPause, keyHeld(Key::Escape), pauseX, pauseY, asButton);
+    drawPauseButton(self);
     drawSprite(sTouchSettings, keyHeld(settingsKey), self.ax, self.ay, asButton);
 }
 
