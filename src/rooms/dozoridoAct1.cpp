@@ -130,7 +130,7 @@ const RoomSettings settings{
         {"cityLimits", cityLimits},
 
         {"shotFromTheSky", shotFromTheSky},
-        {"thunderclap", sonicBoom},
+        {"thunderclap", thunderclap},
         {"unluckyGuard", unluckyGuard},
         {"parked", parked},
         {"facesLeft", facesLeft},
