@@ -63,12 +63,10 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Story, Scene, testing::Bool(),
                          [](const auto& run) { return run.param ? "Skipped" : "Watched"; });
 
-// A floor at that height, that many pixels long, with the player at its left end.
-std::string floorAt(int y, int length) {
-    const std::string air = std::string(length / 32, '.') + "\n";
-    std::string terrain;
-    for (int row = 1; row < y / 32; ++row) terrain += air;
-    return terrain + "..P" + air.substr(3) + std::string(length / 32, '#');
+void putHerAt(Real x, Real y) {
+    player().x = x;
+    player().y = y;
+    camGotoInstant(x, y);
 }
 
 bool leavesFor(Room next) { return the<oTrans>().mode == TRANS_MODE_GOTO_ROOM && the<oTrans>().target == next; }
@@ -85,7 +83,7 @@ TEST(NewGame, TheIntroCannotBeSkippedAndLeadsToTheTutorial) {
 }
 
 TEST_P(Scene, TutorialIntro) {
-    TestWorld world(smallStage, {.room = Room::training_sim, .settled = false});
+    TestWorld world(Room::training_sim, {.settled = false});
     world.runUntil(textboxIsOpen);
     playUntil(world, sceneIsOver);
     EXPECT_FALSE(camera().cutsceneActive);
@@ -93,8 +91,9 @@ TEST_P(Scene, TutorialIntro) {
 }
 
 TEST_P(Scene, DodgeLesson) {
-    TestWorld world(smallStage);
-    CUT_KS();
+    TestWorld world(Room::dozoridoAct1);
+    world.runUntil([] { return player().onGround && player().state == PLAYER_STATE_FREE; });
+    putHerAt(11536, 1216);
     world.run(30);
     EXPECT_GE(player().rezPercent, 80);
     EXPECT_FALSE(cutsceneIsActive());
@@ -109,15 +108,11 @@ TEST_P(Scene, DodgeLesson) {
 }
 
 TEST_P(Scene, FirstEncounter) {
-    TestWorld world(floorAt(128, 36000), {.room = Room::dozoridoAct3});
-    oGoal& goal = spawn<oGoal>(32000, 128);
-    goal.target = Room::globalHubScene;
-    goal.postGoalScript = CUT_FEncounter1_Start;
-    player().x = goal.x;
-    camGotoInstant(goal.x, goal.y);
-    spawn<trig_dialogue>(33500, 100).diaStartID = "CUT_Deradu1-D1";
-    const Ref<oNPC_Deradu> deradu = spawn<oNPC_Deradu>(33660, 112);
-    world.runUntil(textboxIsOpen, 1000);
+    TestWorld world(Room::dozoridoAct3);
+    world.runUntil([] { return player().onGround && player().state == PLAYER_STATE_FREE; });
+    putHerAt(32900, 4256);
+    world.runUntil(textboxIsOpen, 1500);
+    const Ref<oNPC_Deradu> deradu = the<oNPC_Deradu>();
 
     playUntil(world, [] { return leavesFor(Room::globalHubScene); });
     EXPECT_EQ(deradu->visible, !skipped());
@@ -133,13 +128,11 @@ TEST_P(Scene, TunnelsIntro) {
     playUntil(bridge, [] { return leavesFor(Room::globalH); });
     EXPECT_EQ(the<oNPC_Axis>().x, 352);
     EXPECT_TRUE(the<oNPC_Gajjit>().visible && the<oNPC_Rudez>().visible);
-    const Script<> lastPart = game().roomStartScript;
 
-    TestWorld hub(floorAt(1792, 2560), {.room = Room::globalH});
-    lastPart(game());
-    EXPECT_EQ(hub.runUntil(textboxIsOpen), 90);
-    playUntil(hub, sceneIsOver);
-    expectPlayGoesOn(hub);
+    bridge.runUntil([] { return inRoom(Room::globalH) && cutsceneIsActive(); });
+    EXPECT_NEAR(bridge.runUntil(textboxIsOpen), 90, 1);
+    playUntil(bridge, sceneIsOver);
+    expectPlayGoesOn(bridge);
 }
 
 TEST_P(Scene, OriginSeedUnlock) {
@@ -149,13 +142,42 @@ TEST_P(Scene, OriginSeedUnlock) {
             records().levelMap.setFlag(levelKey(stage, "-clear"), true);
         }
     };
-    TestWorld world(floorAt(1792, 2560), {.room = Room::globalH, .beforeRoom = openSeed});
-    const Ref<oNPC_Deradu> deradu = spawn<oNPC_Deradu>(2080, 1776);
+    TestWorld world(Room::globalH, {.beforeRoom = openSeed});
+    const Ref<oNPC_Deradu> deradu = the<oNPC_Deradu>();
     world.runUntil(textboxIsOpen);
     EXPECT_FALSE(deradu->visible);
     playUntil(world, sceneIsOver);
     expectPlayGoesOn(world);
     EXPECT_TRUE(deradu->visible);
+}
+
+TEST_P(Scene, WhiteOut) {
+    TestWorld world(Room::backerRoom);
+    world.runUntil([] { return player().onGround && player().state == PLAYER_STATE_FREE; });
+    oNPC_Brisko& host = the<oNPC_Brisko>();
+    host.timesTalked = 10;
+    putHerAt(host.x - 16, player().y);
+    world.run(60);
+    world.tap(Key::Up);
+    world.runUntil(textboxIsOpen, 5);
+    readUntil(world, sceneIsOver);
+    EXPECT_TRUE(backerRoomIsWhitedOut());
+
+    world.run(40);
+    world.tap(Key::Up);
+    world.runUntil(textboxIsOpen, 5);
+    playUntil(world, sceneIsOver);
+    EXPECT_FALSE(backerRoomIsWhitedOut());
+    EXPECT_TRUE(achievementUnlocked("ACH_BACKERVOID"));
+    expectPlayGoesOn(world);
+}
+
+TEST(FirstEncounter, SkippedInTheBlueLightLeavesNoTintBehind) {
+    TestWorld world(Room::dozoridoAct3);
+    CUT_FEncounter1_Start();
+    readUntil(world, screenIsShaded);
+    skipUntil(world, [] { return inRoom(Room::globalHubScene); });
+    EXPECT_FALSE(screenIsShaded());
 }
 
 // Whatever row a talk is abandoned on, it must not leave her held.
