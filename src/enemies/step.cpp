@@ -10,6 +10,7 @@
 #include "enemies/reactions.h"
 #include "player/player.h"
 #include "sound/common.h"
+#include "ui/hp_bar.h"
 
 namespace qp {
 namespace {
@@ -185,6 +186,15 @@ void finishFrame(class_attackable& self) {
     if (self.criticalFlashTime <= 0) self.criticalFlash = false;
 }
 
+// A boss stands behind the player, but shows in front of her while it reels. Its next step puts it back.
+void liftStruckBoss(class_attackable& self) {
+    const bool boss = self.type == ENEMY_TYPE_BOSS || (self.hpBar && self.hpBar->bossBar);
+    if (!boss || self.layerAbovePlayer || !any<oPlayer>()) return;
+    if (self.parriedThisFrame || self.hitThisFrame || self.stunTime > 0 || self.state == ENEMY_STATE_HIT) {
+        self.depth = player().depth - 10;
+    }
+}
+
 // Looking round costs a pause, whether or not there is anything to see.
 void lookRound(class_attackable& self) {
     const int side = sideOfPlayer(self);
@@ -233,7 +243,8 @@ void EnemyFreeze(class_attackable& self) {
 }
 
 void EnemyStep(class_attackable& self) {
-    if (!self.init || enemyFreezeCheck(self)) return;
+    if (!self.init) return;
+    if (enemyFreezeCheck(self)) return liftStruckBoss(self);
     if (!self.layerAbovePlayer) self.depth = self.ogDepth;
 
     checkHealth(self);
@@ -242,7 +253,9 @@ void EnemyStep(class_attackable& self) {
     updateStun(self);
     fadeWhatOtherStatesLeft(self);
     runState(self);
-    if (!self.isDestroyed()) finishFrame(self);
+    if (self.isDestroyed()) return;
+    finishFrame(self);
+    liftStruckBoss(self);
 }
 
 void EnemyState_Free(class_attackable& self) {

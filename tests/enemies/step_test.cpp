@@ -1,4 +1,5 @@
 #include "enemies/segments.h"
+#include "enemies/wall.h"
 #include "support/fight.h"
 #include "ui/hp_bar.h"
 
@@ -53,6 +54,31 @@ TEST(EnemyStep, StoppedTimeMakesAnEnemyInViewTangible) {
     EXPECT_TRUE(enemyFreezeCheck(near) && enemyFreezeCheck(far));
     EXPECT_TRUE(near.guiDraw && !near.intangible);
     EXPECT_TRUE(!far.guiDraw && far.intangible);
+}
+
+TEST(EnemyStep, ABossShowsInFrontOfThePlayerOnlyWhileItReels) {
+    Street street;
+    PlainEnemy& boss = street.target(200);
+    boss.type = ENEMY_TYPE_BOSS;
+    boss.layerAbovePlayer = false;
+    boss.depth = boss.ogDepth = player().depth + 50;
+
+    globals().hitstopFrames = 4;
+    boss.hitThisFrame = true;
+    street.run();
+    EXPECT_EQ(boss.depth, player().depth - 10);
+    street.run(10);
+    EXPECT_EQ(boss.depth, boss.ogDepth);
+}
+
+TEST(EnemyStep, AnEnemyWallHoldsAnEnemyUp) {
+    Street street;
+    PlainEnemy& enemy = street.target(200);
+    enemy.y -= 150;
+    const auto& wall = spawn<oEnemyWall>(enemy.x, enemy.box().bottom + 40, enemy.depth);
+    street.run(60);
+    EXPECT_TRUE(enemy.onGround);
+    EXPECT_LE(enemy.box().bottom, wall.box().top);
 }
 
 TEST(EnemyStep, FallingOutOfTheRoomIsAKO) {
