@@ -46,7 +46,7 @@ void Textures::tidy() {
     dropStalePages();
     ++frame_;
 
-    constexpr std::size_t budget = 128 << 20;
+    constexpr std::size_t budget = 24 << 20;
     if (swappedBytes_ <= budget) return;
     swapped_.clear();
     swapSources_.clear();
@@ -55,7 +55,7 @@ void Textures::tidy() {
 
 // Those unused for longest go first. What the last frame drew from stays, whatever it costs.
 void Textures::dropStalePages() {
-    constexpr std::size_t budget = 128 << 20;
+    constexpr std::size_t budget = 88 << 20;
     const auto isOlder = [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; };
     while (pageBytes_ > budget) {
         const auto oldest = std::min_element(pages_.begin(), pages_.end(), isOlder);
