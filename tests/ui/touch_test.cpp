@@ -37,12 +37,12 @@ TEST(Touch, ComesWithTheFirstTouchAndActsAsKeys) {
     } cases[] = {{1100, 600, {Key::Z}},    {1200, 500, {Key::X}}, {1250, 400, {Key::C}},
                  {1000, 600, {Key::I}},    {900, 600, {Key::U}},  {650, 100, {Key::Enter}},
                  {200, 365, {Key::Right}}, {90, 365, {}},         {10, 480, {Key::Left, Key::Down}},
- {90, 255, {Key::Up}}};
+                 {90, 255, {Key::Up}}};
     for (const auto& [x, y, keys] : cases) {
         touch(x, y);
         street.run();
-        for (Key key :
-             {Key::Z, Key::X, Key::C, Key::I, Key::U, Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down, Key::Escape}) {
+        for (Key key : {Key::Z, Key::X, Key::C, Key::I, Key::U, Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down,
+                        Key::Escape}) {
             EXPECT_EQ(keyHeld(key), std::count(keys.begin(), keys.end(), key)) << x.value() << ", " << y.value();
         }
         lift(street);

@@ -150,8 +150,8 @@ void drawPauseButton(const TouchLayout& self) {
     const Real right = self.ex + padSize * self.button_scale, bottom = self.ey + pauseHeight(self);
     const SpriteInfo& picture = info(sTouchPause);
     const Real scale = self.button_scale / 2;
-    drawSprite(sTouchPause, keyHeld(Key::Escape), right - picture.width * scale,
-               bottom - picture.height * scale, {.scale = scale, .opacity = self.controls_opacity});
+    drawSprite(sTouchPause, keyHeld(Key::Escape), right - picture.width * scale, bottom - picture.height * scale,
+               {.scale = scale, .opacity = self.controls_opacity});
 }
 
 void drawControls(const obj_mobilecontrols& self) {
