@@ -7,6 +7,7 @@
 #include "stage/pits.h"
 #include "stage/yard.h"
 #include "support/fight.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -29,11 +30,15 @@ TEST(Checkpoint, HealsHerAndIsWhereSheResumesAfterADeath) {
     player().HP = 1;
     yard.walkRightUntil([] { return the<oCheckpoint>().active; });
     EXPECT_EQ(player().HP, player().maxHP);
+    constexpr double oneFrame = 16667;
+    const double reachedAt = the<oLevelTimer>().elapsedFrameTime.value();
+    ASSERT_GT(reachedAt, 10 * oneFrame);
 
     yard.walkRightUntil(any<player_dead>);
     yard.awaitNextRoom();
     EXPECT_EQ(player().x, yard.at('a').x);
     EXPECT_EQ(player().nodes, 100);
+    EXPECT_NEAR(the<oLevelTimer>().elapsedFrameTime.value(), reachedAt, oneFrame);
 }
 
 TEST(Checkpoint, TheBossCheckpointKeepsItsFirstRecordForSkipping) {
