@@ -130,7 +130,7 @@ void drawRowList(oMenuPaged& self, const ListStyle& list) {
         Real x = margin - flyIn(self, row);
         style.opacity *= clamp(min(y - list.top, screenHeight - y) / (listPitch / 2) - 1, 0, 1);
         if (isMarked(self, row)) {
-            label = "> " + label;
+            label.insert(0, "> ");
             self.mItemXOff = min(self.mItemXOff + maxSlide / 3, maxSlide);
             x += self.mItemXOff * slideShown;
             drawPlate(Plate::dark, 0, margin + list.maxWidth + 4, y, self.opacity);
