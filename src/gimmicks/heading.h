@@ -13,7 +13,6 @@ struct Heading {
     bool agreesOnAnAxis(const Heading& other) const { return x == other.x || y == other.y; }
 };
 
-inline Real angleOf(Real x, Real y) { return directionBetween(0, 0, x, y); }
 inline Heading headingOf(Real angle) { return {sign(alongX(1, angle)), sign(alongY(1, angle))}; }
 
 // The way that something is going, push included.

@@ -63,8 +63,7 @@ bool flying(const Player& self) { return self.hyperFlight || self.status == PLAY
 void animateInAir(Player& self) {
     if (self.state == PLAYER_STATE_DASH) {
         self.sprite = airDashPose(self).of(self);
-        if (self.hyperDash && self.hyperDashFX)
-            self.hyperDashFX->rotation = directionBetween(0, 0, self.velX, self.velY);
+        if (self.hyperDash && self.hyperDashFX) self.hyperDashFX->rotation = directionOf(self.velX, self.velY);
     } else if (flying(self)) {
         self.sprite = flightSprite(self);
     } else {

@@ -15,7 +15,7 @@ void oPlayerCursor::step() {
     visible = !gameIsPaused() && (pyxa->heldX() != 0 || pyxa->heldY() != 0);
     if (!visible) return;
 
-    rotation = directionBetween(0, 0, pyxa->heldX(), pyxa->heldY());
+    rotation = directionOf(pyxa->heldX(), pyxa->heldY());
     scaleX = size;
     scaleY = rotation >= 90 && rotation < 270 ? -size : size;
     x = ConvertToGUI_X(pyxa->x + alongX(distance, rotation));

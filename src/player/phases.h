@@ -58,7 +58,7 @@ inline bool momentumIsForward(const Player& self) {
     return self.momentumFrames > 0 && self.velX != 0 && sign(self.storedMomentum) == sign(self.velX);
 }
 
-inline Real dashAngle(const Player& self) { return directionBetween(0, 0, self.dashDirX, self.dashDirY); }
+inline Real dashAngle(const Player& self) { return directionOf(self.dashDirX, self.dashDirY); }
 // Makes the neutral dash that is starting home in on the marked enemy, if it can.
 bool choosePhantomDash(Player& self);
 void flyPhantomDash(Player& self);

@@ -122,8 +122,7 @@ bool meetsTile(const Probe& probe, const TileMap& tiles, int column, int row) {
 }
 
 Real gapBetween(const Box& a, const Box& b) {
-    return distanceBetween(0, 0, max(0, a.left - b.right, b.left - a.right),
-                           max(0, a.top - b.bottom, b.top - a.bottom));
+    return lengthOf(max(0, a.left - b.right, b.left - a.right), max(0, a.top - b.bottom, b.top - a.bottom));
 }
 
 }  // namespace

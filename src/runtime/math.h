@@ -61,6 +61,9 @@ inline Real alongY(Real length, Real direction) { return -length * sinDeg(direct
 // From 0 up to 360; 0 between equal points.
 Real directionBetween(Real fromX, Real fromY, Real toX, Real toY);
 Real distanceBetween(Real fromX, Real fromY, Real toX, Real toY);
+// The same for a vector, such as a speed: where it points (0 if it is none), and how long it is.
+inline Real directionOf(Real x, Real y) { return directionBetween(0, 0, x, y); }
+inline Real lengthOf(Real x, Real y) { return distanceBetween(0, 0, x, y); }
 // The shortest signed turn, from -180 up to 180.
 Real turnBetween(Real from, Real to);
 // From 0 up to 360.

@@ -137,7 +137,7 @@ TEST(OrbitOrb, SwingsHerRoundAndFlingsHerAlongTheTangent) {
 
     field.runUntil([&] { return abs(turnBetween(pyxa.orbitTangent + (pyxa.orbitDir < 0 ? 180 : 0), 45)) < 2; });
     field.tap(jumpKey);
-    EXPECT_EQ(distanceBetween(0, 0, pyxa.velX, pyxa.velY), 16.5);
+    EXPECT_EQ(lengthOf(pyxa.velX, pyxa.velY), 16.5);
     EXPECT_TRUE(pyxa.velX > 10 && pyxa.velY < -10);
     field.expectFree();
 }

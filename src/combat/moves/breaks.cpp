@@ -317,7 +317,7 @@ void BATK_Down(Player& self) {
         if (self.onGround || self.closeToGround) self.velY = min(self.velY, -hopSpeed);
         if (veerToHeld(self) && !self.onGround) {
             createEffect(self.x, self.y + 16, self.depth + 10, sBoostBurst,
-                         {.scale = 0.5, .rotation = directionBetween(0, 0, self.velX, self.velY)});
+                         {.scale = 0.5, .rotation = directionOf(self.velX, self.velY)});
         }
     }
     if (t < breakWindUp) steerSpike(self, 0.95);

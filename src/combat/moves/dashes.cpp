@@ -24,7 +24,7 @@ void SPATK_GrindBoost(Player& self) {
     self.dashCD = self.maxDashCD;
     atLeast(self.windIgnoreFrames, self.grindBoostFrames);
     if (fx_general* aura = self.grindBoostFX.get()) {
-        const Real travel = directionBetween(0, 0, self.velX * self.facingDir, self.velY) * self.facingDir;
+        const Real travel = directionOf(self.velX * self.facingDir, self.velY) * self.facingDir;
         aura->xDir = self.facingDir;
         aura->rotation = PlayerIsGrinding() ? slope : travel;
     }

@@ -104,7 +104,7 @@ void startBurst(Player& self) {
     screenShake(20, 20, 0);
     playSound(snWoosh);
     createEffect(self.x, self.y, self.depth + 10, sBoostBurst,
-                 {.rotation = directionBetween(0, 0, self.downJumpDDX, self.downJumpDDY)});
+                 {.rotation = directionOf(self.downJumpDDX, self.downJumpDDY)});
 }
 
 void holdBurst(Player& self) {

@@ -36,7 +36,7 @@ Real returnAngle(const class_attackable& shot) {
     if (enemy && !enemy->intangible && enemy->visible) {
         return directionBetween(shot.x, shot.y, enemy->box().midX(), enemy->box().midY());
     }
-    return wrapAngle(180 + (shot.motionSpeed != 0 ? shot.motionDir : directionBetween(0, 0, shot.velX, shot.velY)));
+    return wrapAngle(180 + (shot.motionSpeed != 0 ? shot.motionDir : directionOf(shot.velX, shot.velY)));
 }
 
 void reflect(Player& self, class_attackable& shot) {

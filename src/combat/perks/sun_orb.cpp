@@ -264,7 +264,7 @@ void oSolarSting::step() {
         burnWhileHeld(*this);
     }
     scaleX = scaleY = coeff * size;
-    rotation = directionBetween(0, 0, xDir, yDir);
+    rotation = directionOf(xDir, yDir);
 }
 
 void oSolarSting::draw() { drawSelf(*this); }
@@ -287,7 +287,7 @@ void oSolarSting_Fireball::step() {
     if (--duration <= 0 || (target && !target->intangible)) return blowUp(*this);
     x += xDir * baseSpeed;
     y += yDir * baseSpeed;
-    rotation = directionBetween(0, 0, xDir, yDir);
+    rotation = directionOf(xDir, yDir);
 }
 
 void oSolarSting_Fireball::draw() { drawSelf(*this); }

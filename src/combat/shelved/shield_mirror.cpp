@@ -40,7 +40,7 @@ void raiseMirror(Player& self) {
     oPlayerMirror& mirror = spawn<oPlayerMirror>(self.x, self.y, self.depth - 1);
     mirror.dirX = aimX;
     mirror.dirY = aimY;
-    mirror.rotation = directionBetween(0, 0, aimX, aimY);
+    mirror.rotation = directionOf(aimX, aimY);
 
     self.zeroHorzDir = self.facingDir;
     self.hasControl = false;
@@ -171,7 +171,7 @@ void oPlayerMirror::step() {
     x = owner->x;
     y = owner->y;
     if (owner->fullRez()) mirrorArmor = 20;
-    rotation = wrapAngle(rotation + turnBetween(rotation, directionBetween(0, 0, dirX, dirY)) / 3);
+    rotation = wrapAngle(rotation + turnBetween(rotation, directionOf(dirX, dirY)) / 3);
     scaleY = rotation >= 90 && rotation < 270 ? -1 : 1;
     if (frames == 0) slideIn(*this);
     if (endMirror && visible) {

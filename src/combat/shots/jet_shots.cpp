@@ -22,7 +22,7 @@ bool mustWait(PlayerShot& self) {
 void advance(PlayerShot& self) {
     self.x += self.velX;
     self.y += self.velY;
-    if (self.velX != 0 || self.velY != 0) self.rotation = directionBetween(0, 0, self.velX, self.velY);
+    if (self.velX != 0 || self.velY != 0) self.rotation = directionOf(self.velX, self.velY);
     ++self.frames;
 }
 

@@ -19,7 +19,7 @@ constexpr Real warningFrames = 30;
 constexpr std::array diagonals{45, 135, 225, 315};
 
 bool isPlain(const oComboBomb& self) { return self.config == BombConfig::Plain; }
-Real courseOf(const oComboBomb& self) { return angleOf(self.velX, self.velY); }
+Real courseOf(const oComboBomb& self) { return directionOf(self.velX, self.velY); }
 
 Sprite idleSpriteOf(BombConfig config) {
     constexpr std::array sprites{sComboBomb, sComboBombLaser, sComboBombSpread, sComboBombNode};

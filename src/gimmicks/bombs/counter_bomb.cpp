@@ -25,7 +25,7 @@ void pinTo(oText& label, const Instance& bomb) {
 }
 
 void spinAlong(Instance& self, Real velX, Real velY) {
-    if (velX != 0 && velY != 0) self.rotation = angleOf(velX, velY);
+    if (velX != 0 && velY != 0) self.rotation = directionOf(velX, velY);
     self.rotation -= velX;
 }
 

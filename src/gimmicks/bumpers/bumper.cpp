@@ -78,14 +78,14 @@ void bounce(oBumper& self, Player& pyxa) {
     pyxa.repeatAttacks = 0;
     pyxa.dAirBoost = true;
     self.shakeFrames = 7;
-    createEffect(self.x, self.y, self.depth - 10, sBumperBurst, {.scale = 3, .rotation = angleOf(way.x, way.y)});
+    createEffect(self.x, self.y, self.depth - 10, sBumperBurst, {.scale = 3, .rotation = directionOf(way.x, way.y)});
     if (pyxa.breakAttack || pyxa.attackScript == UATK_ResonanceBreaker) return;
 
     keepMomentum(pyxa);
     breakOffMove(pyxa);
     throwOff(pyxa, way, self.bumpSpeed, held);
     startSquashStretch(pyxa, {0.9, 0.9, way.x, way.y, 0.5, 1.1, 1.1, 0.75});
-    effectOn(pyxa, sBumperBurst, {.rotation = angleOf(pyxa.velX + pyxa.addlX, pyxa.velY + pyxa.addlY)});
+    effectOn(pyxa, sBumperBurst, {.rotation = directionOf(pyxa.velX + pyxa.addlX, pyxa.velY + pyxa.addlY)});
 }
 
 // --- The block ---

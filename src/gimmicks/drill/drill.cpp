@@ -107,7 +107,7 @@ void faceDrill(Player& self) {
     }
     headAlong(self, self.drillDirX);
     if (self.drillDirX != 0) self.forceDir = self.facingDir;
-    self.drillAngleTo = angleOf(self.drillDirX, self.drillDirY);
+    self.drillAngleTo = directionOf(self.drillDirX, self.drillDirY);
 }
 
 // --- Break mode ---

@@ -21,7 +21,7 @@ void breakOut(Player& self, Real speed) {
 
     playSound(snWooshBreak2);
     playSound(snSOMDrill, {.pitch = 1.67});
-    effectOn(self, sDashBurst, {.rotation = angleOf(self.velX, self.velY)});
+    effectOn(self, sDashBurst, {.rotation = directionOf(self.velX, self.velY)});
     createEffectDebris(self.x, self.y, self.depth - 10, sDebrisRock, 20,
                        {.minVelX = 0.5 * self.velX - 5,
                         .maxVelX = 1.5 * self.velX + 5,
@@ -35,7 +35,7 @@ void bendDown(Player& self) {
     self.drillBoostFrames = 0;
     if (abs(self.drillDirY) >= steepest) return;
     self.drillDirY += bend;
-    self.drillAngle = self.drillAngleTo = angleOf(self.drillDirX, self.drillDirY);
+    self.drillAngle = self.drillAngleTo = directionOf(self.drillDirX, self.drillDirY);
 }
 
 void leaveWake(const Player& self) {

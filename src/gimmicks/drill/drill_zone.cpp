@@ -31,7 +31,7 @@ void startDrilling(Player& pyxa) {
     }
     pyxa.drillDirXTo = pyxa.drillDirX;
     pyxa.drillDirYTo = pyxa.drillDirY;
-    pyxa.drillAngle = pyxa.drillAngleTo = angleOf(pyxa.drillDirX, pyxa.drillDirY);
+    pyxa.drillAngle = pyxa.drillAngleTo = directionOf(pyxa.drillDirX, pyxa.drillDirY);
     pyxa.drillBreakLeewayFrames = 5;
     if (pyxa.momentumFrames > 0) pyxa.drillMomentum = true;
     if (holdsBreakButton(pyxa)) pyxa.drillBreak = true;

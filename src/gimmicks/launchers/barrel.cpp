@@ -48,7 +48,7 @@ void Barrel::aimByKeys(bool aimable) {
     if (aimable && (heldX() != 0 || heldY() != 0)) {
         xDir = heldX();
         yDir = heldY();
-        rotation = angleOf(xDir, yDir);
+        rotation = directionOf(xDir, yDir);
     } else {
         aimByAngle();
     }

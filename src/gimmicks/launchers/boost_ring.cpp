@@ -60,7 +60,7 @@ void turnFlight(const oBoostRing& self, Player& pyxa) {
     hang(pyxa, 10);
     snapToMiddle(self, pyxa);
     if (inGimmick(pyxa, PlayerGimmick_RailCannonShot) && pyxa.cannonShotFX) {
-        pyxa.cannonShotFX->rotation = angleOf(self.xDir, self.yDir);
+        pyxa.cannonShotFX->rotation = directionOf(self.xDir, self.yDir);
     }
     if (inGimmick(pyxa, PlayerGimmick_GigaBounce)) atLeast(pyxa.cannonShotSpeed, 15);
 }

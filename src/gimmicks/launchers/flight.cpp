@@ -6,7 +6,7 @@
 namespace qp {
 namespace {
 
-Real flightAngle(const Player& self) { return angleOf(self.cannonDirX, self.cannonDirY); }
+Real flightAngle(const Player& self) { return directionOf(self.cannonDirX, self.cannonDirY); }
 
 void beAProjectile(Player& self, const Pose& pose, Real lockFrames, Real windlessFrames) {
     self.opacity = 1;
@@ -88,7 +88,7 @@ void slam(Player& self, Real share) {
     PlayerFreeze();
     self.addlX = self.cannonColX * speed * share;
     self.addlY = self.cannonColY == 0 ? -0.67 * speed : self.cannonColY * speed * share;
-    launchBurst(self, self.x, self.y, 3, angleOf(self.cannonColX, self.cannonColY));
+    launchBurst(self, self.x, self.y, 3, directionOf(self.cannonColX, self.cannonColY));
     endGimmick(self);
 }
 
@@ -172,7 +172,7 @@ void PlayerGimmick_RailCannonShot(Player& self) {
     self.addlX = self.addlY = 0;
     hang(self, 5);
 
-    self.rotation = angleOf(sign(self.velX), sign(self.velY));
+    self.rotation = directionOf(sign(self.velX), sign(self.velY));
     smashInPassing(self, sHitMaskBody);
     self.rotation = 0;
     if (self.cannonShotFX) self.cannonShotFX->loopsLeft = 2;

@@ -297,7 +297,7 @@ struct oBoardBreakTornado : oJetShot {
 
     void step() override {
         if (dC) scaleX = scaleY = 2;
-        if (frames % 5 == 0) launchBurst(*this, x, y, 1, angleOf(velX, velY));
+        if (frames % 5 == 0) launchBurst(*this, x, y, 1, directionOf(velX, velY));
         oJetShot::step();
     }
 };

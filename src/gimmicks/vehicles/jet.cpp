@@ -46,7 +46,7 @@ void boost(Player& self) {
     self.jetBoostHorz = self.heldX() == 0 && self.heldY() == 0 ? self.facingDir : self.heldX();
     self.jetCommitFrames = 3;
 
-    const Real angle = angleOf(self.jetBoostHorz, self.jetBoostVert);
+    const Real angle = directionOf(self.jetBoostHorz, self.jetBoostVert);
     screenShake(20, 10, angle);
     effectOn(self, sBoostBurst, {.rotation = angle});
     spendAllDashes(self);

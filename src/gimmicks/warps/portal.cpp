@@ -44,8 +44,8 @@ void rememberMotion(Player& pyxa) {
     pyxa.portalVY = pyxa.velY;
     pyxa.portalAX = pyxa.addlX;
     pyxa.portalAY = pyxa.addlY;
-    pyxa.portalVelocity = distanceBetween(0, 0, pyxa.velX, pyxa.velY);
-    pyxa.portalImpulse = distanceBetween(0, 0, pyxa.addlX, pyxa.addlY);
+    pyxa.portalVelocity = lengthOf(pyxa.velX, pyxa.velY);
+    pyxa.portalImpulse = lengthOf(pyxa.addlX, pyxa.addlY);
     debugLog(fmt::format("Going into portal: {} | {} | {} | {}", pyxa.velX, pyxa.velY, pyxa.addlX, pyxa.addlY));
     debugLog(fmt::format("Angular vel & impulse: {} | {}", pyxa.portalVelocity, pyxa.portalImpulse));
     if (pyxa.state != PLAYER_STATE_DASH) return;

@@ -126,7 +126,7 @@ void offerSteering(Player& pyxa) {
 
 void hold(oDashzone& self, Player& pyxa, Real speed, const Pose& pose) {
     self.solid = false;
-    if (!self.active) effectOn(pyxa, sDashBurst, {.rotation = angleOf(pyxa.velX, pyxa.velY)});
+    if (!self.active) effectOn(pyxa, sDashBurst, {.rotation = directionOf(pyxa.velX, pyxa.velY)});
     self.active = true;
 
     commitToDash(pyxa, speed);

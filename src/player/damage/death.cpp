@@ -75,8 +75,7 @@ void fly(player_dead& self) {
     if (stepX != 0) self.scaleX = sign(stepX);
     self.rotation -= 3 * stepX;
     if (++self.curFrames % 2 == 0) {
-        createEffect(self.x, self.y, self.depth + 10, sPuff,
-                     {.scale = 0.75, .rotation = directionBetween(0, 0, stepX, stepY)});
+        createEffect(self.x, self.y, self.depth + 10, sPuff, {.scale = 0.75, .rotation = directionOf(stepX, stepY)});
     }
 }
 

@@ -88,7 +88,7 @@ Blow weighBlow(Player& self, const class_attackable& hazard) {
 }
 
 void showBlow(const Player& self, const Blow& blow, int side) {
-    const Real angle = directionBetween(0, 0, blow.knockback * side, -blow.knockback);
+    const Real angle = directionOf(blow.knockback * side, -blow.knockback);
     effectOn(self, sImpact);
     effectOn(self, sSlash, {.scale = 2 * blow.damage, .rotation = angle});
     effectOn(self, sSlash, {.scale = blow.damage, .rotation = angle + 90});

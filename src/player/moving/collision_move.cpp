@@ -40,9 +40,8 @@ void showSpeedStreak(const Player& self, Real stepX, Real stepY) {
     if (self.state == PLAYER_STATE_DASH || self.state == PLAYER_STATE_ATTACK) return;
     if (self.gravTimer > 0 || !everyNth(self, 12)) return;
     if (abs(stepX) <= 1.15 * self.walkSpeed && abs(stepY) <= 1.15 * self.terminalVel) return;
-    createEffect(
-        self.x, self.y, self.depth - 20, sPuff,
-        {.scale = max(abs(stepX), abs(stepY)) >= maxStep ? 1 : 0.5, .rotation = directionBetween(0, 0, stepX, stepY)});
+    createEffect(self.x, self.y, self.depth - 20, sPuff,
+                 {.scale = max(abs(stepX), abs(stepY)) >= maxStep ? 1 : 0.5, .rotation = directionOf(stepX, stepY)});
 }
 
 // How far up a step or a slope, or down under a corner that her head has caught, she must go to get past.

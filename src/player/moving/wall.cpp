@@ -224,7 +224,7 @@ void jumpOffWall(Player& self) {
     self.state = PLAYER_STATE_WALLJUMP;
     leaveAfterimage(self, tints::leap, 10);
     restartSound(snJump);
-    effectOn(self, sPuff, {.scale = 0.5, .rotation = directionBetween(0, 0, self.addlX, self.velY)});
+    effectOn(self, sPuff, {.scale = 0.5, .rotation = directionOf(self.addlX, self.velY)});
 }
 
 void flyFromWall(Player& self) {
