@@ -18,7 +18,7 @@ struct IncomingHit {
         KBX *= factor;
         KBY *= factor;
     }
-    Real direction() const { return directionBetween(0, 0, KBX, KBY); }
+    Real direction() const { return directionOf(KBX, KBY); }
 };
 
 // Parries the target's attack if the hit can, fills its meter, and stuns it if that is full.

@@ -172,7 +172,7 @@ void EnemyDamagedFX(class_attackable& self, Real damage, Real knockbackX, Real k
             {.damage = damage,
              .KBX = knockbackX,
              .KBY = knockbackY,
-             .angle = directionBetween(0, 0, knockbackX, knockbackY),
+             .angle = directionOf(knockbackX, knockbackY),
              .overlap = overlapOf(box, pyxa->box()),
              .anchorX = nearSide(box, *pyxa),
              .anchorY = herHeight(box, *pyxa),

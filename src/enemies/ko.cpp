@@ -15,7 +15,7 @@ namespace {
 constexpr Real bodySpeedLimit = 24;
 
 Real fasterOf(Real velX, Real velY) { return max(abs(velX), abs(velY)); }
-Real headingOf(const enemy_dead& body) { return directionBetween(0, 0, body.velX, body.velY); }
+Real courseOf(const enemy_dead& body) { return directionOf(body.velX, body.velY); }
 
 void launch(enemy_dead& body, const class_attackable& from, Real velX, Real velY) {
     body.velX = velX;
@@ -29,7 +29,7 @@ void launch(enemy_dead& body, const class_attackable& from, Real velX, Real velY
 bool showLaunch(const enemy_dead& body) {
     constexpr Real wooshSpeed = 20;
     if (fasterOf(body.velX, body.velY) < wooshSpeed) return false;
-    createEffect(body.x, body.y, body.depth, sKnockbackBurst, {.rotation = headingOf(body)});
+    createEffect(body.x, body.y, body.depth, sKnockbackBurst, {.rotation = courseOf(body)});
     return true;
 }
 
@@ -119,7 +119,7 @@ void fly(enemy_dead& self) {
     for (Real* speed : {&self.tVelX, &self.tVelY}) {
         if (abs(*speed) > bodySpeedLimit) *speed = sign(*speed) * max(abs(*speed) * 0.8, bodySpeedLimit);
     }
-    if (extraMoves > 0) leaveSpeedPuff(self, headingOf(self), 0.75);
+    if (extraMoves > 0) leaveSpeedPuff(self, courseOf(self), 0.75);
     for (int i = 0; i < extraMoves && !self.isDestroyed(); ++i) KOCollisionMove(self);
 }
 
@@ -128,10 +128,10 @@ void spin(enemy_dead& self) {
     self.scaleX = self.velX < 0 ? -self.size : self.size;
     self.scaleY = self.size;
     ++self.frames;
-    if (self.velX != 0 && self.velY != 0) self.angle = headingOf(self);
+    if (self.velX != 0 && self.velY != 0) self.angle = courseOf(self);
     self.angle -= self.velX + self.velY;
     if (self.trails && self.frames % 3 == 0 && fasterOf(self.velX, self.velY) >= 5) {
-        leaveSpeedPuff(self, headingOf(self), 0.75);
+        leaveSpeedPuff(self, courseOf(self), 0.75);
     }
 }
 

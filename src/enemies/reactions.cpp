@@ -260,7 +260,7 @@ Real pushOf(Real knockback) { return abs(knockback) <= 2 ? sign(knockback) * flo
 Real knockbackSpeed(const class_attackable& self) { return max(abs(self.knockbackX), abs(self.knockbackY)); }
 
 Real travelDirection(const class_attackable& self) {
-    return directionBetween(0, 0, self.knockbackX + self.velX, self.knockbackY + self.velY);
+    return directionOf(self.knockbackX + self.velX, self.knockbackY + self.velY);
 }
 
 void leaveFlightPuff(const class_attackable& self) {

@@ -73,7 +73,7 @@ void EATK_MoleExist(class_enemy& self) {
 void drillOn(oEnemyMole& self) {
     self.velX = self.addlX = self.knockbackX = 0;
     if (self.velY < 0) self.velY *= 0.95;
-    self.rotation = directionBetween(0, 0, 0, self.velY);
+    self.rotation = directionOf(0, self.velY);
 }
 
 void dropBackIn(oEnemyMole& self) {

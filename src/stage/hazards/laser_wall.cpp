@@ -32,7 +32,7 @@ protected:
         pyxa.dashCD = min(pyxa.dashCD, pyxa.maxDashCD / 2);
         playSound(snBoost);
         createEffect(burstX, pyxa.y, pyxa.depth - 10, sBoostBurst,
-                     {.rotation = directionBetween(0, 0, pyxa.dashDirX, pyxa.dashDirY)});
+                     {.rotation = directionOf(pyxa.dashDirX, pyxa.dashDirY)});
     }
 
     void burnEnemy() const {

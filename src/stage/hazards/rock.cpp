@@ -38,7 +38,7 @@ struct oROCK : class_hazard {
         active = active || playerIsBelow();
 
         const Real across = velX + addlX, down = velY + addlY;
-        if (across != 0 && down != 0) rotation = directionBetween(0, 0, across, down);
+        if (across != 0 && down != 0) rotation = directionOf(across, down);
         rotation -= velX / 2;
         const bool landed = frames > 5 && (velY <= 1 || CollisionCheck(*this, x + across, y + down));
         // Her hurtbox lies inside her body, so a falling rock is given one more frame to reach it.

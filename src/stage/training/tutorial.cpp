@@ -176,7 +176,7 @@ void oTutCrate::create() {
 void oTutCrate::step() {
     if (inHitstop()) return;
     HP = 500;
-    rotation = directionBetween(0, 0, attackDirX, attackDirY);
+    rotation = directionOf(attackDirX, attackDirY);
 
     const bool hit = std::exchange(hitThisFrame, false) || state == ENEMY_STATE_HIT;
     if (!active && hit) {

@@ -30,7 +30,7 @@ void shoot(const class_enemy& self) {
     constexpr Real muzzleX = 80, muzzleY = 35.2, speed = 13;
     const Real drop = self.attackSprite == sEnemyHeli_fireDown ? 7 : 0;
     ShootBullet(self, self.x + self.facingDir * muzzleX, self.y + muzzleY, sBullet,
-                directionBetween(0, 0, 10 * self.facingDir, drop), speed, 1, self.depth + 4);
+                directionOf(10 * self.facingDir, drop), speed, 1, self.depth + 4);
 }
 
 // The animation runs the gun out and then back in, and the burst falls in between.

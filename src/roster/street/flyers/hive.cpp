@@ -97,7 +97,7 @@ void tumble(oHiveDead& self) {
     constexpr ShaderColor amber{1, 0.6, 0.1, 1};
 
     if (self.frames > longestFlight) self.done = true;
-    if (self.velX != 0 && self.velY != 0) self.rotation = directionBetween(0, 0, self.velX, self.velY);
+    if (self.velX != 0 && self.velY != 0) self.rotation = directionOf(self.velX, self.velY);
     self.rotation -= self.velX;
 
     self.velY += self.grav;

@@ -19,7 +19,7 @@ void blowBubble(const class_enemy& self) {
     const Real front = across == 0 ? self.x : facing > 0 ? self.box().right : self.box().left;
 
     auto& bubble = spawn<oBubble>(front + clearance * across, self.y + down * drawnWidth(self), self.depth - 10);
-    bubble.motionDir = directionBetween(0, 0, across, down);
+    bubble.motionDir = directionOf(across, down);
     bubble.motionSpeed = bubble.baseSpeed = 3;
 }
 
