@@ -250,7 +250,7 @@ Instance* offScreenKO(Instance& self, bool isPlayer) {
                                       clamp(ConvertToGUI_Y(self.y), 0, screenHeight), self.depth);
     burst.active = true;
     if (isPlayer) burst.sprite = sOffscreenP;
-    burst.rotation = down <= -halfHeight ? 270 : down >= halfHeight ? 90 : across >= halfWidth ? 180 : 0;
+    burst.rotation = down <= -halfHeight ? 270 : down > halfHeight ? 90 : across > halfWidth ? 180 : 0;
     burst.scaleX = burst.scaleY = burst.startXScale = burst.startYScale = 1;
     restartSound(snKoBoom);
     screenShake(10, 10);

@@ -248,5 +248,31 @@ TEST(EnemyKO, AFastBodyMovesThreeTimesBowlsOthersOverOnceAndBurstsOffScreen) {
     EXPECT_TRUE(soundIsPlaying(snKoBoom));
 }
 
+TEST(EnemyKO, ABodyBurstsAgainstTheEdgeThatItLeftBy) {
+    struct Case {
+        const char* name;
+        Real across, down;
+        Real burstX, burstY, angle;
+    };
+    for (const Case& c : {Case{"above", 0, -400, 640, 0, 270}, Case{"below", 0, 400, 640, 720, 90},
+                          Case{"right", 700, 0, 1280, 360, 180}, Case{"left", -700, 0, 0, 360, 0},
+                          Case{"right, level with the bottom", 700, 376, 1280, 720, 180}}) {
+        SCOPED_TRACE(c.name);
+        Street street;
+        const oCamera& eye = camera();
+        auto& body = spawn<enemy_dead>(eye.x, eye.y);
+        EXPECT_EQ(offScreenKO(body), nullptr) << "in view";
+
+        body.x += c.across;
+        body.y += c.down;
+        const Instance* burst = offScreenKO(body);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->x, c.burstX);
+        EXPECT_EQ(burst->y, c.burstY);
+        EXPECT_EQ(burst->rotation, c.angle);
+        EXPECT_FALSE(body.exists());
+    }
+}
+
 }  // namespace
 }  // namespace qp
