@@ -81,9 +81,11 @@ void oDangerCircle::draw() {
     };
     constexpr Stage early{colors::white, Color::hex(0x000080)}, late{colors::red, colors::orange};
     constexpr Stage last{colors::orange, colors::yellow};
+    constexpr Real ringWidth = 5;  // centred on the radius
 
     const Stage& stage = duration < maxDuration / 4 ? last : duration <= maxDuration / 2 ? late : early;
-    drawCircle(x, y, radius, {.color = duration % 8 == 0 ? stage.flash : stage.steady, .stroke = 5});
+    drawCircle(x, y, radius + ringWidth / 2,
+               {.color = duration % 8 == 0 ? stage.flash : stage.steady, .stroke = ringWidth});
 }
 
 void oDangerTarget::step() {
