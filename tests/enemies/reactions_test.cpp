@@ -1,3 +1,4 @@
+#include "combat/moves.h"
 #include "dialogue/text.h"
 #include "gimmicks/pickups/node.h"
 #include "progress/score.h"
@@ -157,6 +158,34 @@ TEST(EnemyBreak, AParryTakesTheZonesArmourAndPaysByHowItWasMade) {
         EXPECT_EQ(player().parryRez, c.rez);
         EXPECT_EQ(globals().hitstopFrames, c.parried ? 20 : 0);
     }
+}
+
+TEST(EnemyBreak, TheMirrorAndInvincibilityOverruleTheMeterAndTheZone) {
+    for (const Real armor : {140, 141}) {
+        SCOPED_TRACE(toInt(armor));
+        Street street;
+        PlainEnemy& enemy = street.target(1);
+        enemy.x = player().x + 8;
+        enemy.breakExposed = false;
+        player().attackScript = SPATK_OrbitalMirror;
+        armBlow(enemy, {.hitMask = sEnemy_idle, .parryMask = sEnemy_idle, .parryArmor = armor});
+        EnemyAttackReactions(enemy, 0, 0, 0, 0);
+
+        const bool parried = armor <= 140;
+        EXPECT_EQ(enemy.parriedThisFrame, parried);
+        EXPECT_EQ(enemy.breakPercent, parried ? 0 : 101) << "a zone that holds leaves all 140 to the meter";
+        EXPECT_EQ(distanceBetween(0, 0, enemy.addlX, enemy.addlY), parried ? 32 : 0);
+        EXPECT_EQ(enemy.addlX > 0, parried) << "away from her";
+    }
+
+    Street street;
+    PlainEnemy& enemy = street.target(1);
+    enemy.x = player().x + 8;
+    player().status = PLAYER_STATUS_INVINCIBLE;
+    armBlow(enemy, {.hitMask = sEnemy_idle, .parryMask = sEnemy_idle, .parryArmor = 20});
+    EnemyAttackReactions(enemy, 0, 0, 1, 50);
+    EXPECT_FALSE(enemy.parriedThisFrame) << "she is past parrying";
+    EXPECT_EQ(enemy.stunTime, 79.8);
 }
 
 TEST(EnemyBreak, IceHoldsUntilAHitShattersIt) {
