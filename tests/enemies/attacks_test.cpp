@@ -103,5 +103,22 @@ TEST(Explosion, LeavesABeatenBossToItsOwnKO) {
     EXPECT_EQ(boss->state, ENEMY_STATE_DEAD);
 }
 
+TEST(Explosion, ASpecialBlastSparesTheBeatenAndThrowsNobodyItBreaks) {
+    Street street;
+    PlainEnemy &beaten = street.target(200), &open = street.target(200);
+    beaten.state = ENEMY_STATE_DEAD;
+    beaten.deadOverride = true;
+    setHealth(open, 100);
+    open.breakPercent = 60;
+    const Real standing = open.x;
+    createExplosionSpecial(open, open.x, open.y, sExplosion, {.size = 3, .damageEnemy = true});
+    street.runUntil([] { return !any<Explosion>(); });
+
+    EXPECT_EQ(beaten.HP, 20);
+    EXPECT_EQ(open.HP, 100 - 20 - 20);
+    EXPECT_GT(open.stunTime, 0);
+    EXPECT_EQ(open.x, standing) << "not thrown";
+}
+
 }  // namespace
 }  // namespace qp
