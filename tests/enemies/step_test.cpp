@@ -1,5 +1,7 @@
+#include "art/enemies/warnings.h"
 #include "enemies/segments.h"
 #include "enemies/wall.h"
+#include "support/drawn.h"
 #include "support/fight.h"
 #include "ui/hp_bar.h"
 
@@ -116,6 +118,76 @@ TEST(EnemyStep, TheTestTargetsHealAndFlyHome) {
     street.run(60);
     EXPECT_EQ(dummy.HP, 200);
     EXPECT_LE(distanceBetween(flyer.x, flyer.y, flyer.xStart, flyer.yStart), 34);
+}
+
+// The colour washed over it on the last frame, if any.
+std::optional<ShaderColor> washOver(const Instance& self) {
+    for (const DrawnSprite& drawn : drawnSprites(self.sprite)) {
+        if (drawn.shader.type == Shader::Type::overlay) return drawn.shader.color;
+    }
+    return std::nullopt;
+}
+
+TEST(EnemyLook, ItsFlashTellsHowItIsDoing) {
+    struct Case {
+        const char* name;
+        Real HP, flashTime;
+        bool intangible, frozen;
+        ShaderColor wash;
+    };
+    constexpr ShaderColor red{3, 0, 0, 1}, orange{2, 1, 0, 1}, failing{2, 0, 0, 1}, ghostly{0, 1.5, 1.5, 1};
+    for (const Case& c :
+         {Case{"at 70 %", 14, 60, false, false, red}, Case{"at half", 10, 60, false, false, orange},
+          Case{"at a fifth", 4, 60, false, false, red}, Case{"failing, between hits", 4, 0, false, false, failing},
+          Case{"intangible", 20, 0, true, false, ghostly},
+          Case{"frozen under a whole-screen shader", 20, 0, false, true, {0, 1.25, 2, 1}}}) {
+        SCOPED_TRACE(c.name);
+        Street street;
+        PlainEnemy& enemy = street.target();
+        enemy.HP = c.HP;
+        enemy.intangible = c.intangible;
+        if (c.frozen) {
+            enemy.freezeStun = true;
+            enemy.stunTime = enemy.freezeStunTime = 200;
+            game().globalShader = GLOBAL_SHADER_DRAMATIC;
+        }
+        // On a frame that every blink and pulse shows on.
+        street.runUntil([&] { return game().frames % 30 == 29; });
+        enemy.flashTime = c.flashTime;
+        street.run();
+        EXPECT_EQ(washOver(enemy), c.wash);
+    }
+}
+
+TEST(EnemyLook, OutlinesAreAnOptionAndShowItsArmour) {
+    Street street;
+    PlainEnemy& enemy = street.target();
+    setArmor(enemy, 10);
+    street.run();
+    EXPECT_EQ(drawnSprites(enemy.sprite).size(), 1);
+
+    globals().outlineEnemies = true;
+    street.run();
+    std::vector<ShaderColor> outlines;
+    for (const DrawnSprite& drawn : drawnSprites(enemy.sprite)) outlines.push_back(drawn.shader.color);
+    EXPECT_EQ(outlines, (std::vector<ShaderColor>{{1, 0, 0, 1}, {0, 1, 1, 1}}));
+}
+
+TEST(EnemyLook, ItsIconWarnsOfAnAttackAndShowsAStun) {
+    Street street;
+    PlainEnemy& enemy = street.target();
+    enemy.attackScript = endlessAttack;
+    enemy.state = ENEMY_STATE_ATTACK;
+
+    street.run(2);
+    EXPECT_EQ(drawnSprites(sIconAttack).size(), 1);
+    street.runUntil([&] { return enemy.elapsedATKFrames == 10; });
+    EXPECT_TRUE(drawnSprites(sIconAttack).empty());
+
+    enemy.state = ENEMY_STATE_HIT;
+    enemy.stunTime = 60;
+    street.run();
+    EXPECT_EQ(drawnSprites(sIconStunned).size(), 1);
 }
 
 TEST(EnemyHealthBar, ASecondInitialisationLeavesOneBarWhichOnlyABossKeeps) {
