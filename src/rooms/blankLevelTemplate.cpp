@@ -14,7 +14,7 @@ void backdrop(oBGController& sky) {
 
 const RoomSettings settings{Room::blankLevelTemplate,
                             {
-                                {"view", [](oCamera& eye) { eye.zoom = eye.defaultZoom; }},
+                                {"view", zoomIn},
                                 {"backdrop", backdrop},
                             }};
 

@@ -23,6 +23,16 @@ inline void playZoomAtPlayer(oCamera& eye) {
     eye.y = player().y;
 }
 
+// The room opens twice as wide, and closes in to the usual zoom in its first frames...
+inline void zoomIn(oCamera& eye) { eye.zoom = eye.defaultZoom; }
+
+// ...again on her.
+inline void zoomInAtPlayer(oCamera& eye) {
+    zoomIn(eye);
+    eye.x = player().x;
+    eye.y = player().y;
+}
+
 // Camera areas that also set the zoom: the usual one, or twice as far.
 inline void focusClose(class_camFocus& area) { area.cameraScale = oCamera::defaultZoom; }
 inline void focusWide(class_camFocus& area) { area.cameraScale = 1; }

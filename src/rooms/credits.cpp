@@ -1,16 +1,10 @@
 // The run home at dawn, through the credits.
-#include "core/core.h"
+#include "rooms/common.h"
 #include "rooms/treadmill.h"
 #include "stage/goal.h"
 
 namespace qp {
 namespace {
-
-void close(oCamera& eye) {
-    eye.zoom = eye.currentZoom = eye.defaultZoom;
-    eye.x = player().x;
-    eye.y = player().y;
-}
 
 void treadmill(oWind& wind) {
     makeTreadmill(wind);
@@ -19,7 +13,7 @@ void treadmill(oWind& wind) {
 
 const RoomSettings settings{Room::credits,
                             {
-                                {"close", close},
+                                {"close", zoomInAtPlayer},
                                 {"treadmill", treadmill},
                                 {"home", [](oGoal& goal) { goal.target = Room::globalH; }},
                             }};

@@ -123,7 +123,7 @@ const RoomSettings settings{
     Room::dozoridoAct1,
     {
         {"skyline", skyline},
-        {"view", playZoomAtPlayer},
+        {"view", zoomInAtPlayer},
         {"frame", focusClose},
         {"follow", unfocusClose},
         {"debugStart", debugStart},

@@ -55,7 +55,7 @@ void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::dozoridoA
 
 const RoomSettings settings{Room::dozoridoBoss1,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomInAtPlayer},
                                 {"skyline", skyline},
                                 {"start", markStart},
                                 {"chase", chase},

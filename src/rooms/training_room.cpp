@@ -14,7 +14,7 @@ void sandbagFirst(controller_training& training) {
 
 const RoomSettings settings{Room::training_room,
                             {
-                                {"view", [](oCamera& eye) { eye.zoom = eye.defaultZoom; }},
+                                {"view", zoomIn},
                                 {"backdrop", [](oBGController& hall) { setLayerAsBackground(hall, "staticBG", {}); }},
                                 {"sandbagFirst", sandbagFirst},
                             }};

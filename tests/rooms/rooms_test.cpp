@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/terrain/collision.h"
+#include "core/core.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "rooms/room_check.h"
@@ -22,6 +23,23 @@ TEST_P(Rooms, AreWellMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rooms, testing::ValuesIn(layoutNames()), [](const auto& test) { return test.param; });
+
+// A room that sets only the camera's target zoom opens twice as wide and closes in; the others open at it.
+TEST(RoomCameras, OpenWideOrAtThePlayZoom) {
+    const struct {
+        Room room;
+        bool opensWide;
+    } cases[] = {{Room::dozoridoAct1, true}, {Room::credits, true},       {Room::training_room, true},
+                 {Room::bgTestRoom, true},   {Room::dozoridoAct2, false}, {Room::dozoridoAct3, false},
+                 {Room::neoH, false},        {Room::training_sim, false}};
+    for (const auto& test : cases) {
+        TestWorld world(test.room, {.settled = false});
+        SCOPED_TRACE(roomName(test.room));
+        EXPECT_EQ(camera().currentZoom > oCamera::defaultZoom, test.opensWide);
+        world.run(60);
+        EXPECT_EQ(camera().currentZoom, oCamera::defaultZoom);
+    }
+}
 
 struct oMisplaced : Instance {
     oMisplaced() { mask = sTTest; }
