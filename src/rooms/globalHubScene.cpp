@@ -1,9 +1,7 @@
 // The bridge into the tunnels. Pyxa runs on the spot while it scrolls by, until Axis stands in her way.
-#include "core/backdrop/parallax.h"
-#include "core/camera/triggers.h"
-#include "core/core.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/triggers.h"
+#include "rooms/common.h"
 #include "rooms/treadmill.h"
 
 namespace qp {
@@ -14,8 +12,9 @@ void treadmill(oWind& wind) {
     wind.ignoreAttack = true;
 }
 
+// It starts on her, and settles on the whole group.
 void fixedView(oCamera& eye) {
-    eye.zoom = eye.currentZoom = eye.defaultZoom;
+    playZoomAtPlayer(eye);
     eye.follow = kind<oCameraFocus>;
 }
 
