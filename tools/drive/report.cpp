@@ -67,6 +67,11 @@ void Report::noteFrame(std::chrono::nanoseconds duration) {
     noteRoom();
     checkPositions();
     const oPlayer* pyxa = first<oPlayer>();
+    if (pyxa && !(pyxa->hasControl && pyxa->noControlFrames <= 0)) {
+        longestWithoutControl_ = std::max(longestWithoutControl_, ++framesWithoutControl_);
+    } else {
+        framesWithoutControl_ = 0;
+    }
     if (pyxa && pyxa->atGoal && std::exchange(lastCleared_, roomsEntered_) != roomsEntered_) {
         cleared_.emplace_back(roomName(room()));
     }
@@ -80,6 +85,7 @@ std::string Report::json() const {
                        {"player", player()},
                        {"instances", world().instances.living().size()},
                        {"frame_us", percentiles(frameMicros_)},
+                       {"without_control", {{"longest", longestWithoutControl_}, {"at_end", framesWithoutControl_}}},
                        {"hash", worldHash()},
                        {"errors", global<Console>().errors}});
 }

@@ -23,6 +23,9 @@ private:
     int roomsEntered_ = 0;
     int lastCleared_ = 0;  // as a count of rooms entered
     std::vector<double> frameMicros_;
+    // Stretches of frames in which she was there but her input was wiped; a stuck lock shows as a long one.
+    int framesWithoutControl_ = 0;
+    int longestWithoutControl_ = 0;
 };
 
 }  // namespace qp::drive
