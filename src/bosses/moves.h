@@ -29,9 +29,6 @@ bool loopLastTwoFrames(Instance& self);
 // Plays the sprite backwards. True once it is at its first frame.
 bool rewind(Instance& self);
 
-// The colours of their afterimages.
-inline constexpr ShaderColor trailYellow{1, 1, 0, 1}, trailOrange{1, 0.5, 0, 1}, trailCyan{0, 1, 1, 1};
-
 // --- The player ---
 
 // A landing's quake: throws her up if she stands on the ground and is not dashing.

@@ -20,7 +20,7 @@ bool tryDashCancel(Player& self) {
     if (self.state != PLAYER_STATE_DASH) return false;
     PlayerButtonReset(self);
     resetPlayerQueues(self);
-    leaveTrail(self, {0.5, 1.5, 2, 1}, 7);
+    leaveAfterimage(self, {0.5, 1.5, 2, 1}, 7, moveTint);
     return true;
 }
 
@@ -43,7 +43,7 @@ bool tryJumpCancel(Player& self) {
     if (!mayJumpOut(self) || !(self.key_jump || self.queueJump)) return false;
     PlayerAttackReset(self);
     PlayerButtonReset(self);
-    leaveTrail(self, trailGreen, 5);
+    leaveAfterimage(self, tints::green, 5, moveTint);
     PlayerJump(self);
     resetPlayerQueues(self);
     return true;
@@ -54,7 +54,7 @@ void cancelInto(Player& self, const MoveChoice& next) {
 
     resetAttackStaling(self);
     if (!hyper) {
-        fx_trail& trail = leaveTrail(self, {0.25, 0.5, 1, 1}, 5);
+        fx_trail& trail = leaveAfterimage(self, {0.25, 0.5, 1, 1}, 5, moveTint);
         trail.opacity = min(trail.opacity, 0.4);
     }
     CancelAttack(self);

@@ -140,11 +140,8 @@ inline void startPerkMove(Player& self, Script<Player> move) {
 
 // --- Showing ---
 
-inline constexpr ShaderColor trailGreen{0.25, 1, 0, 1}, trailBlue{0, 0.5, 1, 1};
-
-inline fx_trail& leaveTrail(const Instance& self, ShaderColor color, Real frames, Real strength = 0.9) {
-    return createTrail(self, Shader::overlay(color, strength), frames);
-}
+// The afterimages of her moves take a little less of their colour.
+inline constexpr Real moveTint = 0.9;
 
 // Two puffs that blow outward from her feet.
 inline void raiseDustAround(const Player& self, Sprite dust, Real distance) {

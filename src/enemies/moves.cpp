@@ -121,10 +121,6 @@ bool attackAnimationEnded(const class_attackable& self) {
     return self.sprite == self.attackSprite && animation_end(self);
 }
 
-void leaveAfterimage(const Instance& self, ShaderColor color, Real frames) {
-    createTrail(self, Shader::overlay(color, 1), frames);
-}
-
 void kickUpDust(const class_attackable& self, int direction) {
     createEffect(self.x, self.box().bottom, self.depth + 1, sDashPuff, {.scaleX = direction});
 }

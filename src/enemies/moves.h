@@ -80,7 +80,6 @@ inline void holdLastFrame(Instance& self) { holdFrame(self, self.frameCount() - 
 
 // The afterimage of a wind-up or a dodge.
 inline constexpr ShaderColor windUpBlue{0, 0.25, 1, 1};
-void leaveAfterimage(const Instance& self, ShaderColor color, Real frames);
 // The dust of a sudden start in that direction.
 void kickUpDust(const class_attackable& self, int direction);
 

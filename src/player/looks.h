@@ -15,15 +15,6 @@ struct Pose {
     Sprite of(const Player& self) const { return self.hyperForm() ? hyper : self.fullRez() ? fullRez : plain; }
 };
 
-// The colours of her afterimages.
-namespace tints {
-inline constexpr ShaderColor cyan{0, 1, 1, 1}, blue{0, 0.5, 1, 1}, leap{0.5, 1.5, 2, 1}, hyper{1, 0.25, 0, 1};
-}
-
-inline fx_trail& leaveAfterimage(const Player& self, ShaderColor color, Real frames, Real intensity = 1) {
-    return createTrail(self, Shader::overlay(color, intensity), frames);
-}
-
 // An effect on her, in front.
 inline fx_general& effectOn(const Player& self, Sprite sprite, const EffectStyle& style = {}) {
     return createEffect(self.x, self.y, self.depth - 10, sprite, style);

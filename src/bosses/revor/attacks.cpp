@@ -102,14 +102,12 @@ void clearField(const oRevor& self) {
 }
 
 void blowBack(oPlayer& pyxa) {
-    constexpr ShaderColor windBlue{0, 0.5, 1, 1};
-
     pyxa.addlX = -30;
     pyxa.riding = true;
     pyxa.noControlFrames = 2;
     atLeast(pyxa.recoveryFrames, 2);
     keepComboAlive();
-    if (pyxa.elapsedATKFrames == 0) leaveAfterimage(pyxa, windBlue, 3);
+    if (pyxa.elapsedATKFrames == 0) leaveAfterimage(pyxa, tints::blue, 3);
 }
 
 }  // namespace

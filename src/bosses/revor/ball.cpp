@@ -46,7 +46,7 @@ void oRevorBall::step() {
     y += velY;
 
     if (any<oPlayer>() && gapToPlayer(*this) <= earshot) playSoundIfIdle(snAEGBall);
-    if (everyNthFrame(5)) leaveAfterimage(*this, trailYellow, 5);
+    if (everyNthFrame(5)) leaveAfterimage(*this, tints::yellow, 5);
     if (--timer <= 0 || !objectOnscreen(*this)) destroy(*this);
 }
 

@@ -66,7 +66,7 @@ void touchDown(oVavezirov& self) {
 void skid(oVavezirov& self) {
     constexpr Real elbowRoom = 32;
 
-    if (abs(self.velX)) leaveAfterimage(self, trailCyan, 5);
+    if (abs(self.velX)) leaveAfterimage(self, tints::cyan, 5);
     self.velX *= 0.9;
     const Real ahead = 5 * self.velX + elbowRoom * sign(self.velX);
     if (CollisionCheck(self, self.x + ahead, self.y)) self.velX *= 0.1;
@@ -114,7 +114,7 @@ void LDMACT_INTRO(oVavezirov& self) {
     self.breakPercent = 0;
     keepComboAlive();
     player().rezMaxedTimeDecay = 0;
-    if (self.enraged()) leaveAfterimage(self, trailCyan, 5);
+    if (self.enraged()) leaveAfterimage(self, tints::cyan, 5);
     if (loopLastTwoFrames(self)) screenShake(12, 15);
 
     if (t == screamFrame) playSound(snLDMScream);

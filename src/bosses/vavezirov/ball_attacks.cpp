@@ -144,7 +144,7 @@ void slam(oVavezirov& self) {
     self.animFrame = slamFrame;
     if (!self.parriedThisFrame && !CheckGrounded(self)) {
         self.velY = self.velY == 0 ? 30 : self.velY * 1.2;
-        leaveAfterimage(self, trailOrange, 10);
+        leaveAfterimage(self, tints::orange, 10);
         moveTimes(self, 2);
         if (self.state != ENEMY_STATE_ATTACK || !CheckGrounded(self)) return;
     }
@@ -241,7 +241,7 @@ void roll(oVavezirov& self) {
     // Taken before the move, which stops him dead if it reaches the wall.
     const Real speed = abs(self.velX);
     EnemyCollisionMove(self);
-    if (speed > 5) leaveAfterimage(self, trailOrange, 10);
+    if (speed > 5) leaveAfterimage(self, tints::orange, 10);
 
     if (speed <= spent) {
         self.velY = -6;

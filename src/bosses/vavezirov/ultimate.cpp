@@ -28,7 +28,7 @@ void leapOutOfSight(oVavezirov& self) {
     if (self.y <= self.arenaTopY - clearance) return;
 
     self.velY = -32;
-    leaveAfterimage(self, trailYellow, 10);
+    leaveAfterimage(self, tints::yellow, 10);
     ScopedValue throughRoof(self.ignoreCollision, true);
     moveTimes(self, 3);
 }
@@ -78,7 +78,7 @@ void chooseFarWall(oVavezirov& self) {
 
 void retreat(oVavezirov& self) {
     holdFrame(self, 2);
-    leaveAfterimage(self, trailYellow, 10);
+    leaveAfterimage(self, tints::yellow, 10);
     gotoTimes(self, 2, self.targetX, self.y, {.rate = 3, .minSpeed = 5, .snapDist = 32});
     if (abs(self.x - self.targetX) < 1) self.elapsedATKFrames = chargeFrame - 1;
 }

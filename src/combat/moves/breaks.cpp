@@ -87,7 +87,7 @@ void dashIn(Player& self, const MoveArt& art, Sprite blur) {
         self.velX *= 0.8;
         if (!blur) continue;
         self.sprite = blur;
-        if (stride % 2 == 0) leaveTrail(self, trailBlue, stride / 2);
+        if (stride % 2 == 0) leaveAfterimage(self, tints::blue, stride / 2, moveTint);
     }
     self.hbType = HB_TYPE_DEFAULT;
     self.velX = 0;
@@ -172,7 +172,7 @@ void hopBeforeUppercut(Player& self) {
     self.velX = aimAtHeld(self) ? hopSpeed * self.facingDir : 0;
     self.velY = -hopSpeed;
     self.grav = 0;
-    leaveTrail(self, {1, 0.25, 0.1, 1}, 5, 2);
+    leaveAfterimage(self, {1, 0.25, 0.1, 1}, 5, 2);
     PlayerCollisionMove(self);
     PlayerCollisionMove(self);
     self.velY = self.grav = 0;
@@ -235,7 +235,7 @@ void BATK_Neutral(Player& self) {
     commitToBreak(self);
     hoverForPunch(self, breakWindUp);
     if (wantsToDashIn(self)) {
-        leaveTrail(self, trailBlue, 10);
+        leaveAfterimage(self, tints::blue, 10, moveTint);
         playSound(snDash);
         createEffect(self.x, self.y, self.depth + 20, sDashBurst, {.scaleX = self.zeroHorzDir});
         dashIn(self, art, self.fullRez() ? player_anim_dash_airMAX : player_anim_dash_air);
@@ -250,9 +250,9 @@ void EXATK_Neutral(Player& self) {
     commitToEX(self);
     hoverForPunch(self, exWindUp);
     if (wantsToDashIn(self)) {
-        leaveTrail(self, trailBlue, 10);
+        leaveAfterimage(self, tints::blue, 10, moveTint);
         restartSound(snDash);
-        leaveTrail(self, trailBlue, 5).sprite = player_anim_fly_idleEX;
+        leaveAfterimage(self, tints::blue, 5, moveTint).sprite = player_anim_fly_idleEX;
         dashIn(self, art, {});
     }
     punch(self, art, exWindUp, {.damage = 26, .knockbackX = 32, .knockbackY = -2, .breakDamage = 310});

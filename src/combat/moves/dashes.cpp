@@ -29,7 +29,7 @@ void SPATK_GrindBoost(Player& self) {
         aura->rotation = PlayerIsGrinding() ? slope : travel;
     }
     if (!PlayerIsWarping()) ramWithBoost(self);
-    if (self.frames % 2 == 0) leaveTrail(self, trailGreen, 10).rotation = slope;
+    if (self.frames % 2 == 0) leaveAfterimage(self, tints::green, 10, moveTint).rotation = slope;
 }
 
 void SPATK_StartScreen(Player& self) {
@@ -53,7 +53,7 @@ void SPATK_StartScreen(Player& self) {
     self.velX = dashSpeed;
     self.velY = self.grav = 0;
     self.ignoreCollision = true;
-    leaveTrail(self, trailGreen, 10);
+    leaveAfterimage(self, tints::green, 10, moveTint);
     if (t == leaveFrame) SlideTrans(Room::menu);
 }
 

@@ -293,7 +293,7 @@ void SPATK_MeteorSpin(Player& self) {
     leadCamera(self);
     self.grav = self.downJumpDash ? 0 : self.baseGrav;
     if (tryAttackOut(self)) return;
-    if (self.frames % 2 == 0) leaveTrail(self, trailGreen, 10);
+    if (self.frames % 2 == 0) leaveAfterimage(self, tints::green, 10, moveTint);
 
     ram(self, self.sprite);
     bounceOffWall(self);

@@ -136,7 +136,7 @@ void ATK_up_new(Player& self) {
         if (self.zeroHorzDir != 0) self.face(self.zeroHorzDir);
         PlayerAttackReset(self);
         self.sprite = player_anim_crouch;
-        leaveTrail(self, trailGreen, 10);
+        leaveAfterimage(self, tints::green, 10, moveTint);
         PlayerJump(self);
         self.velY *= boost;
         return;

@@ -54,7 +54,7 @@ void raiseMirror(Player& self) {
 void slideIn(const oPlayerMirror& self) {
     Real behind = 40;
     for (const int frames : {2, 6, 10, 14}) {
-        fx_trail& trail = leaveTrail(self, trailBlue, frames);
+        fx_trail& trail = leaveAfterimage(self, tints::blue, frames, moveTint);
         trail.x = aheadX(self, -behind);
         trail.y = aheadY(self, -behind);
         behind *= 0.75;
@@ -73,7 +73,7 @@ void returnBlow(const oPlayerMirror& self, Player& owner, const oEnemyHitbox& bl
                       {blow.deflectDamage, abs(alongX(force, self.rotation)), alongY(force, self.rotation)});
     owner.attackRezValue = 0;
     clearEnemiesHit(owner);
-    if (attacker.superArmor <= 0) leaveTrail(attacker, trailBlue, 10);
+    if (attacker.superArmor <= 0) leaveAfterimage(attacker, tints::blue, 10, moveTint);
 }
 
 void parryPerfectly(oPlayerMirror& self, const Player& owner) {
@@ -175,7 +175,7 @@ void oPlayerMirror::step() {
     scaleY = rotation >= 90 && rotation < 270 ? -1 : 1;
     if (frames == 0) slideIn(*this);
     if (endMirror && visible) {
-        leaveTrail(*this, trailBlue, 18);
+        leaveAfterimage(*this, tints::blue, 18, moveTint);
         visible = false;
     }
 

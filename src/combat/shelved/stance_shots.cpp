@@ -181,7 +181,7 @@ void oPlayerBullet::create() {
 
 void oPlayerBullet::step() {
     if (!fly(*this, objectOnscreen(*this) ? 0 : 3)) return;
-    if (game().frames % 5 == 0) leaveTrail(*this, criticalBullet ? trailBlue : ShaderColor{1, 0.5, 0, 1}, 5);
+    if (game().frames % 5 == 0) leaveAfterimage(*this, criticalBullet ? tints::blue : tints::orange, 5, moveTint);
 
     const bool walled = tileCollisionCheck(*this, x, y);
     if (walled) playSound(snPelletMiss, {.pitch = randomRange(0.95, 1.15)});

@@ -240,7 +240,7 @@ void oJetMissile::step() {
     constexpr int retargetDelay = 15;
 
     if (mustWait(*this)) return;
-    if (frames % 5 == 0) leaveTrail(*this, trailGreen, 5);
+    if (frames % 5 == 0) leaveAfterimage(*this, tints::green, 5, moveTint);
 
     if (initDelay > 0) {
         --initDelay;

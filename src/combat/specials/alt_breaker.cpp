@@ -92,7 +92,7 @@ void lunge(oAltBreaker::Figure& figure) {
 void sweepHazardsAway() {
     for (class_hazard& hazard : each<class_hazard>()) {
         if (!objectOnscreen(hazard)) continue;
-        if (!is<class_projHazard>(hazard)) leaveTrail(hazard, {1, 1, 1, 1}, 10);
+        if (!is<class_projHazard>(hazard)) leaveAfterimage(hazard, {1, 1, 1, 1}, 10, moveTint);
         destroy(hazard);
     }
 }

@@ -22,6 +22,16 @@ struct fx_trail : class_active {
 // The result is safe to tune even if low-effects mode made none.
 //     createTrail(self, Shader::overlay({1, 0.5, 0, 1}, 0.9), 20);
 fx_trail& createTrail(const Instance& source, const Shader& shader, Real frames, Real driftX = 0, Real driftY = 0);
+
+// The colours of afterimages.
+namespace tints {
+inline constexpr ShaderColor cyan{0, 1, 1, 1}, blue{0, 0.5, 1, 1}, green{0.25, 1, 0, 1}, yellow{1, 1, 0, 1},
+    orange{1, 0.5, 0, 1}, leap{0.5, 1.5, 2, 1}, hyper{1, 0.25, 0, 1};
+}
+// An afterimage in one colour: at a strength of 1 it is wholly that colour.
+inline fx_trail& leaveAfterimage(const Instance& self, ShaderColor color, Real frames, Real strength = 1) {
+    return createTrail(self, Shader::overlay(color, strength), frames);
+}
 // The streak behind a shot.
 void createEffectBullet(const Instance& self);
 

@@ -139,7 +139,8 @@ void runDownBoost(Player& self) {
         self.grindBoostFrames = handled;
     }
     if (abs(self.grindSpeed) >= self.walkSpeed && everyNth(self, 3)) {
-        fx_trail& trail = self.fullRez() ? leaveTrail(self, trailGreen, 5) : leaveTrail(self, trailBlue, 4);
+        fx_trail& trail = self.fullRez() ? leaveAfterimage(self, tints::green, 5, moveTint)
+                                         : leaveAfterimage(self, tints::blue, 4, moveTint);
         trail.rotation = self.slopeAngle * self.facingDir;
     }
 }
@@ -299,7 +300,7 @@ void startGrindBoost(Player& self, Real factor) {
 void PlayerGimmick_Grind(Player& self) {
     holdOn(self);
     if (self.ignoreGrindRail) return endGimmick(self);
-    if (self.dashDodge && !self.dashCounter && everyNth(self, 3)) leaveTrail(self, trailGreen, 10);
+    if (self.dashDodge && !self.dashCounter && everyNth(self, 3)) leaveAfterimage(self, tints::green, 10, moveTint);
 
     const bool onStopper = isOnStopper(self);
     self.grindResetTime = self.grindMaxResetTime;

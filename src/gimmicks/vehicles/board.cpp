@@ -238,7 +238,7 @@ void runDownBoost(Player& self) {
     --self.boardBoostFrames;
     self.boardBoostSpeed = topBoostSpeed * self.boardBoostFrames / self.boardMaxBoostFrames;
     atLeast(self.recoveryFrames, 7);
-    leaveTrail(self, trailBlue, 10);
+    leaveAfterimage(self, tints::blue, 10, moveTint);
     if (self.boardBoostFrames > 5 && !hasMomentum(self)) self.decelToWalkSpeed = true;
 }
 
@@ -314,7 +314,7 @@ void PlayerGimmick_Board(Player& self) {
         if (self.jumpBuffer <= 0 && self.jumps == self.maxJumps) --self.jumps;
     }
     if (hasMomentum(self)) {
-        leaveTrail(self, trailGreen, 10);
+        leaveAfterimage(self, tints::green, 10, moveTint);
     } else {
         dropMomentum(self);
     }

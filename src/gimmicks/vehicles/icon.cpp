@@ -44,7 +44,7 @@ Real whirl(IconSpiral& self, int direction) {
         const Real bearing = self.angle + copy * 360 / copies;
         self.x = self.playerX + alongX(self.offset, bearing);
         self.y = self.playerY + alongY(self.offset, bearing);
-        leaveTrail(self, {1, 1, 1, 1}, 3, 2).hitstopIgnore = true;
+        leaveAfterimage(self, {1, 1, 1, 1}, 3, 2).hitstopIgnore = true;
     }
     return left;
 }

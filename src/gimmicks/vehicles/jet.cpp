@@ -130,7 +130,7 @@ void PlayerGimmick_Jet(Player& self) {
     if (self.hyperForm()) return endGimmick(self);
     stayAloft(self);
     takeOrders(self);
-    if (self.dashDodge) leaveTrail(self, trailGreen, 10);
+    if (self.dashDodge) leaveAfterimage(self, tints::green, 10, moveTint);
     self.forceDodgeCheck = false;
 
     if (self.jetBoostFrames > 0) {

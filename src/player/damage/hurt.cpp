@@ -190,12 +190,10 @@ void recover(Player& self) {
 }
 
 void tumble(Player& self) {
-    constexpr ShaderColor orange{1, 0.5, 0, 1}, green{0.25, 1, 0, 1};
-
     self.addlX *= 0.9;
     self.addlY *= 0.9;
     if (game().frames % 2 == 0) {
-        leaveAfterimage(self, self.fullRez() ? green : self.shielded ? tints::cyan : orange, 15);
+        leaveAfterimage(self, self.fullRez() ? tints::green : self.shielded ? tints::cyan : tints::orange, 15);
     }
 
     if (self.state != PLAYER_STATE_HIT) {

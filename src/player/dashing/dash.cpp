@@ -74,9 +74,11 @@ void setSpeed(Player& self) {
 }
 
 void leaveDashTrail(const Player& self) {
-    constexpr ShaderColor yellow{1, 1, 0, 1}, green{0.2, 0.75, 0.25, 1};
+    constexpr ShaderColor green{0.2, 0.75, 0.25, 1};
 
-    const ShaderColor color = self.dashDamage > 0 && !self.dashCounter ? yellow : self.fullRez() ? green : tints::blue;
+    const ShaderColor color = self.dashDamage > 0 && !self.dashCounter ? tints::yellow
+                              : self.fullRez()                         ? green
+                                                                       : tints::blue;
     fx_trail& trail = leaveAfterimage(self, color, self.dashDodge ? 30 : 10, 4);
     if (self.dashDodge) trail.hitstopIgnore = true;
 }
