@@ -52,7 +52,6 @@ void showParry(const oEnemyParryzone& zone, const IncomingHit& hit) {
 
 void parry(class_attackable& self, const oEnemyParryzone& zone, IncomingHit& hit) {
     constexpr Real counterBonus = 1.25, cappedBreakDamage = 60;
-    constexpr ShaderColor parriedBlue{0, 0.5, 1, 1};
     oPlayer& pyxa = hit.attacker;
     showParry(zone, hit);
 
@@ -80,7 +79,7 @@ void parry(class_attackable& self, const oEnemyParryzone& zone, IncomingHit& hit
         showAttackSprite(self, std::exchange(self.parrySprite, {}));
     }
     clearEnemyHitboxes(self);
-    leaveAfterimage(self, parriedBlue, 10);
+    leaveAfterimage(self, tints::blue, 10);
 }
 
 bool tryParry(class_attackable& self, IncomingHit& hit) {

@@ -125,8 +125,6 @@ void EnemyPrepareTackle(OlderEnemy& self) {
 }
 
 void EnemyAttack_Melee(OlderEnemy& self) {
-    constexpr ShaderColor armoured{1, 0.5, 0, 1};
-
     // The tackle took its gravity, and getting a little back is what marks the lunge as begun.
     if (self.grav == 0) {
         if (self.attackPrep > 0) return;
@@ -140,7 +138,7 @@ void EnemyAttack_Melee(OlderEnemy& self) {
     self.velX *= 0.875;
     self.velY *= 0.875;
     if (abs(self.velX) <= 2 && self.velY > 0) self.velX = self.velY = 0;
-    if (self.flashTime % 2 == 0) leaveAfterimage(self, self.superArmor > 0 ? armoured : windUpBlue, 10);
+    if (self.flashTime % 2 == 0) leaveAfterimage(self, self.superArmor > 0 ? tints::orange : windUpBlue, 10);
 
     if (self.flashTime > 0) return;
     if (abs(self.velX) > self.walkSpeed) {

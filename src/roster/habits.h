@@ -32,6 +32,4 @@ void stampDust(const class_attackable& self, Real reach);
 // The ring and streak of something that leaves a barrel straight up.
 void showUpwardLaunch(const Instance& self, Real height);
 
-inline constexpr ShaderColor spiritCyan{0, 1, 1, 1}, strikeYellow{1, 1, 0, 1};
-
 }  // namespace qp

@@ -169,7 +169,7 @@ void oEnemyBomber_bomb::step() {
         timer -= bounceCost;
     }
     y += velY;
-    if (everyNthFrame(5)) leaveAfterimage(*this, strikeYellow, 5);
+    if (everyNthFrame(5)) leaveAfterimage(*this, tints::yellow, 5);
     --timer;
 
     if (!objectOnscreen(*this) || (onGround && timer <= 0) || touching<oPlayer>(*this)) burst(*this);

@@ -53,7 +53,6 @@ void EMOV_Dragonfly(class_enemy& self) {
 
 void EATK_Dragonfly(oEnemyDragonFly& self) {
     constexpr int claimEnds = 15, swoopEnds = 18, firstShot = 60, lastShot = 88, shotGap = 4, endFrame = 120;
-    constexpr ShaderColor slipstream{0, 0.5, 1, 1};
     const Real t = self.elapsedATKFrames;
 
     if (t == 0) {
@@ -67,7 +66,7 @@ void EATK_Dragonfly(oEnemyDragonFly& self) {
     choosePost(self);
     if (t < claimEnds) claimPost(self);
 
-    if (t < swoopEnds) leaveAfterimage(self, slipstream, 5);
+    if (t < swoopEnds) leaveAfterimage(self, tints::blue, 5);
     EnemyGotoPosition(self, self.xTarg, self.yTarg, {t < swoopEnds ? 5 : 32, 2, 4, 10});
 
     if (t >= firstShot && t <= lastShot && (t - firstShot) % shotGap == 0) {

@@ -45,7 +45,6 @@ void oMortarBall::create() {
 }
 
 void oMortarBall::step() {
-    constexpr ShaderColor yellow{1, 1, 0, 1};
     if (!keepFlying()) return;
 
     velY += grav;
@@ -53,7 +52,7 @@ void oMortarBall::step() {
     meetWall(*this);
     y += velY;
 
-    if (everyNthFrame(5)) leaveAfterimage(*this, yellow, 5);
+    if (everyNthFrame(5)) leaveAfterimage(*this, tints::yellow, 5);
     if (--timer <= 0 || !objectOnscreen(*this)) destroy(*this);
 }
 

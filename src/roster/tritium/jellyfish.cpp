@@ -46,7 +46,7 @@ void EATK_Jelly_Move(oEnemyJelly& self) {
         chooseTarget(self);
     }
     EnemyGotoPosition(self, self.xTo, self.yTo, {4, 10, 52.8});
-    if (everyNthFrame(2)) leaveAfterimage(self, spiritCyan, 5);
+    if (everyNthFrame(2)) leaveAfterimage(self, tints::cyan, 5);
     if (t < endFrame && !isAt(self, self.xTo, self.yTo)) return;
 
     self.x = self.xTo;

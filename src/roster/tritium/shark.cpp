@@ -74,7 +74,7 @@ void lunge(oEnemyCarT& self) {
 void crossScreen(oEnemyCarT& self) {
     constexpr Real dashSpeed = 32, overshoot = 128;
 
-    if (everyNthFrame(2)) leaveWake(self, strikeYellow, 4, 2);
+    if (everyNthFrame(2)) leaveWake(self, tints::yellow, 4, 2);
     hover(self);
     self.velX = objectOnscreen(self, overshoot) ? dashSpeed * self.facingDir : 0;
     self.x = clamp(self.x, 32, roomWidth());
@@ -95,7 +95,7 @@ void swimHome(oEnemyCarT& self) {
     EnemyFreeze(self);
     self.intangible = true;
     EnemyGotoPosition(self, self.startX, self.startY, {4, 3, 2});
-    if (self.elapsedATKFrames % 3 == 0) leaveWake(self, spiritCyan, 10, 8);
+    if (self.elapsedATKFrames % 3 == 0) leaveWake(self, tints::cyan, 10, 8);
 }
 
 void reappear(oEnemyCarT& self) {
@@ -115,7 +115,7 @@ void EATK_TritiumShark(oEnemyCarT& self) {
     const Real t = self.elapsedATKFrames;
 
     if (t == 0) vanish(self);
-    if (t <= surfaceFrame && t % 5 == 0) leaveWake(self, spiritCyan, 10, 16);
+    if (t <= surfaceFrame && t % 5 == 0) leaveWake(self, tints::cyan, 10, 16);
     if (t == circleFrame) circleRound(self);
     if (t == surfaceFrame) surface(self, dashFrame - surfaceFrame);
     if (t >= surfaceFrame && t < lockFrame) EnemyGotoPosition(self, sideline(self, 512), player().y, {5, 2, 3});

@@ -66,14 +66,14 @@ void haunt(Spirit& self) {
     if (away || !playerInSight(self)) holdFire(self);
     if (!away) return;
 
-    leaveAfterimage(self, spiritCyan, 5);
+    leaveAfterimage(self, tints::cyan, 5);
     EnemyGotoPosition(self, self.xStart, self.yStart, {3, 2, 4, 14});
     if (isAt(self, self.xStart, self.yStart)) playSound(self.homeChime);
 }
 
 void stalk(Spirit& self, Real distance) {
     EnemyGotoPosition(self, player().x - distance * self.facingDir, player().y, {10, 2, 4, 14});
-    leaveAfterimage(self, spiritCyan, 4);
+    leaveAfterimage(self, tints::cyan, 4);
 }
 
 void startAttack(Spirit& self, Sprite sprite, Sound cue) {
@@ -110,7 +110,7 @@ void EATK_TritiumMelee(Spirit& self) {
         self.velX = lungeSpeed * self.facingDir;
     } else if (t > lungeFrame && t < coastEnds) {
         brake(self.velX, 0.8);
-        leaveAfterimage(self, strikeYellow, 4);
+        leaveAfterimage(self, tints::yellow, 4);
     }
     if (attackAnimationEnded(self)) {
         self.velX = 0;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr Real revFrames = 72;
 constexpr Real launched = -5;  // in attackPrep, which the rev-up leaves at 0 or -1
-constexpr ShaderColor exhaust{1, 0.5, 0, 1};
 
 // A player who waits behind it is reversed into.
 void revUp(class_enemy& self) {
@@ -49,7 +48,7 @@ void launch(class_enemy& self) {
 }
 
 void ram(class_enemy& self) {
-    leaveAfterimage(self, exhaust, 10);
+    leaveAfterimage(self, tints::orange, 10);
     self.velX *= 0.8;
     if (!self.hitbox) armBlow(self, {.hitMask = sApe_dashHB, .knockback = 30});
 
