@@ -38,7 +38,7 @@ TEST(Bumper, ThrowsHerAwayFromHerBlow) {
 
 TEST(BumperBlock, FlingsHerFromItsFace) {
     Field field;
-    auto& block = field.put<oBumperBlock>(0, -100);
+    auto& block = field.put<oBumperBlock>(0, 100);
     field.pyxa.y = block.y - 80;
     field.runUntil([&] { return block.cooldown > 0; }, 30);
     EXPECT_EQ(field.pyxa.velY, -21.3);
@@ -72,8 +72,8 @@ TEST(Deflector, BreaksOnlyByItsMeter) {
     for (const Case& c : {Case{500, 0, false, false}, Case{1, 20, false, false}, Case{1, 24, false, true},
                           Case{1, 60, true, false}, Case{1, 100, true, true}}) {
         Field field;
-        if (c.buried) field.fill<oDrillZone>(100, -128, 300, 0);
-        const Ref<oDeflector> block = field.put<oDeflector>(200, -64);
+        if (c.buried) field.fill<oDrillZone>(100, 128, 300, 0);
+        const Ref<oDeflector> block = field.put<oDeflector>(200, 64);
         field.run(2);
         BorrowedAttack(field.pyxa, *block)
             .strikeAfresh(sHitMaskSmall, {.damage = c.damage, .breakDamage = c.breakDamage});
@@ -84,8 +84,8 @@ TEST(Deflector, BreaksOnlyByItsMeter) {
 
 TEST(Deflector, TheLastToBreakCompletesItsObjective) {
     Field field;
-    const Ref<zoneObjective> zone = field.fill<zoneObjective>(100, -128, 400, 0);
-    auto &one = field.put<oDeflector>(150, -32), &other = field.put<oDeflector>(300, -32);
+    const Ref<zoneObjective> zone = field.fill<zoneObjective>(100, 128, 400, 0);
+    auto &one = field.put<oDeflector>(150, 32), &other = field.put<oDeflector>(300, 32);
     one.destroySelf = true;
     field.run(30);
     ASSERT_TRUE(zone);
@@ -95,8 +95,8 @@ TEST(Deflector, TheLastToBreakCompletesItsObjective) {
 
 TEST(Deflector, TurnsAShotOnThePlayer) {
     Field field;
-    field.put<oDeflector>(150, -200);
-    const Ref<oBullet> shot = field.put<oBullet>(150, -100);
+    field.put<oDeflector>(150, 200);
+    const Ref<oBullet> shot = field.put<oBullet>(150, 100);
     shot->motionDir = 90;
     shot->baseSpeed = 6;
     field.runUntil([&] { return !shot || shot->motionDir != 90; }, 30);

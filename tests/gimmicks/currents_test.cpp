@@ -13,7 +13,7 @@ TEST(ForceRun, SetsHerPaceByWhatSheHolds) {
         field.run(5);
         EXPECT_EQ(field.pyxa.velX, pace);
         EXPECT_EQ(field.pyxa.addlX, 3.5);
-        EXPECT_GT(field.across(), 20);
+        EXPECT_GT(field.right(), 20);
     }
 }
 
@@ -53,18 +53,18 @@ TEST(WindPad, LiftsHerAndLetsHerSteerAcross) {
 TEST(Belt, CarriesHerItsOwnWay) {
     for (const int way : {1, -1}) {
         Field field;
-        auto& belt = field.fill<oConveyorBelt>(-400, -32, 400, 0);
+        auto& belt = field.fill<oConveyorBelt>(-400, 32, 400, 0);
         belt.scaleX *= way;
         field.dropOnto(belt);
-        const Real was = field.across();
+        const Real was = field.right();
         field.run(20);
-        EXPECT_EQ(field.across() - was, 100 * way);
+        EXPECT_EQ(field.right() - was, 100 * way);
     }
 }
 
 TEST(Belt, TakesHerUpAWallForAsLongAsSheClings) {
     Field field;
-    auto& belt = field.put<oConveyorBelt>(40, -1000, 90);
+    auto& belt = field.put<oConveyorBelt>(40, 1000, 90);
     belt.scaleX = 2000 / 32.0;
     liftHigh(field, 100);
     field.hold(Key::Right);
@@ -79,11 +79,11 @@ TEST(Belt, TakesHerUpAWallForAsLongAsSheClings) {
 
 TEST(Torrent, SweepsHerAwayAfterFiveFramesAndCanBeJumpedOutOf) {
     Field field;
-    field.fill<oConveyorWater>(-100, -64, 1000, 0);
+    field.fill<oConveyorWater>(-100, 64, 1000, 0);
     field.run(5);
     EXPECT_EQ(field.pyxa.addlX, 0);
     field.run(11);
-    EXPECT_EQ(field.across(), 100);
+    EXPECT_EQ(field.right(), 100);
     field.hold(jumpKey);
     field.run(20);
     EXPECT_GT(field.height(), 64);

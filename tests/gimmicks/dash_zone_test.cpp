@@ -20,25 +20,25 @@ struct Shaft : Field {
         #........#
         #...P....#
         ##########)") {
-        dropOnto(fill<oDashzone>(-112, -160, 144, 0));
+        dropOnto(fill<oDashzone>(-112, 160, 144, 0));
     }
 };
 
 TEST(DashZone, CarriesADashThroughAndGivesOneBack) {
     Field field;
     oPlayer& pyxa = field.pyxa;
-    const auto& zone = field.fill<oDashzone>(64, -200, 600, 0);
+    const auto& zone = field.fill<oDashzone>(64, 200, 600, 0);
     field.hold(Key::Right);
     field.run(30);
-    EXPECT_EQ(field.across(), 52) << "on foot it is a wall";
+    EXPECT_EQ(field.right(), 52) << "on foot it is a wall";
 
     field.dash({Key::Right});
     field.run(10);
     field.tap(jumpKey);
     field.tap(Key::Z);
-    const Real was = field.across();
+    const Real was = field.right();
     field.run(10);
-    EXPECT_EQ(field.across() - was, 110);
+    EXPECT_EQ(field.right() - was, 110);
     EXPECT_EQ(pyxa.dashes, 0);
 
     field.runUntil([&] { return !zone.active; });
@@ -57,7 +57,7 @@ TEST(DashZone, ADiagonalDashBouncesOffFloorAndWalls) {
 
 TEST(DashZone, AnArrowTurnsHerAndThreeReversalsLetHerSteer) {
     Shaft shaft;
-    const Ref<> arrow = shaft.put<oDashzoneRedirect>(0, -80);
+    const Ref<> arrow = shaft.put<oDashzoneRedirect>(0, 80);
     shaft.dash({Key::Down});
     shaft.runUntil([&] { return shaft.pyxa.dashDirX == 1; }, 30);
     EXPECT_EQ(shaft.pyxa.y, arrow->y);
@@ -72,7 +72,7 @@ TEST(DashZone, ACorrectorSendsHerOutAfterASecond) {
     Shaft shaft;
     shaft.pyxa.y += 160;
     shaft.pyxa.dashDirX = 1;
-    shaft.fill<oDashzoneCorrector>(-140, -220, 160, 80).rotation = 90;
+    shaft.fill<oDashzoneCorrector>(-140, 220, 160, -80).rotation = 90;
     EXPECT_EQ(shaft.runUntil([&] { return shaft.pyxa.dashDirY == -1; }), 60);
 }
 
@@ -86,7 +86,7 @@ TEST(DashZone, ASlopeTurnsADashUpward) {
         ........./##
         .P....../###
         ############)");
-    field.fill<oDashzone>(64, -200, 330, 0);
+    field.fill<oDashzone>(64, 200, 330, 0);
     field.dash({Key::Right});
     field.runUntil([&] { return field.pyxa.dashDirY == -1; }, 30);
     EXPECT_EQ(field.pyxa.dashDirX, 0);
@@ -94,10 +94,10 @@ TEST(DashZone, ASlopeTurnsADashUpward) {
 
 TEST(DashZone, AMovingOneCarriesAndPushesAndAFrozenOneLiftsHerOut) {
     Field field;
-    auto& zone = field.fill<oDashzone>(20, -64, 148, 0);
+    auto& zone = field.fill<oDashzone>(20, 64, 148, 0);
     zone.addlX = -2;
     field.run(30);
-    EXPECT_NEAR(field.across().value(), -52, 2);
+    EXPECT_NEAR(field.right().value(), -52, 2);
 
     field.dropOnto(zone);
     const Real offset = field.pyxa.x - zone.x;

@@ -8,7 +8,7 @@ namespace {
 // A bank of earth to her right, which she has just dashed into.
 struct Quarry : Field {
     Quarry() {
-        fill<oDrillZone>(64, -400, 1200, 0);
+        fill<oDrillZone>(64, 400, 1200, 0);
         dash({Key::Right});
         runUntil(PlayerIsDrilling, 10);
     }
@@ -22,7 +22,7 @@ struct Quarry : Field {
 
 TEST(Drill, EarthIsSolidToHerFeet) {
     Field field;
-    field.dropOnto(field.fill<oDrillZone>(-100, -300, 100, 0));
+    field.dropOnto(field.fill<oDrillZone>(-100, 300, 100, 0));
     field.run(10);
     EXPECT_EQ(field.height(), 300);
     field.dash({Key::Down});
@@ -62,7 +62,7 @@ TEST(Drill, SlidesAlongHardGround) {
     quarry.hold(Key::Right);
     quarry.drill(Key::Down, 40);
     EXPECT_TRUE(PlayerIsDrilling());
-    EXPECT_GT(quarry.across(), 200);
+    EXPECT_GT(quarry.right(), 200);
     EXPECT_GE(quarry.height(), 0);
 }
 
@@ -88,7 +88,7 @@ TEST(Drill, JumpsOutOfTheFarSideAndExplodesWhereSheLands) {
 TEST(Drill, DivesBackInUnlessABarrierShuts) {
     for (const bool lidded : {false, true}) {
         Quarry quarry;
-        if (lidded) quarry.put<oDrillBarrier>(200, -412).scaleX = 4;
+        if (lidded) quarry.put<oDrillBarrier>(200, 412).scaleX = 4;
         quarry.drill(Key::Right, 10);
         quarry.hold(Key::Up);
         quarry.runUntil([&] { return quarry.pyxa.drillJump; });
@@ -100,7 +100,7 @@ TEST(Drill, DivesBackInUnlessABarrierShuts) {
 
 TEST(Drill, GrindsWhatItMeetsAtHalfSpeed) {
     Quarry quarry;
-    auto& enemy = quarry.put<PlainEnemy>(300, -32);
+    auto& enemy = quarry.put<PlainEnemy>(300, 32);
     enemy.moveScript = {};
     enemy.ignoreCollision = true;
     setGravity(enemy, 0);
@@ -111,9 +111,9 @@ TEST(Drill, GrindsWhatItMeetsAtHalfSpeed) {
 
 TEST(Drill, ADoorSendsHerItsOwnWayAndAGateLocksBehindHer) {
     Field field;
-    field.fill<oDrillZone>(-900, -400, -100, 0);
-    field.put("oDrillStart", -120, -32, 180);
-    const Instance& gate = field.put("oDrillGate", -300, -64, 180);
+    field.fill<oDrillZone>(-900, 400, -100, 0);
+    field.put("oDrillStart", -120, 32, 180);
+    const Instance& gate = field.put("oDrillGate", -300, 64, 180);
     field.hold(Key::Left);
     field.runUntil(PlayerIsDrilling, 30);
     field.run(3);
@@ -124,7 +124,7 @@ TEST(Drill, ADoorSendsHerItsOwnWayAndAGateLocksBehindHer) {
 
 TEST(Drill, AForcedAxisIgnoresHerKeys) {
     Quarry quarry;
-    quarry.fill<oForceDrill>(64, -400, 1200, 0);
+    quarry.fill<oForceDrill>(64, 400, 1200, 0);
     quarry.hold(Key::Right);
     quarry.drill(Key::Down, 10);
     EXPECT_EQ(quarry.pyxa.drillDirX, 1);

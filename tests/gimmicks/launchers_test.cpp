@@ -1,5 +1,6 @@
 #include "art/enemies/explosions.h"
 #include "enemies/attacks/explosion.h"
+#include "gimmicks/field.h"
 #include "gimmicks/hyper.h"
 #include "gimmicks/launchers/boost_ring.h"
 #include "gimmicks/launchers/bubble.h"
@@ -12,7 +13,6 @@
 #include "gimmicks/launchers/ramp.h"
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/launchers/sticky_pad.h"
-#include "gimmicks/riding.h"
 #include "stage/wiring/wire.h"
 
 namespace qp {
@@ -41,8 +41,7 @@ oSpringBig& fallOntoGigaSpring(Playground& world) {
 }
 
 std::vector<oJumpPad*> wireUpPads(Playground& world) {
-    const std::vector pads{&world.put<oJumpPad>(0, 300), &world.put<oJumpPad>(400, 300, 90),
-                           &world.put<oJumpPad>(400, 700)};
+    std::vector pads{&world.put<oJumpPad>(0, 300), &world.put<oJumpPad>(400, 300, 90), &world.put<oJumpPad>(400, 700)};
     pads.front()->firstPad = pads.back()->lastPad = true;
     world.put<oButtonWire>(200, 300).scaleX = 432 / 32.0;
     world.put<oButtonWire>(400, 500).scaleY = 432 / 32.0;

@@ -22,7 +22,7 @@ TEST(PathPlatform, SwingsOverItsRange) {
     for (const Case& c : {Case{false, false, 30, 189, -160, 160}, Case{true, false, 30, 189, 0, 160},
                           Case{false, true, 30, 95, 0, 160}, Case{false, false, 0, 10, 0, 0}}) {
         Field field;
-        auto& platform = field.put<class_movingPlat>(0, -300);
+        auto& platform = field.put<class_movingPlat>(0, 300);
         platform.oneWay = c.oneWay;
         platform.halfOsc = c.halfOsc;
         platform.oscFrames = c.oscFrames;
@@ -39,7 +39,7 @@ TEST(PathPlatform, SwingsOverItsRange) {
 
 TEST(PathPlatform, WaitsForItsRiderAndTakesHerRoundWithoutDrift) {
     Field field;
-    auto& platform = field.put<class_rectMovePlat>(0, -200);
+    auto& platform = field.put<class_rectMovePlat>(0, 200);
     platform.playerActivated = true;
     field.run(10);
     EXPECT_EQ(platform.x, platform.xStart);
@@ -58,11 +58,11 @@ TEST(PathPlatform, WaitsForItsRiderAndTakesHerRoundWithoutDrift) {
 
 TEST(PathPlatform, AWheelTurnsHerWithItAndPushesHerOut) {
     Field field;
-    auto& wheel = field.put<class_movingPlat>("oGearPlatWheel", 0, -200);
+    auto& wheel = field.put<class_movingPlat>("oGearPlatWheel", 0, 200);
     field.run(30);
     field.dropOnto(wheel);
     field.run(10);
-    EXPECT_LT(field.across(), -10);
+    EXPECT_LT(field.right(), -10);
 
     wheel.spinning = false;
     field.pyxa.x = wheel.x + 80;
@@ -74,16 +74,16 @@ TEST(PathPlatform, AWheelTurnsHerWithItAndPushesHerOut) {
 
 TEST(Shuttle, CarriesHerOutAndBackAndHaltsAtAMarker) {
     Field field;
-    auto& shuttle = field.put<oMovingPlat>(0, -100);
+    auto& shuttle = field.put<oMovingPlat>(0, 100);
     shuttle.active = false;
     shuttle.playerActivated = true;
     shuttle.setLeg(40);
     field.dropOnto(shuttle);
     field.runUntil([&] { return shuttle.horzSpeed < 0; });
     EXPECT_EQ(shuttle.x, shuttle.xStart + 120);
-    EXPECT_NEAR(field.across().value(), 120, 4);
+    EXPECT_NEAR(field.right().value(), 120, 4);
 
-    field.put<trig_platStop>(0, -100);
+    field.put<trig_platStop>(0, 100);
     field.run(100);
     EXPECT_EQ(shuttle.x, shuttle.xStart + 63);
     EXPECT_TRUE(field.pyxa.onGround);
@@ -92,15 +92,15 @@ TEST(Shuttle, CarriesHerOutAndBackAndHaltsAtAMarker) {
 TEST(Lift, HoldsItsRiderUntilItStops) {
     for (const bool reverse : {false, true}) {
         Field field;
-        auto& lift = field.put<oElevator>(0, reverse ? -500 : -40);
+        auto& lift = field.put<oElevator>(0, reverse ? 500 : 40);
         lift.reverse = reverse;
-        field.put<trig_platStop>(0, reverse ? -40 : -500);
+        field.put<trig_platStop>(0, reverse ? 40 : 500);
         field.run(30);
         field.dropOnto(lift, 20);
         field.hold(Key::Right);
         field.runUntil([&] { return lift.stopped; }, 40);
         field.release(Key::Right);
-        EXPECT_EQ(field.across(), 0);
+        EXPECT_EQ(field.right(), 0);
         EXPECT_NEAR(field.pyxa.box().bottom, lift.box().top - 1, 2);
         field.expectFree();
     }
@@ -108,7 +108,7 @@ TEST(Lift, HoldsItsRiderUntilItStops) {
 
 TEST(Lift, SinksToTheFloorOnceSheIsOff) {
     Field field;
-    auto& lift = field.put<oElevator>(200, -40);
+    auto& lift = field.put<oElevator>(200, 40);
     field.dropOnto(lift);
     field.run(15);
     ASSERT_LT(lift.y, lift.yStart - 200);
@@ -120,27 +120,27 @@ TEST(Lift, SinksToTheFloorOnceSheIsOff) {
 
 TEST(Lift, RunsSidewaysUpToAWallAndLetsHerOff) {
     Field field;
-    auto& lift = field.put<oElevatorHorz>(0, -60);
-    auto& wall = field.put<class_movingPlat>(403, -60);
+    auto& lift = field.put<oElevatorHorz>(0, 60);
+    auto& wall = field.put<class_movingPlat>(403, 60);
     wall.moving = false;
     field.dropOnto(lift);
     field.run(40);
     EXPECT_EQ(lift.box().right + 1, wall.box().left);
-    EXPECT_NEAR(field.across().value(), 300, 1);
+    EXPECT_NEAR(field.right().value(), 300, 1);
     field.expectFree();
 }
 
 TEST(ShoveBlock, PushesHerAhead) {
     Field field;
-    const auto& block = field.put<oDeflectPlat>(-60, -34);
+    const auto& block = field.put<oDeflectPlat>(-60, 34);
     field.run(60);
     EXPECT_NEAR(field.pyxa.box().left, block.box().right + 1, 2);
-    EXPECT_GT(field.across(), 90);
+    EXPECT_GT(field.right(), 90);
 }
 
 TEST(FallingPlatform, FallsAfterItsTrembleAndComesBackWhenItsPlaceIsClear) {
     Field field;
-    auto& platform = field.put<oFallingPlat>(0, -40);
+    auto& platform = field.put<oFallingPlat>(0, 40);
     field.dropOnto(platform);
     field.runUntil([&] { return platform.active; }, 2);
     EXPECT_EQ(field.runUntil([&] { return platform.y > platform.yStart; }), 31);
@@ -155,7 +155,7 @@ TEST(FallingPlatform, FallsAfterItsTrembleAndComesBackWhenItsPlaceIsClear) {
 
 TEST(FallingPlatform, BouncesUntilItIsSlowAndThenExplodes) {
     Field field;
-    const Ref<oFallingPlat> platform = field.put<oFallingPlat>(200, -200);
+    const Ref<oFallingPlat> platform = field.put<oFallingPlat>(200, 200);
     platform->active = platform->bounces = platform->explodes = true;
     Real landingSpeed;
     field.runUntil([&] {
@@ -171,7 +171,7 @@ TEST(LavaPlatform, LiftsHerUnburntOnItsSpout) {
     Field field;
     auto& geyser = field.put<oLavaGeyser>(300, 0);
     field.run();
-    auto& platform = field.put<oLavaPlat>(300, geyser.spout->box().top - field.floorY - 32);
+    auto& platform = field.put<oLavaPlat>(300, field.floorY - geyser.spout->box().top + 32);
     field.run();
     EXPECT_EQ(geyser.spout->attackDamage, 1);
 
@@ -184,8 +184,8 @@ TEST(LavaPlatform, LiftsHerUnburntOnItsSpout) {
 
 TEST(Crystal, RidesABeltWithHerAndBreaksAfterTenDamage) {
     Field field;
-    field.fill<oConveyorBelt>(100, -32, 1100, 0);
-    const Ref<oPlatCrystal> crystal = field.put<oPlatCrystal>(200, -70);
+    field.fill<oConveyorBelt>(100, 32, 1100, 0);
+    const Ref<oPlatCrystal> crystal = field.put<oPlatCrystal>(200, 70);
     field.run(20);
     field.dropOnto(*crystal, 20);
     const Real was = crystal->x;

@@ -2,9 +2,9 @@
 
 #include "combat/attack.h"
 #include "combat/moves.h"
+#include "gimmicks/field.h"
 #include "gimmicks/launchers/boost_ring.h"
 #include "gimmicks/rails/booster.h"
-#include "gimmicks/riding.h"
 
 namespace qp {
 namespace {

@@ -8,10 +8,10 @@ bool inTube() { return inGimmick(player(), PlayerGimmick_Tube); }
 
 // In to the right, up at a corner, and at a fork left to a stop.
 void layTube(Field& field, const char* fork) {
-    field.put("oTubeStart", 128, -32);
-    field.put("oTubeCorner", 384, -32, 90).scaleY = -1;
-    field.put(fork, 384, -288);
-    field.put("oTubeStop", 128, -288, 180);
+    field.put("oTubeStart", 128, 32);
+    field.put("oTubeCorner", 384, 32, 90).scaleY = -1;
+    field.put(fork, 384, 288);
+    field.put("oTubeStop", 128, 288, 180);
     field.hold(Key::Right);
     field.runUntil(inTube, 60);
     field.release(Key::Right);
@@ -27,7 +27,7 @@ TEST(Tube, CarriesHerRoundItsBendsAndShootsHerOut) {
     field.run(60);
     for (const Key noWay : {Key::Up, Key::Down}) field.tap(noWay);
     field.run(10);
-    EXPECT_EQ(field.across(), 384);
+    EXPECT_EQ(field.right(), 384);
     EXPECT_EQ(pyxa.y, field.floorY - 288);
 
     field.tap(Key::Left);
@@ -49,10 +49,10 @@ TEST(Tube, AThreeWayForkAlsoLeadsStraightOn) {
 
 TEST(Tube, ItsStopIsAWallFromOutside) {
     Field field;
-    field.put("oTubeStop", 128, -32, 180);
+    field.put("oTubeStop", 128, 32, 180);
     field.hold(Key::Right);
     field.run(40);
-    EXPECT_EQ(field.across(), 84);
+    EXPECT_EQ(field.right(), 84);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "combat/shots/jet_shots.h"
-#include "gimmicks/riding.h"
+#include "gimmicks/field.h"
 #include "gimmicks/vehicles/board.h"
 #include "gimmicks/vehicles/icon.h"
 #include "gimmicks/vehicles/jet.h"

@@ -19,8 +19,8 @@ void wireUp(const Instance& from, const Instance& to) {
 
 // An entrance just ahead of her, and an exit high up and out of view.
 struct PortalField : Field {
-    oPortal_blue& entrance = put<oPortal_blue>(70, -40);
-    oPortal_orange& exit = put<oPortal_orange>(1300, -400);
+    oPortal_blue& entrance = put<oPortal_blue>(70, 40);
+    oPortal_orange& exit = put<oPortal_orange>(1300, 400);
 
     PortalField() { wireUp(entrance, exit); }
 
@@ -62,7 +62,7 @@ TEST(Portal, CapsADashAndStartsOneInsideAZone) {
     EXPECT_EQ(field.pyxa.velX, 10);
 
     PortalField zoned;
-    zoned.fill<oDashzone>(1200, -500, 1600, -300);
+    zoned.fill<oDashzone>(1200, 500, 1600, 300);
     zoned.hold(Key::Right);
     zoned.passThrough();
     zoned.run(8);
@@ -84,7 +84,7 @@ TEST(Portal, NothingSeizesHerOnTheWay) {
     PortalField field;
     field.hold(Key::Right);
     field.runUntil(PlayerIsWarping, 60);
-    for (const char* kindName : {"oForceDrill", "oDrillStart", "oTube2Way", "oOrbitOrb"}) field.put(kindName, 70, -40);
+    for (const char* kindName : {"oForceDrill", "oDrillStart", "oTube2Way", "oOrbitOrb"}) field.put(kindName, 70, 40);
     field.passThrough();
     EXPECT_FALSE(field.pyxa.skipStepChecks);
 }
@@ -92,10 +92,10 @@ TEST(Portal, NothingSeizesHerOnTheWay) {
 TEST(Teleport, MovesHerAtTheWhitestMomentOrAtOnce) {
     for (const auto& [instant, frames] : {std::pair{false, 38}, {true, 1}}) {
         Field field;
-        const Ref<trig_portal> trigger = field.put<trig_portal>(0, -30);
+        const Ref<trig_portal> trigger = field.put<trig_portal>(0, 30);
         trigger->instant = instant;
-        wireUp(*trigger, field.put<trig_portalEnd>(1500, -30));
-        EXPECT_EQ(field.runUntil([&] { return field.across() == 1500; }), frames);
+        wireUp(*trigger, field.put<trig_portalEnd>(1500, 30));
+        EXPECT_EQ(field.runUntil([&] { return field.right() == 1500; }), frames);
         EXPECT_EQ(inHitstop(), !instant);
         EXPECT_FALSE(any<oButtonWire>() || any<trig_portalEnd>());
         field.expectFree();
@@ -106,18 +106,18 @@ TEST(Teleport, MovesHerAtTheWhitestMomentOrAtOnce) {
 
 TEST(Teleport, LeadsToTheNearestBattleEnd) {
     Field field;
-    field.put<trig_portalBattleEnd>(1500, -30);
-    field.put<trig_portalBattleEnd>(-900, -30);
-    field.put<trig_portal>(0, -30).battleEnd = true;
+    field.put<trig_portalBattleEnd>(1500, 30);
+    field.put<trig_portalBattleEnd>(-900, 30);
+    field.put<trig_portal>(0, 30).battleEnd = true;
     field.run(80);
-    EXPECT_EQ(field.across(), -900);
+    EXPECT_EQ(field.right(), -900);
     EXPECT_EQ(countOf<trig_portalBattleEnd>(), 1);
 }
 
 TEST(OrbitOrb, SwingsHerRoundAndFlingsHerAlongTheTangent) {
     Field field;
     oPlayer& pyxa = field.pyxa;
-    const Instance& orb = field.put("oOrbitOrb", 20, -200);
+    const Instance& orb = field.put("oOrbitOrb", 20, 200);
     field.hold(jumpKey);
     field.runUntil([&] { return inGimmick(pyxa, PlayerGimmick_Orbit); }, 30);
     field.release(jumpKey);
@@ -148,7 +148,7 @@ TEST(WarpPad, BeamsHerToItsPartner) {
     pad.destination = room();
     wireUp(pad, partner);
     field.tap(Key::Up);
-    EXPECT_EQ(field.runUntil([&] { return field.across() == 900; }), 76);
+    EXPECT_EQ(field.runUntil([&] { return field.right() == 900; }), 76);
     EXPECT_EQ(field.runUntil([&] { return field.pyxa.state == PLAYER_STATE_FREE; }), 59);
     field.expectFree();
 }
@@ -159,7 +159,7 @@ TEST(WarpPad, WithoutAPartnerSetsHerDownWhereSheWas) {
         field.pyxa.curPad = field.put<oGHPortal>(0, 0);
         startGimmick(field.pyxa, gimmick);
         field.run(130);
-        EXPECT_EQ(field.across(), 0);
+        EXPECT_EQ(field.right(), 0);
         field.expectFree();
     }
 }
@@ -179,17 +179,17 @@ TEST(Holders, LetHerGoWhenTheyAreDestroyed) {
     using Setup = Instance& (*)(Field&);
     const Setup holders[] = {
         [](Field& field) -> Instance& {
-            auto& exit = field.put<oPortal_orange>(500, -100);
-            wireUp(field.put<oPortal_blue>(0, -40), exit);
+            auto& exit = field.put<oPortal_orange>(500, 100);
+            wireUp(field.put<oPortal_blue>(0, 40), exit);
             return exit;
         },
-        [](Field& field) -> Instance& { return field.put("oOrbitOrb", 0, -100); },
-        [](Field& field) -> Instance& { return field.fill<oDashzone>(-900, -200, 900, 0); },
+        [](Field& field) -> Instance& { return field.put("oOrbitOrb", 0, 100); },
+        [](Field& field) -> Instance& { return field.fill<oDashzone>(-900, 200, 900, 0); },
         [](Field& field) -> Instance& {
             field.hold(Key::Up);
             return field.put<oGHPortal>(0, 0);
         },
-        [](Field& field) -> Instance& { return field.fill<oDrillZone>(-900, -200, 900, 0); },
+        [](Field& field) -> Instance& { return field.fill<oDrillZone>(-900, 200, 900, 0); },
     };
     for (const Setup setUp : holders) {
         Field field;
