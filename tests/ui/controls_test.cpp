@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view configFile = "qPConfig.cfg";
 
-TestSetup withConfig(std::string text) {
+TestSetup withConfig(const std::string& text) {
     return {.beforeBoot = [=] { ASSERT_TRUE(writeFile(configFile, text)); }};
 }
 
