@@ -3,6 +3,7 @@
 #include "dialogue/textbox.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "stage/goal.h"
 #include "stage/hub/door.h"
 #include "ui/menu_user.h"
 
@@ -94,6 +95,39 @@ TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
         EXPECT_EQ(findPlaced("toRudez") != nullptr, test.wayOpen);
         EXPECT_EQ(first<oDoor>()->destination, test.wayOpen ? dozoridoBoss2 : shop);
         EXPECT_EQ(textboxIsOpen(), test.challenged);
+    }
+}
+
+// Each act's goal leads back to the hub, or on to the next act with the option; the spire's first clear, to the
+// tunnels.
+TEST(CentralActs, LeadBackToTheHubOrOnToTheNext) {
+    const struct {
+        Room act;
+        bool nextActOption, spireCleared;
+        Room then;
+    } cases[] = {
+        {dozoridoAct1, false, false, neoH},          {dozoridoAct1, true, false, dozoridoBoss1},
+        {dozoridoBoss1, false, false, neoH},         {dozoridoBoss1, true, false, dozoridoAct2},
+        {dozoridoAct2, false, false, neoH},          {dozoridoAct2, true, false, dozoridoAct3},
+        {dozoridoAct3, true, false, globalHubScene}, {dozoridoAct3, true, true, neoH},
+    };
+    for (const auto& test : cases) {
+        TestWorld world(test.act, {.beforeRoom =
+                                       [&] {
+                                           globals().autoNextLevel = test.nextActOption;
+                                           if (test.spireCleared) markCleared({dozoridoAct3});
+                                       },
+                                   .settled = false});
+        SCOPED_TRACE(fmt::format("{}, option {}", roomName(test.act), test.nextActOption));
+        EXPECT_EQ(first<oGoal>()->target, test.then);
+    }
+}
+
+// A retry that has already shown Vavezirov's title card gets no second warning on the way to him.
+TEST(CentralActs, TheSpireWarnsOnceAnAttempt) {
+    for (const bool shown : {false, true}) {
+        TestWorld world(dozoridoAct3, {.beforeRoom = [=] { game().cutsceneSkip = shown; }, .settled = false});
+        EXPECT_EQ(findPlaced("warning") != nullptr, !shown);
     }
 }
 
