@@ -1,4 +1,5 @@
 // What is particular to each street enemy. roster_test.cpp has what they all must do.
+#include "art/roster/street/car.h"
 #include "bosses/shots/boss_laser.h"
 #include "bosses/shots/snipe_blast.h"
 #include "gimmicks/pickups/node.h"
@@ -7,6 +8,7 @@
 #include "roster/shots/fly_gun_shot.h"
 #include "roster/shots/mortar_ball.h"
 #include "roster/street/chargers/ape.h"
+#include "roster/street/chargers/car.h"
 #include "roster/street/chargers/wheel.h"
 #include "roster/street/flyers/drone.h"
 #include "roster/street/flyers/hive.h"
@@ -67,6 +69,19 @@ TEST(Gunner, HopsBackFiresTwentyFramesIntoItsAimAndIsOpenMeanwhile) {
     EXPECT_GT(gapToPlayer(gunner), 250);
 }
 
+TEST(Gunner, GivesUpAShotWhenItsHopTakesItOutOfRange) {
+    SafeStreet street;
+    player().x = 100;
+    street.run(30);
+    auto& gunner = street.stand<oEnemyGun>(560);
+    gunner.moveScript = {};
+    street.awaitAttack(gunner);
+    EXPECT_LT(street.runUntil([&] { return gunner.state == ENEMY_STATE_FREE; }, 10), 6);
+    EXPECT_GT(gapToPlayer(gunner), gunner.aggroRange);
+    street.run(40);
+    EXPECT_FALSE(any<oBullet>());
+}
+
 TEST(RiotKnight, BlocksUntilAParryCostsItItsShieldAndThenSendsWaves) {
     SafeStreet street;
     auto& knight = street.stand<oEnemyRiot>(100);
@@ -88,6 +103,18 @@ TEST(RiotKnight, BlocksUntilAParryCostsItItsShieldAndThenSendsWaves) {
 
     street.awaitAttack(knight);
     EXPECT_EQ(street.runUntil([&] { return first(wave); }), 30);
+}
+
+TEST(Car, LeavesAWreckAndCountsAsAKOButPaysNoNodes) {
+    SafeStreet street;
+    auto& car = street.stand<oEnemyCar>(200);
+    street.run();
+    EnemyAttackReactions(car, 0, 0, car.HP, 0);
+    street.run();
+    EXPECT_EQ(the<enemy_dead>().sprite, sCar_wreck);
+    EXPECT_EQ(score().lvlEnemiesKOd, 1);
+    street.run(60);
+    EXPECT_FALSE(any<oNode>());
 }
 
 TEST(Ape, RamsForSixteenFramesInTheLookThatItCameWith) {
