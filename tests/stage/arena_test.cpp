@@ -1,5 +1,7 @@
 #include "stage/arena/arena.h"
 
+#include "art/stage/arena.h"
+#include "core/camera/camera.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "gimmicks/pickups/node.h"
@@ -9,6 +11,7 @@
 #include "stage/arena/wave_spawner.h"
 #include "stage/spawners.h"
 #include "stage/yard.h"
+#include "support/drawn.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -95,6 +98,31 @@ TEST(Arena, AGateCanOpenEarlyButNotInTheFirstSecond) {
     yard.walkRightUntil([&]() -> bool { return gate.solid; });
     EXPECT_EQ(yard.runUntil([&] { return !gate.solid; }), 59);
     EXPECT_TRUE(arena.active && !arena.done);
+}
+
+TEST(Arena, PointsHerToTheEnemiesThatSheCannotSee) {
+    constexpr Real top = -2000;
+    Yard yard;
+    oArena& arena = yard.span<oArena>(64, 990);
+    arena.y = (top + Yard::floorY) / 2;
+    arena.scaleY = (Yard::floorY - top) / 32;
+    arena.showArenaStats = true;
+    spawn(findKind("game_arena"), 0, 0);
+    yard.stand<Skittle>(600);
+    for (const bool exempt : {false, true}) {
+        Skittle& faraway = spawn<Skittle>(400 + 300 * exempt, top + 200);
+        faraway.grav = faraway.baseGrav = 0;
+        faraway.offscreenOverride = exempt;
+    }
+    camera().zoom = camera().currentZoom = 0.5;
+    yard.walkRightUntil([&] { return arena.active; });
+    yard.run();
+
+    const std::vector<DrawnSprite> pointers = drawnSprites(sArenaPointer);
+    ASSERT_EQ(pointers.size(), 1u) << "for the one that is out of sight and not exempt";
+    const Transform& at = pointers[0].transform;
+    EXPECT_NEAR(std::hypot(at.x - player().x.value(), at.y - player().y.value()), 88, 0.5);
+    EXPECT_LT(at.y, player().y);
 }
 
 TEST(Arena, ClearsItselfInAStageRush) {

@@ -285,6 +285,26 @@ TEST(Barrages, FireOnTimeAndThenReleaseTheArena) {
     }
 }
 
+TEST(Barrages, AChaseDropsMissilesAheadOfHerUntilItsEndTrigger) {
+    Gauntlet world;
+    world.put("oBossArenaDelayer", -400, -300);
+    auto& chase = static_cast<trigTrainMissileHazard&>(world.put("trigTrainMissileHazard", 0));
+    chase.noArena = true;
+    chase.attackCD = chase.maxAttackCD = 27;
+
+    const Ref<> trigger = chase;
+    const std::vector<int> frames = world.framesOfEach(kind<oBastionMissileH>, trigger, 1000);
+    ASSERT_GT(std::ssize(frames), 22) << "a chase has no end of rounds";
+    EXPECT_EQ(frames[1] - frames[0], 28);
+    const Real ahead = nearest<oBastionMissileH>(world.pyxa.x + 2000, 0)->xStart - world.pyxa.x;
+    EXPECT_NEAR(ahead.value(), (800 - alongX(540, 235) + 64).value(), 1);
+
+    world.put("trigTrainMissileHazardEnd", 0);
+    world.run();
+    EXPECT_FALSE(trigger);
+    EXPECT_TRUE(any<oBossArenaDelayer>()) << "a chase holds no arena";
+}
+
 TEST(Barrages, EachFindsAPlayerWhoStandsStill) {
     for (const std::string_view name : {"trigTrainMissileHazard", "trigHXMissileHazard", "trigSawbladeHazard",
                                         "trigWaterHazard", "trigLightningHazard", "trigBossLaser"}) {
