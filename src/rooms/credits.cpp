@@ -6,15 +6,10 @@
 namespace qp {
 namespace {
 
-void treadmill(oWind& wind) {
-    makeTreadmill(wind);
-    wind.ignoreAttack = true;
-}
-
 const RoomSettings settings{Room::credits,
                             {
                                 {"close", zoomInAtPlayer},
-                                {"treadmill", treadmill},
+                                {"treadmill", makeTreadmillHoldingMoves},
                                 {"home", [](oGoal& goal) { goal.target = Room::globalH; }},
                             }};
 

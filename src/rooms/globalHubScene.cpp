@@ -7,11 +7,6 @@
 namespace qp {
 namespace {
 
-void treadmill(oWind& wind) {
-    makeTreadmill(wind);
-    wind.ignoreAttack = true;
-}
-
 // It starts on her, and settles on the whole group.
 void fixedView(oCamera& eye) {
     playZoomAtPlayer(eye);
@@ -27,7 +22,7 @@ const RoomSettings settings{Room::globalHubScene,
                                 {"fixedView", fixedView},
                                 {"sceneView", [](trigCameraFocus& area) { area.cutsceneOverride = true; }},
                                 {"tunnelWall", tunnelWall},
-                                {"treadmill", treadmill},
+                                {"treadmill", makeTreadmillHoldingMoves},
                                 {"headwind", [](oWind& wind) { wind.strengthX = -2 * player().walkSpeed; }},
                                 {"scene", [](trig_cut& trigger) { trigger.cutsceneScript = CUT_HUB_Intro_01; }},
                             }};

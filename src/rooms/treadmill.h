@@ -11,4 +11,10 @@ inline void makeTreadmill(oWind& wind) {
     wind.strengthX = -wind.absVelX;
 }
 
+// The same, but a move that she makes against it holds her where she is.
+inline void makeTreadmillHoldingMoves(oWind& wind) {
+    makeTreadmill(wind);
+    wind.ignoreAttack = true;
+}
+
 }  // namespace qp
