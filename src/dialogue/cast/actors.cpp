@@ -49,7 +49,7 @@ void trailPlayer(oOgennaPod& self) {
 }
 
 void flyStaff(oZevuvStaffSpinScene& self) {
-    if (self.velX != 0 && self.velY != 0) createTrail(self, Shader::overlay({1, 0, 1, 1}, 1), 10);
+    if (self.velX != 0 && self.velY != 0) leaveAfterimage(self, {1, 0, 1, 1}, 10);
     if (self.parryZone) {
         self.parryZone->x = self.x;
         self.parryZone->y = self.y;
