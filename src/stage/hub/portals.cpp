@@ -122,6 +122,7 @@ void oGHPortal::create() {
 void oGHPortal::step() {
     if (gameIsPaused()) return;
     if (active) {
+        animFrame = 0;  // she has gone from it
         active = --activeTimer > 0;
         return;
     }
@@ -150,6 +151,7 @@ void oGHPortalBig::step() {
     oPlayer* pyxa = first<oPlayer>();
     if (!active || !pyxa) return;
 
+    animFrame = 0;
     if (abs(pyxa->x - x) <= 2) pyxa->x = x;
     atLeast(pyxa->noControlFrames, 2);
     holdScene();

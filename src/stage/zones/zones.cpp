@@ -101,6 +101,7 @@ void zoneControlDisable::step() {
 }
 
 void zoneForceMomentum::step() {
+    opacity = 0.1;
     oPlayer* inside = touching<oPlayer>(*this);
     if (!inside) return;
     atLeast(inside->momentumFrames, 5);
@@ -112,6 +113,7 @@ void zoneForceMomentum::step() {
 }
 
 void zoneGravReset::step() {
+    opacity = 0.1;
     oPlayer* inside = touching<oPlayer>(*this);
     if (!inside || inside->state != PLAYER_STATE_FREE || PlayerIsHyper()) return;
     inside->grav = inside->baseGrav;
