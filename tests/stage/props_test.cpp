@@ -1,3 +1,4 @@
+#include "core/backdrop/parallax.h"
 #include "core/effects/debris.h"
 #include "stage/props/break_gate.h"
 #include "stage/yard.h"
@@ -77,6 +78,30 @@ TEST(Zones, AComboKeeperFillsRezOnlyToNinety) {
     player().comboTimer = 10;
     yard.run(240);
     EXPECT_EQ(player().rezPercent, 91);
+}
+
+TEST(Zones, AScrollingTriggerDrivesTheSceneryAsSheCrossesIt) {
+    Yard yard;
+    oBGController& background = spawn<oBGController>(0, 0);
+    setLayerAsBackground(background, "GUI", {.scrollX = 0.5, .speedX = 3});
+    yard.span(findKind("trigHXA1Scrolling"), 400, 460);
+    yard.run();
+    EXPECT_EQ(background.bgLayers[0].parallax.speedX, 3);
+    yard.walkRightUntil([] { return player().x > 420; });
+    EXPECT_EQ(background.bgLayers[0].parallax.speedX, -7.5);
+}
+
+TEST(Zones, ARegionTriggerKeepsAwakeOnlyWhatItFindsAtEachPulse) {
+    Yard yard;
+    Instance& early = yard.span<zoneGravReset>(300, 320);
+    yard.span(findKind("trigForceActive"), 280, 600);
+    yard.run();
+    auto& late = yard.span<zoneGravReset>(500, 520);
+    EXPECT_TRUE(as<class_active>(early)->deactiveOverride);
+    yard.run(179);
+    EXPECT_FALSE(late.deactiveOverride);
+    yard.run();
+    EXPECT_TRUE(late.deactiveOverride);
 }
 
 }  // namespace
