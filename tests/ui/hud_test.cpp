@@ -166,17 +166,23 @@ TEST(BossBar, WaitsForItsArenaThenFillsAndTrailsALoss) {
 double realSeconds() { return the<oLevelTimer>().elapsedTime.value() / 1e6; }
 
 TEST(LevelTimer, LeavesOutFreezesAndPausesEvenWhenTheyMeet) {
-    for (const bool frozen : {false, true}) {
+    // A pause ends a freeze of play, but a text box still holds the clock once the game goes on.
+    enum Stop { none, freeze, hold };
+    const struct {
+        Stop stop;
+        double seconds, frames;
+    } cases[] = {{none, 2, 110}, {freeze, 2, 110}, {hold, 1, 60}};
+    for (const auto& [stop, seconds, frames] : cases) {
         Street street;
         street.run(60);
-        freezeLevelTimer(frozen);
-        street.run(frozen ? 300 : 0);
+        stop == hold ? holdLevelTimer(true) : freezeLevelTimer(stop == freeze);
+        street.run(stop == none ? 0 : 300);
         street.tap(Key::Escape);
         street.run(600);
         street.tap(Key::Escape);
         street.run(60);
-        EXPECT_NEAR(realSeconds(), 2, 0.1) << frozen;
-        EXPECT_NEAR(the<oLevelTimer>().elapsedFrameTime.value(), 110 * 16667, 4 * 16667) << frozen;
+        EXPECT_NEAR(realSeconds(), seconds, 0.1) << stop;
+        EXPECT_NEAR(the<oLevelTimer>().elapsedFrameTime.value(), frames * 16667, 4 * 16667) << stop;
     }
 }
 

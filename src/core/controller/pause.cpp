@@ -29,7 +29,8 @@ void stopClockAndSound() {
 
 void restartClockAndSound() {
     for (oLevelTimer& timer : each<oLevelTimer>()) {
-        if (!timer.frozen && !timer.overrideFrozen) timer.initTime += clockMicros() - timer.pauseStart;
+        // A freeze that began before the pause and still runs leaves it out when it ends.
+        if (!timer.freezeStart) timer.initTime += clockMicros() - timer.pauseStart;
     }
     resumeAllSounds();
     stopSound(mPause);

@@ -36,15 +36,14 @@ void oLevelTimer::step() {
     const Real now = clockMicros();
     meetingPlayer = coversPlayer();
 
-    if (gameIsPaused()) {
-        if (game().htmlBuild) return;
-        frozen = false;
-    } else if (frozen) {
+    const bool paused = gameIsPaused();
+    if (paused && game().htmlBuild) return;
+    if (paused && !overrideFrozen) frozen = false;  // a pause ends a freeze of play, but not the hold of a text box
+    if (frozen) {
         freezeStart = freezeStart.value_or(now);
         return;
-    } else {
-        elapsedFrameTime += microsPerFrame;
     }
+    if (!paused) elapsedFrameTime += microsPerFrame;
     creditFreeze(*this, now);
     elapsedTime = now - initTime;
 }
