@@ -211,5 +211,18 @@ TEST(TimedSpawners, FallIntoStepUnderATriggerAndWaitForAFreeSpot) {
     EXPECT_EQ(countOf<Skittle>(), 2);
 }
 
+TEST(TimedSpawners, WaitForTheirArenaAndThenForgetHowFarAwaySheIs) {
+    Yard yard;
+    yard.span<oArena>(256, 768);
+    auto& spawner = yard.stand<spawn_timer>(600);
+    spawner.enemyToSpawn = kind<Skittle>;
+    spawner.spawnDelay = 10;
+    yard.run(100);
+    EXPECT_EQ(spawner.spawnDelay, 10) << "the arena has not started";
+    yard.walkTo(300);
+    yard.runUntil(any<Skittle>, 30);
+    EXPECT_EQ(spawner.spawnRange, 31968);
+}
+
 }  // namespace
 }  // namespace qp
