@@ -54,7 +54,8 @@ void oObjective::drawScreen() {
     const Real left = boxEdge + textBuffer, room = screenWidth - left - textBuffer / 2;
     drawRectangle(lerp(screenWidth, boxEdge, animProgress), boxTop, screenWidth, boxBot, {.color = colors::black});
     if (!done) drawText(currentText, left, boxTop + textBuffer, {.font = fStandard, .maxWidth = room});
-    if (active) drawText(charName, left, boxTop, {.font = fTitle, .align = Align::left, .shadow = 5, .maxWidth = room});
+    // The heading stands on the box.
+    if (active) drawText(charName, left, boxTop - lineHeight(fTitle), {.font = fTitle, .shadow = 5, .maxWidth = room});
 }
 
 oObjective1::oObjective1() {
