@@ -49,7 +49,7 @@ void oObjective::draw() { drawInDebugMode(*this); }
 
 void oObjective::drawScreen() {
     constexpr Real textBuffer = 32;
-    if (waitsForDialogue(*this)) return;
+    if (any<oDialogue>()) return;  // even the kind that goes on meanwhile keeps out of a dialogue's way
 
     const Real left = boxEdge + textBuffer, room = screenWidth - left - textBuffer / 2;
     drawRectangle(lerp(screenWidth, boxEdge, animProgress), boxTop, screenWidth, boxBot, {.color = colors::black});

@@ -12,7 +12,7 @@ struct oObjective : oTextSign {
     Real animProgress, openRate = 0.2;
     bool active = false;                   // fully open
     int maxTimer = 120, timer = maxTimer;  // the hold after the last letter
-    bool patient = true;                   // it waits for a dialogue, and holds for as long as she stays
+    bool patient = true;                   // it stops while a dialogue runs, and holds for as long as she stays
 
     oObjective();
     void step() override;
