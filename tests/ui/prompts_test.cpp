@@ -26,6 +26,14 @@ TEST(Prompts, FollowTheDeviceLastUsed) {
     EXPECT_EQ(drawnSprites(sButtonIconsGP).size(), 4);
     ASSERT_EQ(drawnSprites(sControllerButtons).size(), 1);
     EXPECT_EQ(drawnSprites(sControllerButtons)[0].frame, 4);
+
+    // A key pressed while the list is hidden is not missed.
+    globals().hideAllHUD = true;
+    street.tap(Key::Z);
+    street.run();
+    globals().hideAllHUD = false;
+    street.run(2);
+    EXPECT_TRUE(drewText("[SPACE]"));
 }
 
 TEST(ToolTip, TakesItsSignDownAndGivesTheCameraBack) {

@@ -35,11 +35,8 @@ void drawInputsGUI(std::initializer_list<InputRow> rows, bool pad, Real opacity)
     }
 }
 
-bool playIsOn() {
-    const oPlayer* pyxa = first<oPlayer>();
-    const oHUD* hud = first<oHUD>();
-    if (gameIsPaused() || !pyxa || !hud) return false;
-    return hud->visible && !globals().hideAllHUD && !any<class_cutin>() && !cutsceneIsActive() && !pyxa->atGoal;
+bool isShown(const oPlayer& pyxa, const oHUD& hud) {
+    return hud.visible && !globals().hideAllHUD && !any<class_cutin>() && !cutsceneIsActive() && !pyxa.atGoal;
 }
 
 // It names the keys or the buttons of whichever device was used last.
@@ -50,9 +47,15 @@ struct oHUD_Controls : Instance, InputFlags {
 
     void step() override {
         depth = 0;
-        opacity = playIsOn() ? clamp(opacity * 1.5, 0.1, 1) : 0;
-        if (opacity <= 0) return;
-        usualControls = player().state != PLAYER_STATE_GIMMICK && !PlayerIsHyper();
+        const oPlayer* pyxa = first<oPlayer>();
+        const oHUD* hud = first<oHUD>();
+        if (gameIsPaused() || !pyxa || !hud) {
+            opacity = 0;
+            return;
+        }
+        // Hidden, it still watches the devices, so that it comes back naming the one in hand.
+        opacity = isShown(*pyxa, *hud) ? clamp(opacity * 1.5, 0.1, 1) : 0;
+        usualControls = pyxa->state != PLAYER_STATE_GIMMICK && !PlayerIsHyper();
         PlayerInputCheck(*this);
     }
 
