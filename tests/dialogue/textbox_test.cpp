@@ -1,3 +1,4 @@
+#include "art/dialogue/box.h"
 #include "art/dialogue/portraits.h"
 #include "dialogue/commands.h"
 #include "dialogue/talk.h"
@@ -50,6 +51,9 @@ TEST(Textbox, AnAnswerLeadsToItsRow) {
     EXPECT_FALSE(drewText("Yes"));
     finishTyping(world);
     EXPECT_TRUE(drewText("Yes"));
+    const std::vector<DrawnSprite> frames = drawnSprites(spr_window_design);
+    ASSERT_EQ(frames.size(), 1u);  // round the answers; the box itself is a plain band
+    EXPECT_FLOAT_EQ(frames[0].ink.opacity, 0.9f);
     for (int i = 0; i < 3; ++i) {
         world.tap(Key::Down);
         world.run();

@@ -27,12 +27,17 @@ Corner cornerOf(const obj_textbox& self) {
 
 Real opacityOf(const obj_textbox& self) { return self.stop_player_control ? box_opacity_norm : box_opacity_passive; }
 
+// The box itself: the window's plain middle, stretched, or with its bars the whole window.
+void drawBand(const obj_textbox& self, Corner at) {
+    drawSpriteStretched(self.box_use_bars ? spr_window_design : spr_window_centre, 0, at.x, at.y,
+                        self.window_draw_width, self.window_draw_height, {.opacity = opacityOf(self) * 0.9});
+}
+
+// A framed window of at least two cells each way, such as the one that holds the answers.
 void draw_window(const obj_textbox& self, Corner at, Real width, Real height) {
-    constexpr Real smallest = 64.0 / 3;
-    width = max(width, smallest);
-    height = max(height, smallest);
-    drawSpriteStretched(self.box_use_bars ? spr_window_design : spr_window_centre, 0, at.x, at.y, width, height,
-                        {.opacity = opacityOf(self) * 0.9});
+    constexpr Real smallest = 2 * 8;
+    drawSpriteStretched(spr_window_design, 0, at.x, at.y, max(width, smallest), max(height, smallest),
+                        {.opacity = opacityOf(self)});
 }
 
 void drawName(const obj_textbox& self, Corner box) {
@@ -149,7 +154,7 @@ void drawTextbox(obj_textbox& self) {
     if (!self.stop_player_control && !globals().showPassiveDialogue) return;
 
     const Corner box = cornerOf(self);
-    draw_window(self, box, self.window_draw_width, self.window_draw_height);
+    drawBand(self, box);
     if (self.debug) drawGuides(self, box);
     if (self.is_opening || self.is_closing) return;
 
