@@ -1,6 +1,5 @@
 #include "combat/hitbox_view.h"
 
-#include "combat/shelved/overlays.h"
 #include "core/core.h"
 #include "player/player.h"
 #include "stage/training/training_room.h"
@@ -40,7 +39,7 @@ void oHitbox::step() {
     if (!owner || (owner->state != PLAYER_STATE_ATTACK && owner->state != PLAYER_STATE_DASH)) return destroy(*this);
 
     visible = hitMasksAreShown();
-    poseAsPlayer(*this, *owner);
+    takePoseOf(*this, *owner);
     animFrame = owner->animFrame;
     animSpeed = owner->animSpeed;
     depth = owner->depth - 1;
@@ -58,7 +57,7 @@ void showHitMask(Player& self, Sprite mask) {
     view.sprite = mask;
     view.animFrame = self.animFrame;
     view.animSpeed = self.animSpeed;
-    poseAsPlayer(view, self);
+    takePoseOf(view, self);
     self.hitbox = view;
 }
 

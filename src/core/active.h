@@ -54,6 +54,14 @@ void drawInDebugMode(const Instance& self);
 
 // Whether this frame's advance takes the animation past its end.
 bool animation_end(const Instance& self);
+// Stands it where the model stands, at the model's scale and turn.
+inline void takePoseOf(Instance& self, const Instance& model) {
+    self.x = model.x;
+    self.y = model.y;
+    self.scaleX = model.scaleX;
+    self.scaleY = model.scaleY;
+    self.rotation = model.rotation;
+}
 
 // Bobs about the rest position. A cycle takes 2 pi times `period` calls.
 void ObjectFloat(class_active& self, Real period, Real distance);

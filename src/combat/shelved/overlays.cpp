@@ -6,14 +6,6 @@
 
 namespace qp {
 
-void poseAsPlayer(Instance& self, const Player& model) {
-    self.x = model.x;
-    self.y = model.y;
-    self.scaleX = model.scaleX;
-    self.scaleY = model.scaleY;
-    self.rotation = model.rotation;
-}
-
 void oFist::create() {
     AttackOverlay::create();
     x = player().x;
@@ -24,11 +16,11 @@ void oFist::draw() { outlineSprite(*this); }
 
 void oAttack::create() {
     AttackOverlay::create();
-    poseAsPlayer(*this, player());
+    takePoseOf(*this, player());
 }
 
 void oAttack::step() {
-    if (const oPlayer* model = first<oPlayer>()) poseAsPlayer(*this, *model);
+    if (const oPlayer* model = first<oPlayer>()) takePoseOf(*this, *model);
     if (animation_end(*this)) {
         animSpeed = 0;
         done = true;
@@ -43,7 +35,7 @@ void oPlayerAttack::create() {
 void oPlayerAttack::step() {
     const oPlayer* model = first<oPlayer>();
     if (!model || model->state != PLAYER_STATE_ATTACK) return destroy(*this);
-    poseAsPlayer(*this, *model);
+    takePoseOf(*this, *model);
 }
 
 void oPlayerAttack::draw() {

@@ -5,8 +5,6 @@
 
 namespace qp {
 
-struct Player;
-
 // The end of any move removes them all.
 struct AttackOverlay : class_active {};
 
@@ -31,8 +29,5 @@ struct oPlayerAttack : AttackOverlay {
     void step() override;
     void draw() override;
 };
-
-// Stands an instance on her, scaled and turned as she is.
-void poseAsPlayer(Instance& self, const Player& model);
 
 }  // namespace qp

@@ -55,12 +55,10 @@ fx_trail& createTrail(const Instance& source, const Shader& shader, Real frames,
     if (!pyxa && globals().optimized) return suppressed<fx_trail>();
 
     fx_trail& trail = spawn<fx_trail>(source.x, source.y, source.depth + 10);
+    takePoseOf(trail, source);
     trail.sprite = source.sprite;
     trail.animFrame = source.animFrame;
     trail.animSpeed = 0;
-    trail.scaleX = source.scaleX;
-    trail.scaleY = source.scaleY;
-    trail.rotation = source.rotation;
     trail.shader = shader ? shader : currentShader();
     trail.velX = driftX;
     trail.velY = driftY;

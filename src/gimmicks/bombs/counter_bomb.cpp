@@ -90,9 +90,7 @@ void EnemyBombLaunch(class_attackable& self) {
     if (!inHitstop()) globals().hitstopFrames = 10;
 
     auto& body = spawn<oComboBombDead>(self.x, self.y, self.depth);
-    body.scaleX = self.scaleX;
-    body.scaleY = self.scaleY;
-    body.rotation = self.rotation;
+    takePoseOf(body, self);
     body.grav = 1;
     const auto aim = [&](Real velX, Real velY) {
         body.velX = velX;
