@@ -155,12 +155,7 @@ class_weakpoint& CreateEnemyWeakpoint(class_attackable& self, Sprite area, Real 
 
 void EnemyAnchorWeakpoints(class_attackable& self) {
     for (const Ref<class_weakpoint>& spot : self.weakpoints) {
-        if (!spot.alive()) continue;
-        spot->x = self.x;
-        spot->y = self.y;
-        spot->scaleX = self.scaleX;
-        spot->scaleY = self.scaleY;
-        spot->rotation = self.rotation;
+        if (spot.alive()) takePoseOf(*spot, self);
     }
 }
 

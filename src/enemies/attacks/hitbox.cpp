@@ -20,11 +20,7 @@ void wake(AttackBox& self) {
 bool rideOnAttacker(AttackBox& self) {
     const class_attackable* attacker = self.attacker.get();
     if (!attacker || (attacker->state != ENEMY_STATE_ATTACK && !self.hazardBox && !self.ignoreState)) return false;
-    self.x = attacker->x;
-    self.y = attacker->y;
-    self.scaleX = attacker->scaleX;
-    self.scaleY = attacker->scaleY;
-    self.rotation = attacker->rotation;
+    takePoseOf(self, *attacker);
     self.animFrame = attacker->animFrame;
     self.depth = attacker->depth - 1;
     return true;
@@ -110,9 +106,7 @@ oEnemyHitbox& CreateEnemyHitbox(class_attackable& self, Sprite shape, Real knock
                                 Real deflectDamage) {
     clearEnemyHitboxes(self);
     auto& box = attach<oEnemyHitbox>(self, shape, self.depth - 1, hazardBox);
-    box.rotation = self.rotation;
-    box.scaleX = self.scaleX;
-    box.scaleY = self.scaleY;
+    takePoseOf(box, self);
     box.attackDamage = box.damage;
     box.attackKB = knockback;
     box.deflectDamage = deflectDamage;

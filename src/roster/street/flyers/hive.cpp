@@ -62,9 +62,7 @@ void aimByAttack(oHiveDead& body, const Player& pyxa) {
 void drop(oHive& self) {
     if (const oPlayer* pyxa = first<oPlayer>()) {
         auto& body = spawn<oHiveDead>(self.x, self.y, self.depth);
-        body.scaleX = self.scaleX;
-        body.scaleY = self.scaleY;
-        body.rotation = self.rotation;
+        takePoseOf(body, self);
         body.velX = 2 * self.knockbackX;
         body.velY = 2 * self.knockbackY;
         body.grav = 1;
