@@ -150,7 +150,7 @@ void drawMenuDevLevel(oMenuPaged& self) {
 
 void drawMenuTraining(oMenuPaged& self) {
     constexpr Real labelsWidth = 448, panelWidth = 736, shadow = 8;
-    const ValueColumn values{labelsWidth + margin, 244, colors::grey, shadow * self.fontSize, false};
+    constexpr ValueColumn values{labelsWidth + margin, 244, colors::grey, shadow, false};
     shadeList(panelWidth);
     darken(0, 0, labelsWidth);
     darken(0, 0, panelWidth);

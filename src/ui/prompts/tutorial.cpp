@@ -70,7 +70,7 @@ struct oTutorial : class_system, InputFlags {
         if (lastPage() == 0) return;
 
         drawText("Left/Right to navigate. Press Start/Punch to go back.", midX, 72,
-                 {.font = fStandard, .align = Align::center, .scale = 0.5, .shadow = 3.5});
+                 {.font = fStandard, .align = Align::center, .scale = 0.5, .shadow = 7});
         const std::string_view arrows = tCursor == 0 ? ">>" : tCursor == lastPage() ? "<<" : "<<  >>";
         drawText(arrows, midX, 624, {.font = fMenu2, .align = Align::center, .scale = 2, .shadow = 7});
     }

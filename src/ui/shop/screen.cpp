@@ -112,7 +112,7 @@ void drawNodeCounter(const oMenuShop& self) {
 void drawChoices(const oMenuShop& self) {
     constexpr Real noX = 400, gap = 64;
     const Real y = min(listRowY(self, self.cursor()), boxTop - 48);
-    TextStyle style{.font = fMenu, .align = Align::left, .scale = self.fontSize, .shadow = 8 * self.fontSize};
+    TextStyle style{.font = fMenu, .align = Align::left, .scale = self.fontSize, .shadow = 8};
     for (int i = 0; const std::string answer : {"NO", "YES"}) {
         const bool chosen = i == self.choice;
         style.color = chosen ? colors::lime : colors::white;
