@@ -138,7 +138,7 @@ void oGoal::step() {
     if (cutscene().cutsceneActive) return;
     if (oPlayer* pyxa = touching<oPlayer>(*this); pyxa && !playerHit) greetPlayer(*this, *pyxa);
     if (!playerHit) {
-        if (camFocus) frameGoalWhenNear(*this);
+        if (camFocus) frameGoalWhenNear(*this, info(sprite).width * abs(scaleX));
         return;
     }
     if (timer > 0 || active) game().canPause = false;
@@ -193,10 +193,11 @@ REGISTER_KIND(oGoalTrigAlt);
 REGISTER_KIND(oGoalAlt);
 REGISTER_KIND(oLevelTrans);
 
-void frameGoalWhenNear(const Instance& goal) {
+void frameGoalWhenNear(const Instance& goal, Real extraMargin) {
     constexpr Real nearDistance = 224;
     const oPlayer* pyxa = first<oPlayer>();
-    if (pyxa && objectOnscreen(goal) && gapBetween(goal, *pyxa) <= nearDistance) return lockCameraAbove(goal);
+    if (pyxa && objectOnscreen(goal, extraMargin) && gapBetween(goal, *pyxa) <= nearDistance)
+        return lockCameraAbove(goal);
     camera().followLock = {};
     camera().followOffX = camera().followOffY = 0;
 }

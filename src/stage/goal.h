@@ -47,7 +47,7 @@ struct oLevelTrans : Zone {
     void step() override;
 };
 
-// Turns the camera to a goal while the player is near it, and lets it go otherwise.
-void frameGoalWhenNear(const Instance& goal);
+// Turns the camera to a goal while the player is near it, and lets it go otherwise. The margin widens the view.
+void frameGoalWhenNear(const Instance& goal, Real extraMargin = 0);
 
 }  // namespace qp
