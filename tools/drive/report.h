@@ -14,6 +14,7 @@ public:
 
     int frames() const { return static_cast<int>(frameMicros_.size()); }
     bool clearedAny() const { return !cleared_.empty(); }
+    int framesWithoutControl() const { return framesWithoutControl_; }
     // On one line.
     std::string json() const;
 

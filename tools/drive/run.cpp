@@ -102,7 +102,16 @@ void Run::playFrame() {
     const auto start = std::chrono::steady_clock::now();
     world_.runFrame();
     report_.noteFrame(std::chrono::steady_clock::now() - start);
+    checkControl();
     takePictures();
+}
+
+// A monkey mashes pause, skip and confirm, so a minute in which none of it gives her back control is a lock.
+void Run::checkControl() const {
+    constexpr int monkeyPatience = 60 * 60;
+    if (options_.monkey && report_.framesWithoutControl() == monkeyPatience) {
+        reportError(fmt::format("Pyxa has been without control for {} frames in {}", monkeyPatience, roomName(room())));
+    }
 }
 
 void Run::takePictures() {

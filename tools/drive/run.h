@@ -25,6 +25,7 @@ private:
     void boot();
     void enterChosenRoom();
     void playFrame();
+    void checkControl() const;
     void takePictures();
     bool goalMet() const;
     bool isOver() const;
