@@ -1,5 +1,6 @@
 #include <set>
 
+#include "enemies/gauges.h"
 #include "player/player.h"
 #include "progress/modes.h"
 #include "progress/saves.h"
@@ -152,6 +153,14 @@ TEST(Menus, EverySwitchChangesWhatItNames) {
         user.choose("DEFAULTS", "BACK");
         EXPECT_EQ(setting != before, survivesDefaults) << label;
     }
+}
+
+TEST(Menus, TheDamageNumbersSwitchTurnsOffWhatTheFileTurnedOn) {
+    TestWorld world(smallRoom, {.beforeRoom = [] { globals().damageText = true; }});
+    MenuUser user{world};
+    user.pause();
+    user.choose("OPTIONS", "MISC.", "DAMAGE NUMBERS");
+    EXPECT_FALSE(damageNumbersAreOn());
 }
 
 TEST(Menus, ASliderFollowsTheKeysAndACycleWaitsForConfirm) {

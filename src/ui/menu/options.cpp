@@ -17,9 +17,9 @@ row::Slider sliderOf(Real& setting) {
     return {&setting, [&setting](Real value) { setting = value; }};
 }
 
-// For a switch of the controller's that the file keeps under another name.
-row::Toggle mirroredToggle(bool& setting, bool& saved) {
-    return {&setting, [&] { saved = setting = !setting; }};
+// For a switch kept in two places: the row shows and flips the first, and copies it to the second.
+row::Toggle mirroredToggle(bool& setting, bool& copy) {
+    return {&setting, [&] { copy = setting = !setting; }};
 }
 
 // --- Accessibility ---
@@ -62,7 +62,8 @@ void resetMiscOptions() {
 
 MenuPage menuMisc() {
     return setupMenuPage({
-        {"DAMAGE NUMBERS", mirroredToggle(game().damageText, globals().damageText)},
+        // The controller's copy follows debug mode too, so the row goes by the player's own choice.
+        {"DAMAGE NUMBERS", mirroredToggle(globals().damageText, game().damageText)},
         {"VISUAL GAMEPAD", row::Toggle{&bindings().gpVisual}},
         {"SHOW INPUT DIRECTION", mirroredToggle(game().useCursor, globals().directionCursor)},
         {"AUTO NEXT LEVEL", row::Toggle{&globals().autoNextLevel}, !isAlternateGameMode()},
