@@ -39,6 +39,7 @@ TEST(UltimateCutin, PlaysItsTimelineWhileTheGameStandsStill) {
         world.run();
         EXPECT_TRUE(drewText(text)) << text;
         EXPECT_TRUE(inHitstop() && globals().hardStop);
+        if (frame == 106) EXPECT_GT(cutin.whiteOut, 0) << "the white of the reveal fades on under the title";
     }
     EXPECT_EQ(framesUntilGone(world), 270 - 145);
     expectPlayGoesOn(world);

@@ -109,7 +109,6 @@ void fade(Real& value, Real factor, Real goneAt) {
 void showPoster(oBossUltimateCutin& self, Real t) {
     if (t == titleSettled) {
         self.act = Act::poster;
-        self.whiteOut = 0;
         self.titleSize = titleBaseSize;
         self.titleY = titleYTarg;
         self.titleAngle = titleAngleBase;
