@@ -1,5 +1,6 @@
 #include "dialogue/scenes/scenes.h"
 
+#include "art/dialogue/cast.h"
 #include "art/dialogue/splashes.h"
 #include "dialogue/cast/actors.h"
 #include "dialogue/cast/npc.h"
@@ -8,6 +9,7 @@
 #include "progress/achievements.h"
 #include "progress/records.h"
 #include "stage/goal.h"
+#include "support/drawn.h"
 
 namespace qp {
 namespace {
@@ -219,6 +221,13 @@ TEST(Pod, IsTheOnlyOneTrailsHerAndShrinksAway) {
     world.run(90);
     EXPECT_EQ(pod.x, player().x - 32);
     EXPECT_EQ(pod.y, player().y - 24);
+
+    pod.silhouette = true;
+    world.run();
+    const std::vector<DrawnSprite> drawn = drawnSprites(sOgennaPod);
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0].shader, Shader::hardOverlay({0, 0, 0, 1})) << "a shadow in black, not a clear one";
+
     pod.active = false;
     world.runUntil([] { return !any<oOgennaPod>(); });
 }

@@ -17,7 +17,7 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor white{1, 1, 1, 1}, black{0, 0, 0, 0};
+constexpr ShaderColor white{1, 1, 1, 1}, black{0, 0, 0, 1};
 
 bool timeStandsStill() { return gameIsPaused() || inHitstop(); }
 
