@@ -161,6 +161,8 @@ inline game_system& game() { return the<game_system>(); }
 
 // What everything in play asks at the top of its step. It stays true for a moment after a resume or a room start.
 bool gameIsPaused();
+// Hitstop or a pause: what holds most things still.
+inline bool playIsHalted() { return inHitstop() || gameIsPaused(); }
 inline bool roomHasSettled() { return game().roomInitFrames <= 0; }
 inline bool screenIsShaded() { return game().globalShader != GLOBAL_SHADER_NONE; }
 

@@ -67,8 +67,6 @@ void showMinibossBar(class_attackable& self) {
 
 bool enemyMustWait(class_attackable& self) { return !self.init || enemyFreezeCheck(self) || !any<oPlayer>(); }
 
-bool playIsHalted() { return inHitstop() || gameIsPaused(); }
-
 bool everyNthFrame(int n) { return game().frames % n == 0; }
 
 int sideOfPlayer(const Instance& self) { return sign(player().x - self.x); }

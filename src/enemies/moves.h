@@ -25,8 +25,6 @@ void showMinibossBar(class_attackable& self);
 
 // True if its step must return: it is not ready, it is frozen, or there is no player to fight.
 bool enemyMustWait(class_attackable& self);
-// Pause or hitstop. For a shot, which has no hitstun of its own.
-bool playIsHalted();
 // True on every n-th frame of the game's clock. n should divide 60.
 bool everyNthFrame(int n);
 

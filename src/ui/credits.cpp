@@ -94,7 +94,7 @@ REGISTER_KIND(oHUD_Credits);
 void oCreditsGenerator::create() { creditsGrid = Table::read("Credits.csv"); }
 
 void oCreditsGenerator::step() {
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     if ((sectionEnding || creditsOver) && any<oEnemyCredits>()) return holdBack();
     if (creditsOver) {
         if (--endDelay > 0) return;

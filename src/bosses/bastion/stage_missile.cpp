@@ -76,7 +76,7 @@ oBastionMissileD::oBastionMissileD() {
 void oBastionMissileD::step() {
     constexpr ShaderColor exhaust{1, 0.25, 0, 1};
     constexpr Real spin = 5;
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     enemy_dead::step();
     angle -= spin * sign(velX);
     if (frames % 3 == 0) leaveAfterimage(*this, exhaust, 10);

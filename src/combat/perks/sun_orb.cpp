@@ -24,7 +24,7 @@ struct fxSolarSting_Charge : class_active {
     Real maxEffectTimer = 60, effectTimer = 60;
 
     void step() override {
-        if (gameIsPaused() || inHitstop()) return;
+        if (playIsHalted()) return;
         if (!playerIsInMove() || !any<oSolarSting>() || --effectTimer <= 0) return destroy(*this);
         if (const oSolarSting* orb = heldOrb()) {
             x = orb->x;
@@ -279,7 +279,7 @@ void oSolarSting_Fireball::create() {
 }
 
 void oSolarSting_Fireball::step() {
-    if (gameIsPaused() || inHitstop() || !projInit) return;
+    if (playIsHalted() || !projInit) return;
     if (!any<oPlayer>()) return destroy(*this);
 
     scaleX = scaleY = size * coeff;

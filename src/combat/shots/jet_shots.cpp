@@ -215,7 +215,7 @@ oMirrorShot2::oMirrorShot2() {
 }
 
 void oMirrorShot2::step() {
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     if (const oPlayer* owner = first<oPlayer>()) depth = owner->depth + 1;
     oJetShot::step();
 }

@@ -74,7 +74,7 @@ void createEffectBullet(const Instance& self) {
 
 void fx_layeredTrail::step() {
     constexpr Real shrink = 0.9995;
-    if (gameIsPaused() || inHitstop()) return;
+    if (playIsHalted()) return;
     std::erase_if(spriteList,
                   [](const layeredTrailStruct& blob) { return blob.idx > info(blob.topSprite).frames - 1; });
     for (layeredTrailStruct& blob : spriteList) {

@@ -44,7 +44,7 @@ fx_wind::fx_wind() {
 
 void fx_wind::step() {
     const oPlayer* pyxa = first<oPlayer>();
-    if (gameIsPaused() || inHitstop() || !pyxa) return;
+    if (playIsHalted() || !pyxa) return;
 
     blow(spriteList);
     if (windCD <= 0) {

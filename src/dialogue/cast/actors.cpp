@@ -19,8 +19,6 @@ namespace {
 
 constexpr ShaderColor white{1, 1, 1, 1}, black{0, 0, 0, 1};
 
-bool timeStandsStill() { return gameIsPaused() || inHitstop(); }
-
 // Gives whether the next sprite has taken over.
 bool chainSprite(Instance& self, ScenePose& pose) {
     if (!pose.spriteTo || !animation_end(self)) return false;
@@ -100,7 +98,7 @@ void oOgennaPod::create() {
 }
 
 void oOgennaPod::step() {
-    if (timeStandsStill()) return;
+    if (playIsHalted()) return;
     chainSprite(*this, *this);
     size = active ? min(size * 1.25, 1) : size * 0.8;
     if (size <= 0) return destroy(*this);
@@ -168,7 +166,7 @@ void oZevuvStaffSpinScene::create() {
 }
 
 void oZevuvStaffSpinScene::step() {
-    if (timeStandsStill()) return;
+    if (playIsHalted()) return;
     visible = active;
     active ? flyStaff(*this) : aimStaff(*this);
     scaleX = xSize;
@@ -182,7 +180,7 @@ REGISTER_KIND(oZevuvStaffSpinScene);
 oWaterFallOGN::oWaterFallOGN() { sprite = sSeedWaterfall; }
 
 void oWaterFallOGN::step() {
-    if (timeStandsStill() || !any<oPlayer>()) return;
+    if (playIsHalted() || !any<oPlayer>()) return;
     scaleY = min(scaleY * 1.4, maxScale);
     countDown(duration);
     if (duration > 0) return;
@@ -221,7 +219,7 @@ void oLunarWaveCutscene::create() {
 }
 
 void oLunarWaveCutscene::step() {
-    if (timeStandsStill() || !any<oPlayer>()) return;
+    if (playIsHalted() || !any<oPlayer>()) return;
     if (touching<trigLavaWaveEnd>(*this)) active = false;
     if (!active) return;
     visible = true;

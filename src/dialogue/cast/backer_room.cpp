@@ -78,7 +78,7 @@ struct oBackerBillboard : class_active {
         deactiveOverride = true;
     }
     void step() override {
-        if (gameIsPaused() || inHitstop()) return;
+        if (playIsHalted()) return;
         x += velX;
         ObjectFloat(*this, 60, 8);
         if ((x < 0 || x > roomWidth()) && --duration <= 0) destroy(*this);
@@ -99,7 +99,7 @@ struct oBackerBillboard_Spawner : Instance {
 
     void create() override { idx = randomInt(0, spriteArray.size() - 1); }
     void step() override {
-        if (gameIsPaused() || inHitstop() || !any<oPlayer>()) return;
+        if (playIsHalted() || !any<oPlayer>()) return;
         countDown(cooldown);
         if (cooldown > 0) return;
         cooldown = maxCooldown;

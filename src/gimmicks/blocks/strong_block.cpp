@@ -45,7 +45,7 @@ void oStrongBlock::create() {
 }
 
 void oStrongBlock::step() {
-    if (gameIsPaused() || inHitstop()) return;
+    if (playIsHalted()) return;
     setExposed(*this, playerIsStrongEnough());
     if (superArmor <= 0 || breakPercent >= 100 || touching<Explosion>(*this)) HP = 0;
 

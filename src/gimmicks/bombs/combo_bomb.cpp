@@ -227,7 +227,7 @@ void oComboBomb::create() {
 }
 
 void oComboBomb::step() {
-    if (!any<oPlayer>() || inHitstop() || gameIsPaused()) return;
+    if (!any<oPlayer>() || playIsHalted()) return;
     if (!active && !objectOnscreen(*this)) {
         deactiveOverride = false;
         return;
@@ -268,7 +268,7 @@ oComboBombPanel::oComboBombPanel() {
 }
 
 void oComboBombPanel::step() {
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     if (autoOsc) {
         const Real swing = sinRad(ratio(frames, oscFrames)) * oscDist;
         x = xStart + xDir * swing;

@@ -45,7 +45,7 @@ void oDashBall::create() {
 void oDashBall::step() {
     if (cutscene().cutsceneActive) return destroy(*this);
     motionSpeed = 0;
-    if (gameIsPaused() || inHitstop()) return;
+    if (playIsHalted()) return;
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa) return destroy(*this);
 

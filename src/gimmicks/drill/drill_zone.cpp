@@ -142,7 +142,7 @@ oDrillBarrier::oDrillBarrier() {
 void oDrillBarrier::step() {
     constexpr Real framesPerStep = 1;
     const oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || overlaps(*this, *pyxa) || inHitstop() || gameIsPaused()) return;
+    if (!pyxa || overlaps(*this, *pyxa) || playIsHalted()) return;
 
     if (!PlayerIsDrilling() || pyxa->y > box().bottom) {
         solid = false;

@@ -145,7 +145,7 @@ void PlayerGimmick_BubbleDash(Player& self) {
 
 void fx_bubbleTrail::step() {
     const oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || gameIsPaused() || inHitstop()) return;
+    if (!pyxa || playIsHalted()) return;
 
     std::erase_if(bubbles, [](const bubbleTrailStruct& bubble) { return bubble.alph <= 0.025; });
     for (bubbleTrailStruct& bubble : bubbles) drift(bubble);

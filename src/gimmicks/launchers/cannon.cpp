@@ -111,7 +111,7 @@ oCannon::oCannon() { sprite = mask = sCannon; }
 
 void oCannon::step() {
     oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || gameIsPaused() || inHitstop()) return;
+    if (!pyxa || playIsHalted()) return;
     show();
     if (active && shownFrame() == frameCount() - 1) animFrame = 0;  // the last frame shows it empty
     if (!active) countDown(wireActiveTime);

@@ -156,7 +156,7 @@ void oStickyPad::create() {
 
 void oStickyPad::step() {
     oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || inHitstop() || gameIsPaused()) return;
+    if (!pyxa || playIsHalted()) return;
     if (rotation != lastAng) layTrack(*this);
     if (!active && canStart) return awaitRider(*this, *pyxa);
     if (active) race(*this);

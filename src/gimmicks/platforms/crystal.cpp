@@ -61,7 +61,7 @@ void oPlatCrystal::create() {
 }
 
 void oPlatCrystal::step() {
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     oBreakGate::step();
     if (!exists()) return;
 

@@ -132,7 +132,7 @@ void class_movingPlat::create() {
 }
 
 void class_movingPlat::step() {
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
     oPlayer* pyxa = first<oPlayer>();
     if (playerActivated) {
         if (pyxa && overlaps({*pyxa, pyxa->x, pyxa->y + 5}, *this)) active = true;

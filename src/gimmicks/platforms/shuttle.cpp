@@ -8,7 +8,7 @@ namespace qp {
 namespace {
 
 // The player, unless the platform has to stand still in this frame.
-oPlayer* playerInPlay() { return inHitstop() || gameIsPaused() ? nullptr : first<oPlayer>(); }
+oPlayer* playerInPlay() { return playIsHalted() ? nullptr : first<oPlayer>(); }
 
 // One frame of a leg. It waits on either axis while something solid is that far ahead.
 void runLeg(Instance& self, ShuttleRun& run, Real clearX, Real clearY) {

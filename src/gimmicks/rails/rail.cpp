@@ -111,7 +111,7 @@ void oFallingRail::step() {
     constexpr Real standingGap = 5;
 
     const oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || inHitstop() || gameIsPaused()) return;
+    if (!pyxa || playIsHalted()) return;
     if (!active) {
         animFrame = animSpeed = velY = 0;
         respawnTimer = maxRespawnTimer;

@@ -62,7 +62,7 @@ oGimmickIcon::oGimmickIcon() : gimmickScript(PlayerGimmick_Board) {
 }
 
 void oGimmickIcon::step() {
-    if (gameIsPaused() || inHitstop()) return;
+    if (playIsHalted()) return;
     const IconSprites sprites = spritesOf(gimmickScript);
     if (active) {
         sprite = sprites.inUse;

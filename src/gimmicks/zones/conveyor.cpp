@@ -14,7 +14,7 @@ namespace {
 // Works out its direction and its animation, and gives the player. Null while the world stands still.
 oPlayer* run(Conveyor& self) {
     oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || inHitstop() || gameIsPaused()) return nullptr;
+    if (!pyxa || playIsHalted()) return nullptr;
     self.xDir = alongX(sign(self.scaleX), self.rotation);
     self.yDir = alongY(sign(self.scaleX), self.rotation);
     self.animSpeed = ratio(self.beltSpeed, self.baseBeltSpeed);
