@@ -190,7 +190,7 @@ void enemy_dead::step() {
 
     deactiveOverride = true;
     if (frames > bouncingFrames || bounces <= 0) collides = false;
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
 
     fall(*this);
     if (damaging && touching<class_attackable>(*this, x + velX, y + velY)) {

@@ -117,7 +117,7 @@ void spawn_noArena::step() {
 }
 
 void trigArenaNodeSpawner::step() {
-    if (inHitstop() || gameIsPaused() || !any<oPlayer>() || !inActiveArena(*this)) return;
+    if (playIsHalted() || !any<oPlayer>() || !inActiveArena(*this)) return;
     if (nodeSpawnTimer > 0) {
         --nodeSpawnTimer;
         return;

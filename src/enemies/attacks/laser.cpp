@@ -36,7 +36,7 @@ void oLaser::create() {
 
 void oLaser::step() {
     constexpr Real growth = 6;
-    if (inHitstop() || gameIsPaused()) return;
+    if (playIsHalted()) return;
 
     visible = counterable = projInit;
     attackDamage = damage = 1;

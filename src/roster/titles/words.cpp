@@ -200,7 +200,7 @@ void oEnemyCreditsSection::create() {
 }
 
 void oEnemyCreditsSection::step() {
-    if (gameIsPaused() || inHitstop()) return;
+    if (playIsHalted()) return;
     if (breakPercent >= 100 || stunTime > 0) {
         HP = 0;
         state = ENEMY_STATE_DEAD;

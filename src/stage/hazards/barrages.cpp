@@ -77,7 +77,7 @@ void trigShipLaserHazard::onDestroy() {
 // --- On a bridge ---
 
 void BridgeBarrage::step() {
-    if (stageIsStill() || !any<oPlayer>()) {
+    if (playIsHalted() || !any<oPlayer>()) {
         for (const std::string_view name : bridgeLayers) {
             Layer* layer = active ? findLayer(name) : nullptr;
             if (layer) layer->speedX = globals().hitstopFrames <= 2 ? bridgeSpeed : 0;

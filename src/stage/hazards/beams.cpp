@@ -13,7 +13,7 @@ void Stream::create() {
 
 void Stream::flow(Real& length, Real growth, Real& thickness) {
     constexpr Real thinnest = 0.05;
-    if (stageIsStill() || !any<oPlayer>()) return setHarmful(*this, false);
+    if (playIsHalted() || !any<oPlayer>()) return setHarmful(*this, false);
 
     length = min(length * growth, maxScale);
     setHarmful(*this, duration > 0);

@@ -62,7 +62,7 @@ void oCrusher::create() {
 }
 
 void oCrusher::step() {
-    if (stageIsStill()) return;
+    if (playIsHalted()) return;
     if (playerActivated) expandRate = 1.25;
     if (active) {
         slam(*this);

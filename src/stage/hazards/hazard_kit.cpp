@@ -5,8 +5,6 @@
 
 namespace qp {
 
-bool stageIsStill() { return inHitstop() || gameIsPaused(); }
-
 class_enemy* exposedEnemy(const Instance& self) {
     for (class_enemy* enemy : allTouching<class_enemy>(self)) {
         if (!enemy->hazardImmune && !isIntangible(*enemy) && enemy->state != ENEMY_STATE_INVINCIBLE) return enemy;

@@ -9,9 +9,6 @@ namespace qp {
 
 inline void setHarmful(class_attackable& self, bool harmful) { self.attackDamage = self.damage = harmful; }
 
-// Whether hitstop or the pause holds the stage still.
-bool stageIsStill();
-
 // An enemy that the hazard touches and can hurt, or null.
 class_enemy* exposedEnemy(const Instance& self);
 // Throws an enemy back against its own motion, and up.

@@ -50,7 +50,7 @@ struct oLaserWall : LaserWall {
     }
 
     void step() override {
-        if (stageIsStill()) return;
+        if (playIsHalted()) return;
         if (oPlayer* pyxa = playerNearby(); pyxa && !pyxa->timeStopped) {
             if (isCrossing(*pyxa)) hurryAlong(*pyxa);
             playSoundIfIdle(snLaserHum);

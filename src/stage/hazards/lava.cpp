@@ -125,7 +125,7 @@ void oLavaWave::create() {
 void oLavaWave::step() {
     constexpr Real pushFactor = 1.5;
     oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || stageIsStill()) return;
+    if (!pyxa || playIsHalted()) return;
 
     const Heading flow = headingOf(rotation);
     if (overlaps(*this, *pyxa)) {

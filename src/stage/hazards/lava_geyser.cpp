@@ -103,7 +103,7 @@ void oLavaGeyser::create() {
 }
 
 void oLavaGeyser::step() {
-    if (stageIsStill() || !spout.alive()) return;
+    if (playIsHalted() || !spout.alive()) return;
     if (showBase && (touching<oLavaZone>(*this) || touching<oLavaFall>(*this))) showBase = false;
     raiseSpout(*this, erupt(*this));
     if (velX != 0 || velY != 0) travel(*this);

@@ -56,7 +56,7 @@ struct trigTrainMissileHazardEnd : Zone {
 struct trigHXMissileHazard : Zone {
     void step() override {
         constexpr Real lead = 16, height = 0.6 * screenHeight;
-        const oPlayer* pyxa = stageIsStill() ? nullptr : touching<oPlayer>(*this);
+        const oPlayer* pyxa = playIsHalted() ? nullptr : touching<oPlayer>(*this);
         if (!pyxa) return;
 
         auto& missile = spawn<oBastionMissileH>(pyxa->x + lead * sign(pyxa->velX), camera().y - height * camera().zoom,

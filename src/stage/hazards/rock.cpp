@@ -22,7 +22,7 @@ struct oROCK : class_hazard {
     }
 
     void step() override {
-        if (stageIsStill()) return;
+        if (playIsHalted()) return;
         HP = maxHP;
         if (!active) {
             frames = -warningFrames;
