@@ -187,7 +187,7 @@ TEST(Pranks, EndWithTheirBoxOnWhicheverRowItIsSkipped) {
     for (const char* key : {"DIA_BRISKO-8", "DIA_BK-PY", "DIA_BK-DM", "DIA_OGN-HUB1"}) {
         for (int rowsRead = 1; rowsRead <= 7; rowsRead += key == std::string_view("DIA_BK-DM") ? 2 : 1) {
             SCOPED_TRACE(fmt::format("{} after {} rows", key, rowsRead));
-            TestWorld world(smallStage, {.room = Room::backerRoom});
+            TestWorld world(Room::backerRoom);
             start_dialogue(key);
             for (int row = 0; row < rowsRead && textboxIsOpen(); ++row) {
                 const int line = box().current_line;
@@ -203,7 +203,7 @@ TEST(Pranks, EndWithTheirBoxOnWhicheverRowItIsSkipped) {
 }
 
 TEST(Pranks, BeingLeftLockedUpEarnsAnAchievement) {
-    TestWorld world(smallStage, {.room = Room::backerRoom});
+    TestWorld world(Room::backerRoom);
     start_dialogue("DIA_BRISKO-8");
     readUntil(world, [] { return box().is_question; });
     finishTyping(world);
