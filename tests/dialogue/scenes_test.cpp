@@ -232,5 +232,18 @@ TEST(Pod, IsTheOnlyOneTrailsHerAndShrinksAway) {
     world.runUntil([] { return !any<oOgennaPod>(); });
 }
 
+TEST(SceneActors, BeamsKeepTheirTimeAndThenGo) {
+    TestWorld world(smallStage);
+    oWaterFallOGN& fall = world.place<oWaterFallOGN>('m');
+    fall.duration = 0;
+    world.run();
+    EXPECT_LT(fall.scaleX, 1) << "with no time to stand, it thins at once";
+
+    const Ref<fxDeraduBeam> beam = spawn<fxDeraduBeam>(0, 0);
+    world.run(60);
+    EXPECT_GT(beam->scaleX, 1) << "pulsing";
+    EXPECT_EQ(world.runUntil([&] { return !beam; }), 20);  // from frame 70 it comes down by halves from 720
+}
+
 }  // namespace
 }  // namespace qp
