@@ -4,6 +4,7 @@
 #include "bosses/revor/ball.h"
 #include "bosses/revor/bolt.h"
 #include "bosses/revor/drone.h"
+#include "bosses/shots/boss_laser.h"
 #include "bosses/shots/fire_shot.h"
 #include "bosses/shots/shockwave.h"
 #include "core/camera/triggers.h"
@@ -108,6 +109,28 @@ TEST(RevorHazards, ADroneFollowsHerAtItsHeightAndStrikesAgainAndAgain) {
     drone.HP = 0;
     street.run(2);
     EXPECT_FALSE(any<oRevorTaserH>() || any<oRevorLightningH>());
+}
+
+TEST(BossLaser, ThinsAwayWhileStillGrowingAndOutlivesWhatItFollows) {
+    Street street;
+    auto& eye = spawn<Zone>(800, 100);
+    Ref<oBossLaser> beam = spawn<oBossLaser>(0, 0);
+    beam->followEnemy = eye;
+    beam->followXOff = 10;
+    beam->followYOff = -20;
+    beam->initDelay = 0;
+    beam->scaleX = 0.2;
+
+    street.run();
+    EXPECT_EQ(beam->x, 810);
+    EXPECT_EQ(beam->y, 80);
+    destroy(eye);
+    street.run(3);
+    ASSERT_TRUE(beam);
+    EXPECT_EQ(beam->x, 810) << "it stays where it was left";
+    EXPECT_EQ(beam->scaleY, 81);
+    street.run();
+    EXPECT_FALSE(beam);
 }
 
 TEST(ArenaPortals, CarryHerOnFromWhereverSheStands) {
