@@ -20,7 +20,7 @@ bool tryDashCancel(Player& self) {
     if (self.state != PLAYER_STATE_DASH) return false;
     PlayerButtonReset(self);
     resetPlayerQueues(self);
-    leaveAfterimage(self, {0.5, 1.5, 2, 1}, 7, moveTint);
+    leaveAfterimage(self, tints::leap, 7, moveTint);
     return true;
 }
 

@@ -69,7 +69,7 @@ void LDMATK_Shoot(oVavezirov& self) {
         if (self.enraged()) self.velX = -hopSpeed * self.facingDir;
     }
     if (self.velX != 0) {
-        leaveAfterimage(self, windUpBlue, 5);
+        leaveAfterimage(self, tints::windUp, 5);
         brake(self.velX, self.enraged() ? drag : drag / 2);
     }
     if (t == fireFrame) {

@@ -25,9 +25,12 @@ fx_trail& createTrail(const Instance& source, const Shader& shader, Real frames,
 
 // The colours of afterimages.
 namespace tints {
-inline constexpr ShaderColor cyan{0, 1, 1, 1}, blue{0, 0.5, 1, 1}, green{0.25, 1, 0, 1}, yellow{1, 1, 0, 1},
-    orange{1, 0.5, 0, 1}, leap{0.5, 1.5, 2, 1}, hyper{1, 0.25, 0, 1};
-}
+inline constexpr ShaderColor cyan{0, 1, 1, 1}, blue{0, 0.5, 1, 1}, green{0.25, 1, 0, 1}, yellow{1, 1, 0, 1};
+inline constexpr ShaderColor orange{1, 0.5, 0, 1};
+inline constexpr ShaderColor leap{0.5, 1.5, 2, 1}, hyper{1, 0.25, 0, 1};  // her leaps, her hyper form
+inline constexpr ShaderColor windUp{0, 0.25, 1, 1};                       // an enemy's wind-up or dodge
+}  // namespace tints
+
 // An afterimage in one colour: at a strength of 1 it is wholly that colour.
 inline fx_trail& leaveAfterimage(const Instance& self, ShaderColor color, Real frames, Real strength = 1) {
     return createTrail(self, Shader::overlay(color, strength), frames);
