@@ -76,8 +76,6 @@ inline void loopFrames(Instance& self, Real first, Real last) {
 }
 inline void holdLastFrame(Instance& self) { holdFrame(self, self.frameCount() - 1); }
 
-// The afterimage of a wind-up or a dodge.
-inline constexpr ShaderColor windUpBlue{0, 0.25, 1, 1};
 // The dust of a sudden start in that direction.
 void kickUpDust(const class_attackable& self, int direction);
 

@@ -138,7 +138,7 @@ void EnemyAttack_Melee(OlderEnemy& self) {
     self.velX *= 0.875;
     self.velY *= 0.875;
     if (abs(self.velX) <= 2 && self.velY > 0) self.velX = self.velY = 0;
-    if (self.flashTime % 2 == 0) leaveAfterimage(self, self.superArmor > 0 ? tints::orange : windUpBlue, 10);
+    if (self.flashTime % 2 == 0) leaveAfterimage(self, self.superArmor > 0 ? tints::orange : tints::windUp, 10);
 
     if (self.flashTime > 0) return;
     if (abs(self.velX) > self.walkSpeed) {

@@ -25,7 +25,7 @@ void hopBack(oEnemyGun& self) {
     } else {
         self.elapsedATKFrames = 0;
         --self.attackPrep;
-        if (abs(self.velX) > 1) leaveAfterimage(self, windUpBlue, 5);
+        if (abs(self.velX) > 1) leaveAfterimage(self, tints::windUp, 5);
         self.velX *= chased ? 0.8 : 0.67;
     }
     if (self.attackPrep > 0) self.attackSprite = self.backstepSprite;

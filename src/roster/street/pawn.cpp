@@ -67,7 +67,7 @@ void windUp(class_enemy& self) {
     }
     hover(self);
     clearEnemyHitboxes(self);
-    if (everyNthFrame(2)) leaveAfterimage(self, windUpBlue, 3);
+    if (everyNthFrame(2)) leaveAfterimage(self, tints::windUp, 3);
 
     if (gap <= pointBlank) {
         self.velX = sign(self.velX);
@@ -205,7 +205,7 @@ void EATK_baseEnemyDodge(Backstepper& self) {
         self.velX = -self.facingDir * leapSpeed;
         self.superArmor = 3;
     } else {
-        leaveAfterimage(self, windUpBlue, 5);
+        leaveAfterimage(self, tints::windUp, 5);
         self.velX *= abs(self.velX) > 3 ? 0.75 : 0.95;
     }
 

@@ -30,7 +30,7 @@ void revUp(class_enemy& self) {
     destroy(self.hitbox);
     if (self.attackPrep > revFrames - aimFrames) facePlayer(self);
     if (sign(pyxa.velX) == self.facingDir && gapToPlayer(self) < 256) --self.attackPrep;
-    leaveAfterimage(self, windUpBlue, 5);
+    leaveAfterimage(self, tints::windUp, 5);
 
     self.attackPrep = min(self.attackPrep, revFrames);
     Real speed = backingSpeed * self.attackPrep / revFrames;
