@@ -9,6 +9,7 @@
 #include "bosses/moves.h"
 #include "enemies/enemy.h"
 #include "enemies/iframes.h"
+#include "gimmicks/pickups/container.h"
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/pickups/star_node.h"
 #include "ui/hp_bar.h"

@@ -3,7 +3,6 @@
 #include "combat/attack.h"
 #include "enemies/enemy.h"
 #include "gimmicks/gimmick.h"
-#include "gimmicks/pickups/node.h"
 
 namespace qp {
 
@@ -52,12 +51,5 @@ void knockPlayerUp() {
 }
 
 void keepComboAlive() { player().comboTimer = player().maxComboTime; }
-
-void scatterNodes(const Instance& self, int count, Real speed, Real factor) {
-    for (int i = 0; i < count; ++i) {
-        const Real velX = randomInt(-speed, speed) * factor, velY = randomInt(-speed, speed) * factor;
-        spillNode(self.x, self.y, self.depth - 10, velX, velY);
-    }
-}
 
 }  // namespace qp

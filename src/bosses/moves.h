@@ -36,7 +36,7 @@ void knockPlayerUp();
 // Keeps her combo alive while there is nothing to hit.
 void keepComboAlive();
 
-// Throws a node for each of `count`, at up to `speed` on each axis, times `factor`.
-void scatterNodes(const Instance& self, int count, Real speed, Real factor = 1);
+// A boss's nodes fly out in front of it (see `scatterNodes`).
+constexpr int nodesInFrontOfBoss = 10;
 
 }  // namespace qp

@@ -176,7 +176,7 @@ void oRevor::draw() {
 void oRevor::onDestroy() {
     if (inRoom(Room::dozoridoBoss1)) {
         stopBridge(*this);
-        scatterNodes(*this, toInt(maxHP / 3), 32, 0.5);
+        scatterNodes(*this, toInt(maxHP / 3), 32, 0.5, nodesInFrontOfBoss);
     }
     if (inRoom(Room::originSeed) && !bossArenaActive) showLayer("ognRevor", false);
 

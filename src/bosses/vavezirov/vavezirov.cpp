@@ -16,7 +16,8 @@ namespace {
 
 void payBreakReward(oVavezirov& self) {
     constexpr Real dueAt = 50;
-    if (self.breakPercent >= dueAt && !std::exchange(self.nodeRewardGiven, true)) scatterNodes(self, 5, 32);
+    if (self.breakPercent >= dueAt && !std::exchange(self.nodeRewardGiven, true))
+        scatterNodes(self, 5, 32, 1, nodesInFrontOfBoss);
 }
 
 void dropStarAt(const oVavezirov& self, Real x) {
@@ -95,7 +96,7 @@ void endFirstPhase(oVavezirov& self) {
     holdOn(self, 135);
     stopMusic();
     stopSound(mBossIntro1);
-    scatterNodes(self, 30, 32, 10);
+    scatterNodes(self, 30, 32, 10, nodesInFrontOfBoss);
 }
 
 void resumeAtSecondPhase(oVavezirov& self) {

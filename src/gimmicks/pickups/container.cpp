@@ -56,10 +56,10 @@ void tossNode(Real x, Real y, int depth) {
     spillNode(x, y, depth, side * randomInt(5, 10), velY);
 }
 
-void scatterNodes(const Instance& self, int count, int speed) {
+void scatterNodes(const Instance& self, int count, Real speed, Real factor, int inFront) {
     for (int i = 0; i < count; ++i) {
-        const int velX = randomInt(-speed, speed), velY = randomInt(-speed, speed);
-        spillNode(self.x, self.y, self.depth, velX, velY);
+        const Real velX = randomInt(-speed, speed) * factor, velY = randomInt(-speed, speed) * factor;
+        spillNode(self.x, self.y, self.depth - inFront, velX, velY);
     }
 }
 

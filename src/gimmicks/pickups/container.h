@@ -17,8 +17,8 @@ void monitorMove(class_attackable& self);
 // Throws one node up and to either side.
 void tossNode(Real x, Real y, int depth);
 
-// Throws nodes every way, at up to that speed on each axis.
-void scatterNodes(const Instance& self, int count, int speed);
+// Throws nodes every way, at up to `speed` times `factor` on each axis, drawn `inFront` nearer than the thrower.
+void scatterNodes(const Instance& self, int count, Real speed, Real factor = 1, int inFront = 0);
 
 // Sheds a hit's knockback and runs a frame of the hit state.
 void flinchInPlace(class_attackable& self, Real damage);
