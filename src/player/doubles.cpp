@@ -56,7 +56,7 @@ void oPlayerCutscene2::draw() {
     ScopedValue shakenX(x, x + randomRange(-shake, shake));
     ScopedValue shakenY(y, y + randomRange(-shake, shake));
     if (!silhouette) return drawSelf(*this);
-    const ShaderColor usual = inRoom(Room::zevuvBattle1) ? ShaderColor{1, 1, 1, 1} : ShaderColor{0, 0, 0, 0};
+    const ShaderColor usual = inRoom(Room::zevuvBattle1) ? ShaderColor{1, 1, 1, 1} : ShaderColor{0, 0, 0, 1};
     shadeHardOverlay(*this, overrideCol.value_or(usual));
 }
 
