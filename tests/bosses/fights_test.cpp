@@ -138,9 +138,8 @@ TEST(BossFights, EveryParryZoneCanBeParriedWithinAFairWindow) {
 
 template <class Fight>
 void dieAndRestart(Fight& fight) {
-    const int rooms = fight.roomsEntered;
     player().HP = 0;
-    fight.runUntil([&] { return fight.roomsEntered > rooms; }, 2000);
+    fight.awaitNextRoom(2000);
 }
 
 TEST(BossFights, ADeathRestartsVavezirovInThePhaseThatSheHadReached) {

@@ -26,10 +26,6 @@ void everyRoomIsThisOne(TestWorld& world) {
     world.layoutSource = [same = world.layout](std::string_view) { return same; };
 }
 
-void awaitNextRoom(TestWorld& world) {
-    world.runUntil([&, before = world.roomsEntered] { return world.roomsEntered > before; });
-}
-
 struct FakeStore : StoreClient {
     int shutDowns = 0;
     bool wantsScreenshot = false;
@@ -131,7 +127,7 @@ TEST(Controller, AQueuedRestartWaitsUnlessAskedForTwice) {
     TestWorld world(yard);
     roomRestart(5);
     EXPECT_EQ(world.runUntil([] { return !transitionIsIdle(); }), 6);
-    awaitNextRoom(world);
+    world.awaitNextRoom();
     world.settle();
 
     roomRestart(30);
@@ -165,7 +161,7 @@ TEST(Controller, ACheckpointSurvivesARestartButNotAHub) {
     game().pauseOverride = true;
 
     roomRestart();
-    awaitNextRoom(world);
+    world.awaitNextRoom();
     EXPECT_EQ(player().x, checkpoint.x);
     EXPECT_EQ(player().nodes, 27);
     EXPECT_EQ(camera().x, checkpoint.x);
@@ -294,7 +290,7 @@ TEST(Transition, EndsAPause) {
     restartLevel();
     world.run();
     EXPECT_FALSE(game().paused);
-    awaitNextRoom(world);
+    world.awaitNextRoom();
     EXPECT_EQ(countOf<oPlayer>(), 1);
 }
 

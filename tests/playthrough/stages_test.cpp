@@ -74,7 +74,7 @@ TEST_P(Playthrough, CanBeFinishedFromEveryCheckpoint) {
         TestWorld world(GetParam().room);
         setCheckpoint(post.x, post.y);
         roomRestart();
-        world.runUntil([&, entered = world.roomsEntered] { return world.roomsEntered > entered; });
+        world.awaitNextRoom();
         EXPECT_LT(distanceBetween(player().x, player().y, post.x, post.y), 64);
         playToGoal(world);
     }

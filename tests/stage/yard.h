@@ -64,9 +64,6 @@ public:
         for (int frame = 0; frame < 600 && !done(); ++frame) frame % 12 == 0 ? tap(Key::Z) : run();
         EXPECT_TRUE(done()) << "still punching";
     }
-    void awaitNextRoom(int limit = 600) {
-        runUntil([this, entered = roomsEntered] { return roomsEntered != entered; }, limit);
-    }
 };
 
 }  // namespace qp

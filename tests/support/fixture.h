@@ -57,6 +57,10 @@ public:
     void run(int frames = 1);
     // The number of frames it took. Fails the test if that is more than the limit.
     int runUntil(const std::function<bool()>& done, int limit = 600);
+    // Runs until the game has entered another room, or the same one again.
+    int awaitNextRoom(int limit = 600) {
+        return runUntil([this, entered = roomsEntered] { return roomsEntered > entered; }, limit);
+    }
 
     // A key stays down from the next frame until it is released. Pads, mouse and fingers are in global<Input>().
     void hold(Key key) { global<Input>().keyboard.set(key, true); }
