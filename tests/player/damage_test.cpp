@@ -69,6 +69,17 @@ TEST(Hurt, ThrowsHerBackAndThenLeavesHerSafeForAWhile) {
     EXPECT_EQ(pyxa.HP, 2);
 }
 
+TEST(Hurt, AHarmlessHazardUnderHerHidesNoOtherOne) {
+    TestWorld world(plain());
+    oPlayer& pyxa = standing(world);
+    class_hazard& windingUp = spawn<class_hazard>(pyxa.x - 10, pyxa.y);
+    windingUp.mask = dashHB_Med;
+    windingUp.attackDamage = 0;
+    strike(world, 1);
+    EXPECT_EQ(pyxa.HP, 3);
+    EXPECT_EQ(pyxa.addlX, -9) << "thrown away from the one that hurt her";
+}
+
 TEST(Death, LeavesABodyAndRestartsTheRoom) {
     TestWorld world(plain());
     standing(world).HP = 1;

@@ -37,9 +37,20 @@ void knockOut(Player& self) {
 
 // --- The moment of contact ---
 
+// A harmless box under her, such as an attack still winding up, must not hide one that hurts.
+class_attackable* findHazard(const Probe& hurtbox) {
+    class_attackable* harmless = nullptr;
+    for (class_hazard& hazard : each<class_hazard>()) {
+        if (!overlaps(hurtbox, hazard)) continue;
+        if (hazard.attackDamage > 0) return &hazard;
+        if (!harmless) harmless = &hazard;
+    }
+    return harmless;
+}
+
 Contact findContact(const Player& self) {
     const Probe hurtbox(*self.hurtbox);
-    Contact contact{.body = touching<class_enemy>(hurtbox), .hazard = touching<class_hazard>(hurtbox)};
+    Contact contact{.body = touching<class_enemy>(hurtbox), .hazard = findHazard(hurtbox)};
     if (contact.hazard) contact.hitbox = touching<oEnemyHitbox>(hurtbox);
     return contact;
 }
