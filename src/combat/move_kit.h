@@ -80,6 +80,9 @@ inline bool touchesWallAhead(const Player& self) {
 inline Real alongMotion(const Player& self, Real push) {
     return sign(self.velX + self.addlX) == -self.facingDir ? -push : push;
 }
+// ProcessAttack turns a knockback round when she faces left. This one goes that way on the screen, whichever way she
+// faces.
+inline Real acrossScreen(const Player& self, Real push) { return push * self.facingDir; }
 
 // As damp, but `rest` itself stops too.
 inline void dampThrough(Real& speed, Real factor, Real rest) {

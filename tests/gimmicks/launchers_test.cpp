@@ -14,6 +14,7 @@
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/launchers/sticky_pad.h"
 #include "stage/wiring/wire.h"
+#include "support/fight.h"
 
 namespace qp {
 namespace {
@@ -156,6 +157,19 @@ TEST(Cannons, ARingTurnsAShotAndAnotherCannonCatchesIt) {
     world.runInto(PlayerGimmick_CannonShot);
     world.runOutOf(PlayerGimmick_CannonShot);
     EXPECT_TRUE(second.active);
+}
+
+TEST(Cannons, AShotKnocksWhatItMeetsTheWayItFlies) {
+    for (const Script<Player> shot : {PlayerGimmick_CannonShot, PlayerGimmick_RailCannonShot}) {
+        for (const int way : {-1, 1}) {
+            Playground world;
+            world.drop(0, 300);
+            const auto& target = punchbag(world.put<PlainEnemy>(way * 150, 300));
+            startFlight(world.pyxa, shot, {.dirX = way, .dirY = 0, .speed = 24, .frames = 120});
+            world.runUntil([&] { return target.HP < target.maxHP; }, 30);
+            EXPECT_EQ(sign(target.knockbackX), way) << way;
+        }
+    }
 }
 
 TEST(RailCannons, TheShotKeepsItsSpeedAndReboundsFromTheWall) {

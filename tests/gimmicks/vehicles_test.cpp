@@ -3,6 +3,7 @@
 #include "gimmicks/vehicles/board.h"
 #include "gimmicks/vehicles/icon.h"
 #include "gimmicks/vehicles/jet.h"
+#include "support/fight.h"
 
 namespace qp {
 namespace {
@@ -91,6 +92,19 @@ TEST(Board, ASlopeTakenAtSpeedThrowsHerUp) {
     PlayerGimmick_BoardStart();
     world.runUntil([&] { return pyxa.boardRampJump; }, 90);
     EXPECT_LT(pyxa.velY, -12);
+}
+
+TEST(Board, AtSpeedItKnocksWhatItMeetsTheWayItRides) {
+    for (const int way : {-1, 1}) {
+        Playground world;
+        world.put<trig_boardStart>(0, 30).boardDir = way;
+        world.pyxa.momentumFrames = 60;
+        world.pyxa.storedMomentum = 15 * way;
+        world.runInto(PlayerGimmick_Board);
+        const auto& target = punchbag(world.put<PlainEnemy>(way * 300, world.up()));
+        world.runUntil([&] { return target.HP < target.maxHP; }, 60);
+        EXPECT_EQ(sign(target.knockbackX), way) << way;
+    }
 }
 
 TEST(Jet, SteersBoostsAndKeepsItsSpeedAtTheEnd) {

@@ -12,6 +12,15 @@ struct PlainEnemy : class_enemy {
     PlainEnemy() { sprite = sEnemy_idle; }
 };
 
+// Makes it hang where it is and only flinch, however hard it is hit.
+inline PlainEnemy& punchbag(PlainEnemy& enemy) {
+    enemy.moveScript = {};
+    enemy.grav = enemy.baseGrav = 0;
+    setArmor(enemy, 0);
+    enemy.maxHP = enemy.HP = 1000;
+    return enemy;
+}
+
 class Street : public TestWorld {
 public:
     Street()

@@ -28,7 +28,7 @@ void flyOn(Player& self) {
 void strikeInPassing(Player& self, Sprite mask, Real damage, Real knockback, Real breakDamage) {
     self.forceHSFrames = 0;
     ProcessAttack(self, self.sprite, mask,
-                  {damage, knockback * sign(self.velX), knockback * sign(self.velY), breakDamage});
+                  {damage, acrossScreen(self, knockback * sign(self.velX)), knockback * sign(self.velY), breakDamage});
     self.forceHSFrames = computedHitstop;
 }
 

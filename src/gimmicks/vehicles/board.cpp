@@ -251,8 +251,9 @@ void spin(Player& self) {
         self.boardBreak = false;
         return;
     }
-    ProcessAttack(self, self.sprite, sBoardBreakMask,
-                  {.damage = 30, .knockbackX = self.velX, .knockbackY = self.velY, .breakDamage = 200});
+    ProcessAttack(
+        self, self.sprite, sBoardBreakMask,
+        {.damage = 30, .knockbackX = acrossScreen(self, self.velX), .knockbackY = self.velY, .breakDamage = 200});
 }
 
 // At speed she runs down whatever is in the way.
@@ -261,7 +262,7 @@ void ram(Player& self) {
     if (self.gimmickSprite == ridePose.of(self)) self.gimmickSprite = fastPose.of(self);
     if (self.boardBreak) return;
     ProcessAttack(self, self.sprite, sHitMaskMedium,
-                  {.damage = 10, .knockbackX = self.velX, .knockbackY = -5, .breakDamage = 100});
+                  {.damage = 10, .knockbackX = acrossScreen(self, self.velX), .knockbackY = -5, .breakDamage = 100});
     if (everyNth(self, 10)) clearEnemiesHit(self);
 }
 
