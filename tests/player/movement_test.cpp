@@ -241,6 +241,32 @@ TEST(Crouching, ALowGapShootsHerThroughOrBackOut) {
     }
 }
 
+// A corridor two tiles high leaves her 4 px over her head.
+TEST(Running, ALowCeilingIsNoWallButAWallIs) {
+    constexpr std::string_view corridor = R"(
+        ..............................
+        ..........##########..........
+        ..............................
+        ..............P...............
+        ##############################)";
+    constexpr std::string_view wall = R"(
+        ..............................
+        ..............................
+        ....................#.........
+        ..............P.....#.........
+        ##############################)";
+    for (auto [terrain, key, passes] :
+         {std::tuple{corridor, Key::Right, true}, {corridor, Key::Left, true}, {wall, Key::Right, false}}) {
+        TestWorld world(terrain);
+        oPlayer& pyxa = standing(world);
+        pyxa.x = key == Key::Right ? 5 * 32 : 25 * 32;
+        world.hold(key);
+        world.run(120);
+        EXPECT_EQ(pyxa.x < 5 * 32 || pyxa.x > 25 * 32, passes) << toText(pyxa.x);
+        EXPECT_EQ(pyxa.velX == 0, !passes) << "at a wall she stands, and does not run on the spot";
+    }
+}
+
 // Two walls twenty tiles high.
 std::string shaft() {
     std::string terrain;

@@ -172,8 +172,21 @@ Real slopeForce(const Player& self) {
     return speed >= self.walkSpeed + 1 ? force * 4 : force;
 }
 
+// How far she could rise where she stands, up to the height of a step.
+Real headroom(const Player& self, int step) {
+    if (!blocked(self, 0, -step)) return step;
+    Real rise = 0;
+    creep(rise, 1, step, [&] { return !blocked(self, 0, -(rise + 1)); });
+    return rise;
+}
+
+// Something in her way that she cannot step onto. A low ceiling, over her or ahead, is not in her way.
 bool wallAhead(const Player& self, int move) {
-    if (self.onGround) return self.slopeAngle == 0 && blocked(self, move * self.walkSpeed, -16);
+    constexpr int step = 16;
+    if (self.onGround) {
+        const Real ahead = move * self.walkSpeed;
+        return self.slopeAngle == 0 && blocked(self, ahead, 0) && blocked(self, ahead, -headroom(self, step));
+    }
     return !self.closeToGround && self.ceilAngle == 0 && blocked(self, move * 4, 0);
 }
 
