@@ -2,6 +2,7 @@
 // speeds and lets her frame move her, until it frees her or hands her on.
 #pragma once
 
+#include "core/game_system.h"
 #include "player/player.h"
 
 namespace qp {
@@ -27,6 +28,9 @@ bool PlayerIsDrilling();
 bool PlayerIsWarping();
 bool PlayerIsHyperHit();
 bool PlayerIsHyper();
+
+// The player while play goes on. Null while hitstop or a pause holds the world, or when she is gone.
+inline oPlayer* playerInPlay() { return playIsHalted() ? nullptr : first<oPlayer>(); }
 
 // Stops the player dead for this frame.
 void PlayerFreeze();

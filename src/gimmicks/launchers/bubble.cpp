@@ -144,8 +144,8 @@ void PlayerGimmick_BubbleDash(Player& self) {
 }
 
 void fx_bubbleTrail::step() {
-    const oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return;
+    const oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return;
 
     std::erase_if(bubbles, [](const bubbleTrailStruct& bubble) { return bubble.alph <= 0.025; });
     for (bubbleTrailStruct& bubble : bubbles) drift(bubble);

@@ -110,8 +110,8 @@ void burnFuse(oCannon& self, Player& pyxa) {
 oCannon::oCannon() { sprite = mask = sCannon; }
 
 void oCannon::step() {
-    oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return;
+    oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return;
     show();
     if (active && shownFrame() == frameCount() - 1) animFrame = 0;  // the last frame shows it empty
     if (!active) countDown(wireActiveTime);

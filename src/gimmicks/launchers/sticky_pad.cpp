@@ -155,8 +155,8 @@ void oStickyPad::create() {
 }
 
 void oStickyPad::step() {
-    oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return;
+    oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return;
     if (rotation != lastAng) layTrack(*this);
     if (!active && canStart) return awaitRider(*this, *pyxa);
     if (active) race(*this);

@@ -2,13 +2,11 @@
 
 #include "art/gimmicks/platforms.h"
 #include "core/core.h"
+#include "gimmicks/gimmick.h"
 #include "gimmicks/platforms/carrying.h"
 
 namespace qp {
 namespace {
-
-// The player, unless the platform has to stand still in this frame.
-oPlayer* playerInPlay() { return playIsHalted() ? nullptr : first<oPlayer>(); }
 
 // One frame of a leg. It waits on either axis while something solid is that far ahead.
 void runLeg(Instance& self, ShuttleRun& run, Real clearX, Real clearY) {

@@ -110,8 +110,8 @@ oFallingRail::oFallingRail() { sprite = sFallingRail; }
 void oFallingRail::step() {
     constexpr Real standingGap = 5;
 
-    const oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return;
+    const oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return;
     if (!active) {
         animFrame = animSpeed = velY = 0;
         respawnTimer = maxRespawnTimer;

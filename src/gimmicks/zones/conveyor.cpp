@@ -13,8 +13,8 @@ namespace {
 
 // Works out its direction and its animation, and gives the player. Null while the world stands still.
 oPlayer* run(Conveyor& self) {
-    oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return nullptr;
+    oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return nullptr;
     self.xDir = alongX(sign(self.scaleX), self.rotation);
     self.yDir = alongY(sign(self.scaleX), self.rotation);
     self.animSpeed = ratio(self.beltSpeed, self.baseBeltSpeed);

@@ -190,7 +190,8 @@ void shimmer(oDashzone& self) {
     self.sparkleCD = 2 * randomInt(2, 8);
 }
 
-oPlayer* playerInPlay() { return gameIsPaused() ? nullptr : first<oPlayer>(); }
+// Unlike playerInPlay, the zones go on through hitstop: only a pause stops them.
+oPlayer* playerUnlessPaused() { return gameIsPaused() ? nullptr : first<oPlayer>(); }
 
 }  // namespace
 
@@ -205,7 +206,7 @@ void oDashzone::create() {
 }
 
 void oDashzone::step() {
-    oPlayer* found = playerInPlay();
+    oPlayer* found = playerUnlessPaused();
     if (!found) return;
     Player& pyxa = *found;
     if (frozen) return standFrozen(*this, pyxa);
@@ -274,7 +275,7 @@ void dashZoneChecks(oDashzone& self) {
 oDashzoneRedirect::oDashzoneRedirect() { sprite = sDashRedirect; }
 
 void oDashzoneRedirect::step() {
-    oPlayer* pyxa = playerInPlay();
+    oPlayer* pyxa = playerUnlessPaused();
     if (!pyxa) return;
 
     const Real xDir = alongX(1, rotation), yDir = alongY(1, rotation);
@@ -292,7 +293,7 @@ void oDashzoneRedirect::step() {
 }
 
 void oDashzoneCorrector::step() {
-    oPlayer* pyxa = playerInPlay();
+    oPlayer* pyxa = playerUnlessPaused();
     if (!pyxa) return;
     if (pyxa->state != PLAYER_STATE_DASH || !overlaps(*this, *pyxa)) {
         cooldown = maxCooldown;
