@@ -124,8 +124,8 @@ void oLavaWave::create() {
 
 void oLavaWave::step() {
     constexpr Real pushFactor = 1.5;
-    oPlayer* pyxa = first<oPlayer>();
-    if (!pyxa || playIsHalted()) return;
+    oPlayer* pyxa = playerInPlay();
+    if (!pyxa) return;
 
     const Heading flow = headingOf(rotation);
     if (overlaps(*this, *pyxa)) {
