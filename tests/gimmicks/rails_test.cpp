@@ -168,5 +168,25 @@ TEST(OneWayPlatform, SheJumpsOntoItFromBelowAndHoldsDownToFallThrough) {
     expectAbout(world.up(), 30, 1);
 }
 
+TEST(OneWayPlatform, DownAndJumpDropThroughAtOnceWithoutAJump) {
+    for (bool fallThru : {true, false}) {
+        Playground world;
+        world.put<oJumpThru>(0, 96).fallThru = fallThru;
+        world.hold(jumpKey);
+        world.run(70);
+        world.release(jumpKey);
+        world.run();
+
+        world.hold(Key::Down);
+        world.tap(jumpKey);
+        EXPECT_EQ(world.pyxa.isJumping, !fallThru);
+        EXPECT_EQ(world.pyxa.velY < 0, !fallThru);
+        if (fallThru) {
+            EXPECT_LT(world.up(), 126 - 4);
+            EXPECT_EQ(world.pyxa.noControlFrames, 4);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qp
