@@ -63,8 +63,6 @@ inline constexpr Real computedHitstop = -1;
 
 // --- Steering ---
 
-// Any momentum at all; carriesMomentum() asks for a run's worth.
-inline bool holdsMomentum(const Player& self) { return self.momentumFrames > 0 && self.storedMomentum != 0; }
 // Nothing drives her on, so a move may slow her down.
 inline bool mayBrake(const Player& self) { return !self.forceRun && !self.carriesMomentum(); }
 // The same for moves that even the last trace of momentum carries through.

@@ -61,8 +61,6 @@ inline void holdCombo(Player& self) {
     self.rezMaxedTimeDecay = 0;
 }
 
-inline bool hasAllDashes(const Player& self) { return self.dashes >= self.maxDashes; }
-
 inline void spendAllDashes(Player& self) {
     self.dashes = 0;
     self.dashCD = self.maxDashCD;

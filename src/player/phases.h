@@ -91,6 +91,9 @@ inline bool blocked(const Player& self, Real dx, Real dy) { return CollisionChec
 // Not even near the ground.
 inline bool highInAir(const Player& self) { return !self.onGround && !self.closeToGround; }
 inline bool everyNth(const Player& self, int frames) { return self.frames % frames == 0; }
+inline bool hasAllDashes(const Player& self) { return self.dashes >= self.maxDashes; }
+// Any momentum at all; carriesMomentum() asks for a run's worth.
+inline bool holdsMomentum(const Player& self) { return self.momentumFrames > 0 && self.storedMomentum != 0; }
 
 // Steps by whole pixels for as long as the condition holds, at most so often.
 template <class Condition>

@@ -176,7 +176,7 @@ void PlayerRestoreHP(Real amount) {
 
 void PlayerRestoreDashes(Real count) {
     for (oPlayer& self : each<oPlayer>()) {
-        if (self.hyperForm() || self.timeStopped || self.dashes >= self.maxDashes) continue;
+        if (self.hyperForm() || self.timeStopped || hasAllDashes(self)) continue;
         if (self.dashDodge && self.dashEffLevel < 2) continue;
         if (touching<zoneDashDisable>(self) || (touching<oHeatZone>(self) && !self.shieldFlame)) continue;
 

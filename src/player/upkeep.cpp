@@ -265,8 +265,7 @@ void payForStoppedTime(Player& self) {
 }
 
 void chargeDash(Player& self) {
-    if (self.state == PLAYER_STATE_DASH || self.breakAttack || self.dashes >= self.maxDashes || self.dashCD <= 0)
-        return;
+    if (self.state == PLAYER_STATE_DASH || self.breakAttack || hasAllDashes(self) || self.dashCD <= 0) return;
     self.consecutiveBounces = 0;
     const Real rate = dashRefillRate(self);
     if (inStoppedTime(self)) {
@@ -304,7 +303,7 @@ void coolDodge(Player& self) {
 }
 
 void refillDash(Player& self) {
-    if (self.dashes >= self.maxDashes) self.dashCD = self.maxDashCD;
+    if (hasAllDashes(self)) self.dashCD = self.maxDashCD;
     if (self.dashCD > 0) return;
     PlayerRestoreDashes(1);
     self.dashCD = self.maxDashCD;

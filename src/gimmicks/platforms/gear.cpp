@@ -1,6 +1,7 @@
 // Gears and wheels. A room tunes them as class_movingPlat.
 #include "art/gimmicks/gears.h"
 #include "core/core.h"
+#include "gimmicks/platforms/carrying.h"
 #include "gimmicks/platforms/path_platform.h"
 #include "player/player.h"
 
@@ -34,9 +35,7 @@ struct oGearPlat : class_spinningPlat {
         const Real outward = directionBetween(*this, pyxa), dx = alongX(1, outward), dy = alongY(1, outward);
         solid = false;
         for (int i = 0; i < furthest && overlaps(pyxa, *this); ++i) {
-            if (CollisionCheck(pyxa, pyxa.x + dx, pyxa.y + dy)) break;
-            pyxa.x += dx;
-            pyxa.y += dy;
+            if (!shiftIfFree(pyxa, dx, dy)) break;
         }
         solid = true;
     }

@@ -37,7 +37,7 @@ void letGo(Player& self) {
 
 // A wall is as good as the ground.
 void catchBreath(Player& self) {
-    if (self.wallRun && self.momentumFrames > 0 && self.storedMomentum != 0) {
+    if (self.wallRun && holdsMomentum(self)) {
         atLeast(self.momentumFrames, 12);
         atLeast(self.wallRunMomentumFrames, 5);
     } else {

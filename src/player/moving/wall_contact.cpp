@@ -128,7 +128,7 @@ void PlayerOnWallCeilCheck(Player& self, bool backwards) {
 void WallJumpCheck(Player& self) {
     if (!mayCling(self)) return;
 
-    const bool hasMomentum = self.momentumFrames > 0 && self.storedMomentum != 0;
+    const bool hasMomentum = holdsMomentum(self);
     if (hasMomentum && !self.decelToWalkSpeed) PlayerCheckSetMomentum(self, 15);
     if (self.onGround && self.runningAtWall && self.slopeAngle > rampAngle) {
         self.wallRunGround = true;
