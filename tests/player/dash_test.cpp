@@ -158,6 +158,34 @@ TEST(Dodge, DependsOnWhatSheMeets) {
     }
 }
 
+// An enemy that stays as it is put.
+struct Statue : class_enemy {
+    void step() override {}
+};
+
+TEST(Dodge, AnEnemyBodyOpensItOnlyOnceItsAttackIsUnderWay) {
+    struct Case {
+        EnemyState state;
+        Real attackPrep;
+        bool dodges;
+    };
+    for (const Case& met :
+         {Case{ENEMY_STATE_ATTACK, 0, true}, Case{ENEMY_STATE_ATTACK, 5, false}, Case{ENEMY_STATE_FREE, 0, false}}) {
+        TestWorld world(plain());
+        oPlayer& pyxa = standing(world);
+        Statue& enemy = spawn<Statue>(pyxa.x + 45, pyxa.y);
+        enemy.mask = dashHB_Med;
+        enemy.state = met.state;
+        enemy.attackPrep = met.attackPrep;
+        enemy.attackDamage = 1;
+        dash(world, 1, 0);
+        world.run();
+        EXPECT_EQ(pyxa.dashDodge, met.dodges);
+        EXPECT_EQ(globals().hitstopFrames, met.dodges ? 60 : 0);
+        EXPECT_EQ(pyxa.HP, 4);
+    }
+}
+
 TEST(Dodge, AForcedOneNeedsNoContactAndProlongsAStop) {
     TestWorld world(plain());
     oPlayer& pyxa = standing(world);
