@@ -1,4 +1,5 @@
 #include "art/pyxa/poses.h"
+#include "gimmicks/pickups/node.h"
 #include "player/body.h"
 #include "player/course.h"
 #include "progress/score.h"
@@ -144,6 +145,19 @@ TEST(Pit, CostsOneHPAndCarriesHerBack) {
     EXPECT_EQ(pyxa.HP, 3);
     EXPECT_EQ(pyxa.recoveryFrames, 48);
     EXPECT_FALSE(screenIsShaded());
+}
+
+TEST(Pit, TheHyperFormIsCarriedBackAtOnceWithoutAHit) {
+    TestWorld world(pit, {.placed = {{'c', kind<oFallCheckpoint>}}});
+    oPlayer& pyxa = standing(world);
+    pyxa.form = PLAYER_FORM_HYPER;
+    pyxa.nodes = 100;
+    stepOverTheEdge(pyxa);
+    world.runUntil([&] { return pyxa.box().top > roomHeight(); });
+    world.run();
+    EXPECT_TRUE(pyxa.goingToCheckpoint);
+    EXPECT_EQ(pyxa.HP, 4);
+    EXPECT_EQ(countOf<oNode>(), 0) << "none lost to a hit";
 }
 
 TEST(Pit, KillsOnceWithHerLastHP) {
