@@ -144,14 +144,14 @@ void goalStuff(GoalSequence& self) {
         aimAtNextStageOfRun(self);
         if (pyxa) celebrate(self, *pyxa);
     }
-    if (self.active) {
-        bankNodes(self, pyxa ? pyxa->nodes : 0);
-    } else {
+    if (!self.active) {
         if (pyxa) runOut(self, *pyxa);
         self.active = self.timer <= self.maxTimer / 10;
         if (self.active) destroyAll<fx_trail>();
         if (!self.active) payBonus(self);
     }
+    // After the run-out's own work, so that the frame that ends it banks already.
+    if (self.active) bankNodes(self, pyxa ? pyxa->nodes : 0);
     --self.timer;
 }
 

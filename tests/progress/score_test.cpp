@@ -108,6 +108,7 @@ TEST(StageClear, TheGoalPaysTheBonusBanksItAndShowsTheResult) {
     const int bonus = toInt(score().fullBonus);
     ASSERT_GT(bonus, 0);
     EXPECT_EQ(world.runUntil([&] { return goal.active; }), 90 + bonus);
+    EXPECT_EQ(game().nodeBank, 507 + bonus);  // banked as the run-out ends
 
     world.runUntil([] { return score().frames == 89; });
     EXPECT_TRUE(any<oPlayer>() && player().x > roomWidth());  // and yet she loses neither her life nor a node
