@@ -6,9 +6,6 @@
 
 namespace qp {
 
-// From `first` to `last`, both included.
-inline bool during(Real frame, Real first, Real last) { return frame >= first && frame <= last; }
-
 // --- Moving. One move covers 30 px at most, so a boss that is faster makes several in a frame. ---
 
 void moveTimes(class_attackable& self, int moves);

@@ -28,6 +28,9 @@ Real Wave(Real low, Real high, Real seconds, Real phase);
 // Brings a value into a range, which for a whole number includes both ends.
 Real Wrap(Real value, Real low, Real high);
 
+// For a timeline: from `first` to `last`, both included.
+inline bool during(Real frame, Real first, Real last) { return frame >= first && frame <= last; }
+
 // Takes one off a frame counter that is above 0.
 template <class Counter>
 void countDown(Counter& frames) {

@@ -63,7 +63,7 @@ void ATK_Fair(Player& self) {
     self.hbType = HB_TYPE_PULL;
     self.forceHSFrames = 3;
     swing(self, art, {0.9, randomInt(-jitter, jitter), randomInt(-jitter, jitter), 1});
-    if (t % rehitInterval == 0 && t >= firstRehitFrame && t <= lastRehitFrame) {
+    if (t % rehitInterval == 0 && during(t, firstRehitFrame, lastRehitFrame)) {
         clearEnemiesHit(self);
         playSound(snWooshBarrage);
     }

@@ -6,8 +6,6 @@
 namespace qp {
 namespace {
 
-bool within(Real t, int from, int to) { return t >= from && t <= to; }
-
 void hit(Player& self, Sprite sprite, Sprite mask, const Strike& strike) {
     self.attackSound = strike.damage > 0 ? snPunchBreak : Sound{};
     ProcessAttack(self, sprite, mask, strike);
@@ -202,7 +200,7 @@ void BATK_Side_2(Player& self) {
 
     self.breakAttack = true;
     self.cancelOverride = t >= 40;
-    if (within(t, 21, 34)) atLeast(self.recoveryFrames, 2);
+    if (during(t, 21, 34)) atLeast(self.recoveryFrames, 2);
     if (t < releaseFrame) return windUpSideBreak(self);
 
     if (t == releaseFrame) {
@@ -223,7 +221,7 @@ void BATK_Neutral_2(Player& self) {
     self.breakAttack = true;
     self.cancelOverride = t <= releaseFrame;
     self.rezFactor = 1;
-    if (within(t, 11, 24)) atLeast(self.recoveryFrames, 2);
+    if (during(t, 11, 24)) atLeast(self.recoveryFrames, 2);
     if (t < releaseFrame && aimAtHeld(self) && t == 0 && !self.carriesMomentum()) {
         self.velX = 15 * self.facingDir;
         for (int stride = 0; stride < 10; ++stride) {
@@ -247,7 +245,7 @@ void BATK_Up_2(Player& self) {
     const Real t = self.elapsedATKFrames;
 
     self.breakAttack = true;
-    if (within(t, 11, 22)) atLeast(self.recoveryFrames, 2);
+    if (during(t, 11, 22)) atLeast(self.recoveryFrames, 2);
     if (t < releaseFrame) {
         damp(self.velX, 0.95, 1);
         damp(self.velY, 0.95, 0.5);
@@ -281,7 +279,7 @@ void BATK_Down_1_OLD(Player& self) {
 
 void BATK_Down_2(Player& self) {
     self.cancelOverride = self.elapsedATKFrames <= 20;
-    if (within(self.elapsedATKFrames, 11, 24)) atLeast(self.recoveryFrames, 2);
+    if (during(self.elapsedATKFrames, 11, 24)) atLeast(self.recoveryFrames, 2);
     // clang-format off
     leapAndDive(self, {.leapSpeed = 48, .leapDecay = 0.67, .limitX = 22.5, .limitY = 24, .growthX = 1.2, .growthY = 1.4,
                        .windUpPerFrame = 3, .windUpLift = 0.67,

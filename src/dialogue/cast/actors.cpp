@@ -202,7 +202,7 @@ void fxDeraduBeam::step() {
     if (t < pulseFrame) {
         scaleX = randomRange(0.5, 1.5);
     } else if (t < landingFrame) {
-        const bool swelling = t <= 50 || (t >= 55 && t <= 59);
+        const bool swelling = t <= 50 || during(t, 55, 59);
         scaleX = swelling ? min(scaleX * 1.25, 7) : max(scaleX * 0.6, 1);
     } else {
         scaleX = 10;

@@ -216,7 +216,7 @@ void CUT_HUB_Intro_01() {
 
     if (t == 0) showLayer("Blackout", false);
     if (t == firstTalk) start_dialogue("CUT_HUB1-D0");
-    if (t >= axisFrame && t <= stopFrame && !bringAxisIn()) t = min(t, stopFrame - 2);
+    if (during(t, axisFrame, stopFrame) && !bringAxisIn()) t = min(t, stopFrame - 2);
     if (t == stopFrame) stopOnBridge();
     if (t == secondTalk) {
         for (oNPC_Axis& axis : each<oNPC_Axis>()) axis.scaleX = -1;
