@@ -68,7 +68,7 @@ void EATK_Launcher(oEnemyLauncher& self) {
         playSound(snBaseAggro);
     }
     if (t == lockFrame) self.gun->aimable = false;
-    if (t >= firstShot && t <= lastShot && (t - firstShot) % shotGap == 0) fireRound(self, *self.gun);
+    if (during(t, firstShot, lastShot) && (t - firstShot) % shotGap == 0) fireRound(self, *self.gun);
     if (t == endFrame) {
         self.gun->aimable = true;
         endAttack(self);

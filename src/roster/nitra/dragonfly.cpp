@@ -69,7 +69,7 @@ void EATK_Dragonfly(oEnemyDragonFly& self) {
     if (t < swoopEnds) leaveAfterimage(self, tints::blue, 5);
     EnemyGotoPosition(self, self.xTarg, self.yTarg, {t < swoopEnds ? 5 : 32, 2, 4, 10});
 
-    if (t >= firstShot && t <= lastShot && (t - firstShot) % shotGap == 0) {
+    if (during(t, firstShot, lastShot) && (t - firstShot) % shotGap == 0) {
         playSound(snBASShot);
         ShootBullet(self, self.x + 40 * self.facingDir, self.y + 16, sBullet, lineOfFire(self), 9, 0.75,
                     self.depth + 10);

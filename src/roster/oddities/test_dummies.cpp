@@ -31,7 +31,7 @@ void holdClipEnd(class_attackable& self) {
 void EATK_SkelTest(class_enemySkel& self) {
     constexpr int jumpFrame = 10, hangFrame = 20, lastHangFrame = 31, kickFrame = 35, endFrame = 60;
     const Real t = self.elapsedATKFrames;
-    const bool hanging = t >= hangFrame && t <= lastHangFrame;
+    const bool hanging = during(t, hangFrame, lastHangFrame);
 
     if (t == 0) playClip(self, sTestSkel_jump);
     if (t == 0 || hanging) self.velX = self.velY = self.grav = 0;

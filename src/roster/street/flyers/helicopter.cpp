@@ -39,7 +39,7 @@ void EATK_helicopterFire(class_enemy& self) {
 
     startAttackAnimation(self, self.attackSprite);
     const Real t = self.elapsedATKFrames;
-    if (t >= firstShotFrame && t <= lastShotFrame && t % shotPeriod == 0) shoot(self);
+    if (during(t, firstShotFrame, lastShotFrame) && t % shotPeriod == 0) shoot(self);
 
     if (self.animSpeed > 0 && self.animFrame >= self.frameCount() - 1) self.animSpeed = -1;
     if (self.animSpeed < 0 && self.animFrame < 1) {
