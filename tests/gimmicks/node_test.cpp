@@ -1,5 +1,7 @@
 #include "gimmicks/pickups/node.h"
 
+#include <set>
+
 #include "progress/score.h"
 #include "stage/goal.h"
 #include "support/fight.h"
@@ -49,6 +51,25 @@ TEST(Node, EveryTenthHealsOrPaysRezAndEveryHundredthHealsFully) {
         framesToCollect(street);
         EXPECT_EQ(player().HP, c.HPAfter);
         EXPECT_EQ(player().rezPercent, c.rez);
+    }
+}
+
+TEST(Node, LuckNowAndThenThrowsTwoOrNineMore) {
+    for (const int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        Street street;
+        player().nodeLuckLevel = level;
+        std::set<int> bonuses;
+        for (int round = 0; round < 300; ++round) {
+            const Real before = player().nodes;
+            dropOnPlayer("oNode");
+            street.runUntil([&] { return player().nodes > before; });
+            bonuses.insert(countOf<oNode>());
+            destroyAll<oNode>();
+            street.run(5);  // her luck's cooldown
+        }
+        const std::set<int> expected = level == 0 ? std::set{0} : std::set{0, 2, 9};
+        EXPECT_EQ(bonuses, expected);
     }
 }
 
