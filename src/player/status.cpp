@@ -2,6 +2,7 @@
 #include "art/fx/common.h"
 #include "art/pyxa/poses.h"
 #include "combat/attack.h"
+#include "combat/move_kit.h"
 #include "combat/moves.h"
 #include "combat/strike.h"
 #include "core/core.h"
@@ -40,9 +41,11 @@ void bowlEnemiesOver(Player& self) {
     self.setDamage = true;
     self.momentumBonus = 0;
     self.forceHSFrames = 0;
-    ProcessAttack(
-        self, self.sprite, sHitMaskLarge,
-        {.damage = 50, .knockbackX = self.velX + self.addlX, .knockbackY = self.velY + self.addlY, .breakDamage = 600});
+    ProcessAttack(self, self.sprite, sHitMaskLarge,
+                  {.damage = 50,
+                   .knockbackX = acrossScreen(self, self.velX + self.addlX),
+                   .knockbackY = self.velY + self.addlY,
+                   .breakDamage = 600});
     self.forceHSFrames = -1;
     if (self.state != PLAYER_STATE_ATTACK && self.statusTimer % 3 == 0) clearEnemiesHit(self);
 }

@@ -188,6 +188,21 @@ TEST(EnemyBreak, TheMirrorAndInvincibilityOverruleTheMeterAndTheZone) {
     EXPECT_EQ(enemy.stunTime, 79.8);
 }
 
+TEST(EnemyHit, InvincibleSheBowlsOverWhatSheRunsIntoTheWaySheRuns) {
+    for (const int way : {-1, 1}) {
+        SCOPED_TRACE(way);
+        Street street;
+        PlainEnemy& enemy = punchbag(street.target(way * 40));
+        oPlayer& pyxa = player();
+        pyxa.status = PLAYER_STATUS_INVINCIBLE;
+        pyxa.statusTimer = 600;
+        pyxa.facingDir = way;
+        street.hold(way < 0 ? Key::Left : Key::Right);
+        street.runUntil([&] { return enemy.HP < enemy.maxHP; }, 60);
+        EXPECT_EQ(sign(enemy.knockbackX), way);
+    }
+}
+
 TEST(EnemyBreak, IceHoldsUntilAHitShattersIt) {
     Street street;
     PlainEnemy& enemy = street.target();
