@@ -172,6 +172,15 @@ TEST(Cannons, AShotKnocksWhatItMeetsTheWayItFlies) {
     }
 }
 
+TEST(RailCannons, TheSuperJetKnocksWhatItMeetsForwardWhicheverWaySheFacedGoingIn) {
+    Playground world;
+    world.pyxa.face(-1);
+    climbInto<oRailCannonAuto>(world).superFireTest = true;
+    const auto& target = punchbag(world.put<PlainEnemy>(400, 600));
+    world.runUntil([&] { return target.HP < target.maxHP; }, 120);
+    EXPECT_GT(target.knockbackX, 0);
+}
+
 TEST(RailCannons, TheShotKeepsItsSpeedAndReboundsFromTheWall) {
     Playground world;
     climbInto<oRailCannonAuto>(world);

@@ -10,8 +10,9 @@ namespace {
 void ram(Player& self) {
     self.breakAttack = self.setDamage = true;
     self.forceHSFrames = 5;
-    ProcessAttack(self, self.sprite, sHitMaskBody,
-                  {.damage = 30, .knockbackX = 100, .knockbackY = randomInt(10, 20), .breakDamage = 200});
+    ProcessAttack(
+        self, self.sprite, sHitMaskBody,
+        {.damage = 30, .knockbackX = acrossScreen(self, 100), .knockbackY = randomInt(10, 20), .breakDamage = 200});
     self.setDamage = false;
     if (everyNth(self, 10)) clearEnemiesHit(self);
 }
