@@ -76,8 +76,8 @@ TEST(DashZone, ACorrectorSendsHerOutAfterASecond) {
     EXPECT_EQ(shaft.runUntil([&] { return shaft.pyxa.dashDirY == -1; }), 60);
 }
 
-TEST(DashZone, ASlopeTurnsADashUpward) {
-    Field field(R"(
+TEST(DashZone, ASlopeTurnsADashUpwardEitherWay) {
+    Field right(R"(
         ............
         ............
         ............
@@ -86,10 +86,25 @@ TEST(DashZone, ASlopeTurnsADashUpward) {
         ........./##
         .P....../###
         ############)");
-    field.fill<oDashzone>(64, 200, 330, 0);
-    field.dash({Key::Right});
-    field.runUntil([&] { return field.pyxa.dashDirY == -1; }, 30);
-    EXPECT_EQ(field.pyxa.dashDirX, 0);
+    right.fill<oDashzone>(64, 200, 330, 0);
+    right.dash({Key::Right});
+    right.runUntil([&] { return right.pyxa.dashDirY == -1; }, 30);
+    EXPECT_EQ(right.pyxa.dashDirX, 0);
+
+    Field left(R"(
+        ............
+        ............
+        ............
+        ............
+        #\..........
+        ##\.........
+        ###\......P.
+        ############)");
+    left.fill<oDashzone>(-330, 200, -64, 0);
+    left.dash({Key::Left});
+    left.runUntil([&] { return left.pyxa.dashDirY == -1; }, 30);
+    EXPECT_EQ(left.pyxa.dashDirX, 0);
+    EXPECT_EQ(left.pyxa.dashDirY, -1);
 }
 
 TEST(DashZone, AMovingOneCarriesAndPushesAndAFrozenOneLiftsHerOut) {
