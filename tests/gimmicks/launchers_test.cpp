@@ -282,6 +282,16 @@ TEST(Perches, CarryHerAndGoHomeWhenSheHasLeapt) {
     EXPECT_EQ(perch.x, perch.xStart);
 }
 
+TEST(Perches, AJumpOnTheFrameOfTheCatchLeapsAtOnceButWithoutControl) {
+    Playground world;
+    world.put<oMagPlat>(0, 900);
+    world.drop(0, 930);
+    world.tap(jumpKey);
+    EXPECT_EQ(world.pyxa.velX, 22.5);
+    EXPECT_EQ(world.pyxa.state, PLAYER_STATE_FREE);
+    EXPECT_GE(world.pyxa.noControlFrames, 4);
+}
+
 TEST(Bubbles, ABurstKeepsItsSpeedUntilItMeetsSomething) {
     Playground world;
     const auto& bubble = world.put<oDashBubble>(0, 1000);

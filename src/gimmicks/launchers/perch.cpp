@@ -49,6 +49,8 @@ void catchHer(oMagPlat& self, Player& pyxa) {
     pyxa.sprite = ballPose.of(pyxa);
     playSound(snLandMineStart);
     streakToward(pyxa, self.x, self.box().top);
+    pyxa.hasControl = false;
+    pyxa.noControlFrames = 5;
     PlayerGimmick_Perch(pyxa);
 }
 
