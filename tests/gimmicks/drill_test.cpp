@@ -118,6 +118,8 @@ TEST(Drill, ADoorSendsHerItsOwnWayAndAGateLocksBehindHer) {
     field.runUntil(PlayerIsDrilling, 30);
     field.run(3);
     EXPECT_EQ(field.pyxa.drillDirX, -1);
+    field.runUntil([&] { return overlaps(gate, field.pyxa); }, 60);
+    EXPECT_EQ(field.pyxa.noControlFrames, 10);
     field.runUntil([&] { return bool(gate.solid); }, 60);
     EXPECT_LT(field.pyxa.x, gate.x);
 }

@@ -82,10 +82,12 @@ struct oDrillGate : class_active {
 
     void step() override {
         oPlayer* pyxa = first<oPlayer>();
-        if (pyxa && overlaps(*this, *pyxa)) {
-            if (canLock) pyxa->noControlFrames = 10;
+        const bool inside = pyxa && overlaps(*this, *pyxa);
+        if (inside) {
             if (PlayerIsDrilling() && headingOfMotion(*pyxa).agreesOnAnAxis(headingOf(rotation))) canLock = true;
-        } else if (canLock && !solid) {
+            if (canLock) pyxa->noControlFrames = 10;
+        }
+        if (!inside && canLock && !solid) {
             solid = true;
         } else if (!pyxa || pyxa->state != PLAYER_STATE_GIMMICK) {
             solid = canLock = false;
