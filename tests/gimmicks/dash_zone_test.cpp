@@ -46,6 +46,24 @@ TEST(DashZone, CarriesADashThroughAndGivesOneBack) {
     field.expectFree();
 }
 
+TEST(DashZone, InStoppedTimeLeaningOnItIsEnough) {
+    Field field;
+    const auto& zone = field.fill<oDashzone>(16, 200, 150, 0);
+    field.pyxa.dashes = 2;
+    field.stopTime();
+    field.hold(Key::Right);
+    field.run();
+    EXPECT_TRUE(zone.active);
+    EXPECT_TRUE(zone.timestopMode);
+    EXPECT_EQ(field.pyxa.state, PLAYER_STATE_DASH);
+    EXPECT_EQ(field.pyxa.dashes, 0);
+
+    field.runUntil([&] { return !zone.active; }, 30);
+    EXPECT_GT(field.right(), 150);
+    EXPECT_TRUE(field.pyxa.timeStopped);
+    EXPECT_EQ(field.pyxa.dashes, 0) << "stopped time gives none back";
+}
+
 TEST(DashZone, ADiagonalDashBouncesOffFloorAndWalls) {
     Shaft shaft;
     shaft.dash({Key::Down, Key::Left});

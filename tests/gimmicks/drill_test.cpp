@@ -1,5 +1,6 @@
 #include "gimmicks/drill/drill_zone.h"
 #include "gimmicks/field.h"
+#include "gimmicks/launchers/boost_ring.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -30,6 +31,18 @@ TEST(Drill, EarthIsSolidToHerFeet) {
     EXPECT_EQ(field.pyxa.drillDirY, 1);
 }
 
+TEST(Drill, InStoppedTimeLeaningOnTheEarthDrillsIntoIt) {
+    Field field;
+    field.fill<oDrillZone>(16, 400, 1200, 0);
+    field.pyxa.dashes = 2;
+    field.stopTime();
+    field.hold(Key::Right);
+    field.runUntil(PlayerIsDrilling, 3);
+    EXPECT_TRUE(PlayerIsDrilling());
+    EXPECT_EQ(field.pyxa.drillDirX, 1);
+    EXPECT_EQ(field.pyxa.dashes, 0);
+}
+
 TEST(Drill, CruisesWithAKeyHeldAndCreepsWithout) {
     Quarry quarry;
     quarry.drill(Key::Right, 20);
@@ -55,6 +68,17 @@ TEST(Drill, BreakModeCostsADashUnlessSheHasOnlyJustLetGo) {
     quarry.run(6);
     quarry.drill(dashKey, 1);
     EXPECT_FALSE(pyxa.drillBreak);
+}
+
+TEST(Drill, ARingInTheEarthTurnsAndSpeedsIt) {
+    Quarry quarry;
+    quarry.put<oBoostRing>(quarry.right() + 300, quarry.up(), 90);
+    quarry.hold(Key::Right);
+    quarry.runUntil([&] { return quarry.pyxa.drillDirY == -1; }, 90);
+    EXPECT_EQ(quarry.pyxa.drillDirX, 0);
+    EXPECT_TRUE(quarry.pyxa.drillBreak);
+    EXPECT_GT(quarry.pyxa.drillBoostFrames, 0);
+    EXPECT_TRUE(PlayerIsDrilling());
 }
 
 TEST(Drill, SlidesAlongHardGround) {

@@ -69,6 +69,12 @@ public:
         camGotoInstant(pyxa.x, pyxa.y);
     }
 
+    // As a dodge does it: the world stops, and she alone moves on.
+    void stopTime(Real frames = 60) {
+        pyxa.timeStopped = pyxa.dashDodge = pyxa.hitstopIgnore = true;
+        globals().hitstopFrames = frames;
+    }
+
     void dash(std::initializer_list<Key> way) {
         for (const Key key : way) hold(key);
         tap(dashKey);

@@ -1,5 +1,6 @@
 #include "art/enemies/explosions.h"
 #include "enemies/attacks/explosion.h"
+#include "gimmicks/bumpers/bumper.h"
 #include "gimmicks/field.h"
 #include "gimmicks/hyper.h"
 #include "gimmicks/launchers/boost_ring.h"
@@ -13,6 +14,7 @@
 #include "gimmicks/launchers/ramp.h"
 #include "gimmicks/launchers/spring.h"
 #include "gimmicks/launchers/sticky_pad.h"
+#include "gimmicks/vehicles/board.h"
 #include "stage/wiring/wire.h"
 #include "support/fight.h"
 
@@ -241,6 +243,28 @@ TEST(BoostRings, SnapHerToTheirMiddleAndThrowHer) {
     EXPECT_EQ(world.right(), 10 - 48);
     EXPECT_EQ(world.runOutOf(PlayerGimmick_BoostRing), 21);
     world.expectControlBack();
+}
+
+TEST(BoostRings, StopAFlightShortOfABumper) {
+    Playground world;
+    world.put<oBoostRing>(0, 500);
+    const auto& bumper = world.put<oBumper>(150, 500);
+    world.drop(0, 700);
+    world.runInto(PlayerGimmick_BoostRing);
+    EXPECT_EQ(world.runOutOf(PlayerGimmick_BoostRing), 8) << "the first five in the ring's hitstop";
+    EXPECT_LT(world.pyxa.x, bumper.x);
+}
+
+TEST(BoostRings, SpeedTheBoardOnAndLeaveHerOnIt) {
+    Playground world;
+    world.put<trig_boardStart>(0, 30);
+    world.runInto(PlayerGimmick_Board);
+    const auto& ring = world.put<oBoostRing>(world.right() + 200, 48);
+    world.runUntil([&] { return world.pyxa.boardBoostFrames > 0; }, 60);
+    EXPECT_EQ(world.pyxa.x, ring.xStart);
+    EXPECT_EQ(world.pyxa.boardSpeed, world.pyxa.boardMaxSpeed);
+    world.run(20);
+    EXPECT_TRUE(PlayerIsBoarding());
 }
 
 TEST(JumpPads, SheLeapsAlongTheChainWhichThenStartsAfresh) {
