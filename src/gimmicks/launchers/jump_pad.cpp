@@ -115,7 +115,7 @@ oJumpPad::oJumpPad() {
 void oJumpPad::create() {
     class_active::create();
     const Point spot = offPad(*this, 32);
-    auto& arrow = spawn<oMarker>(spot.x, spot.y, depth - 10);
+    auto& arrow = spawn<oMarker>(spot.x, spot.y, depth - 1);
     arrow.sprite = sJumpPadArrow;
     arrow.rotation = rotation;
     arrow.angled = true;
