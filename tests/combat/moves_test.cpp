@@ -126,6 +126,30 @@ TEST(Moves, AHeavyPressThatCannotBePaidForIsALightMove) {
     }
 }
 
+TEST(Moves, JumpAndPunchTogetherGiveAnAerialOutOfAShortHop) {
+    Dojo dojo;
+    dojo.hold(jumpKey);
+    dojo.tap(punchKey);
+    EXPECT_TRUE(dojo.isIn(ATK_Nair));
+    EXPECT_NEAR(dojo.pyxa.velY.value(), -36 * 0.67, 0.1);
+}
+
+TEST(Moves, TheSpikeStrikesBesideItWithItsOuterMaskBelowFullRez) {
+    const std::tuple<bool, Real, std::vector<Real>> cases[] = {
+        {false, 40, {5}}, {false, 60, {3}}, {true, 40, {7}}, {true, 60, {}}};
+    for (const auto& [fullRez, aside, hits] : cases) {
+        SCOPED_TRACE(aside.value());
+        Dojo dojo;
+        dojo.earnNoRez();
+        if (fullRez) dojo.fillRez();
+        dojo.lift(200);
+        const Dummy& target = dojo.dummy(aside, 60);
+        dojo.hold(Key::Down);
+        dojo.tap(heavyKey);
+        EXPECT_THAT(dojo.finishMove(target), ElementsAreArray(hits));
+    }
+}
+
 TEST(Moves, AStompBouncesHerOffItsTarget) {
     Dojo dojo;
     dojo.lift(200);
@@ -150,6 +174,9 @@ TEST(Moves, ABreakPunchDashesInStrikesOnItsFifteenthFrameAndStuns) {
     EXPECT_EQ(target.lost(), 6);
     EXPECT_GT(target.stunTime, 78);
     EXPECT_EQ(dojo.pyxa.rezPercent, 0);
+    dojo.runToMoveFrame(20);
+    dojo.tap(jumpKey);
+    EXPECT_TRUE(dojo.isIn(BATK_Neutral)) << "a hit does not open a break move to cancels";
     dojo.finishMove();
     EXPECT_GT(dojo.pyxa.dashCD, 145);
 }
@@ -169,6 +196,13 @@ TEST(Moves, InTheHyperFormPunchesAreFreeEXMoves) {
         EXPECT_EQ(target.lost(), damage);
         EXPECT_EQ(globals().hitstopFrames, 10);
         EXPECT_EQ(dojo.pyxa.dashes, 2);
+
+        dojo.runToMoveFrame(14);
+        dojo.tap(jumpKey);
+        EXPECT_TRUE(dojo.isIn(move)) << "not before frame 15";
+        dojo.runToMoveFrame(15);
+        dojo.tap(jumpKey);
+        EXPECT_EQ(dojo.pyxa.state, PLAYER_STATE_FREE);
     }
 }
 
