@@ -7,9 +7,11 @@
 namespace qp {
 
 void oFist::create() {
+    constexpr Real aheadOfARun = 24;
     AttackOverlay::create();
-    x = player().x;
-    y = player().y;
+    const oPlayer& owner = player();
+    x = owner.x + (owner.velX != 0 ? aheadOfARun * owner.facingDir : 0);
+    y = owner.y;
 }
 
 void oFist::draw() { outlineSprite(*this); }

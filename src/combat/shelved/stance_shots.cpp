@@ -148,7 +148,8 @@ bool fly(oPlayerBullet& self, Real extraWear) {
     if (self.motionSpeed == 0) return false;
 
     if (const oPlayer* owner = first<oPlayer>()) self.depth = owner->depth + 1;
-    self.rotation = self.motionDir;
+    self.rotation = wrapAngle(self.motionDir);
+    self.scaleY = self.rotation >= 90 && self.rotation < 270 ? -1 : 1;  // so that it never flies upside down
     if (self.timer <= 0) destroy(self);
     self.timer -= 1 + extraWear;
     return self.exists();

@@ -217,6 +217,7 @@ oMirrorShot2::oMirrorShot2() {
 void oMirrorShot2::step() {
     if (playIsHalted()) return;
     if (const oPlayer* owner = first<oPlayer>()) depth = owner->depth + 1;
+    scaleY = rotation >= 90 && rotation < 270 ? -1 : 1;  // it may be sent back any way at all
     oJetShot::step();
 }
 

@@ -76,7 +76,7 @@ void flurry(Player& self, const Strike& strike) {
     }
     self.breakAttack = false;
     self.forceHSFrames = 0;
-    const Sound sound = choose({snPunchLight, snPunchBreak, snPunchDeep, snAEGPunch, snCounterFinish});
+    const Sound sound = choose({snPunchLight, snPunchBreak, snPunchDeep, snPunchHard, snPunchHard2});
     strikeMarked(self, strike, sound, strike.damage);
 }
 

@@ -98,7 +98,7 @@ void holdStillToCharge(Player& self) {
     resetSquashStretch(self);
     self.dashCD = self.maxDashCD;
     self.key_dash_tap = self.key_punch = self.key_jump = self.key_jump_hold = false;
-    self.onWall = self.onRail = false;
+    self.onWall = self.onRail = self.isJumping = false;
     self.jumps = self.jumpBuffer = 0;
     aimAtHeld(self);
 
