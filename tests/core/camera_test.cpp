@@ -188,6 +188,27 @@ TEST_F(Camera, BackgroundsKeepTheirShareOfItsMotion) {
     EXPECT_EQ(driftInTenFrames(), 0);
 }
 
+TEST_F(Camera, BackgroundsMakeUpForTheZoom) {
+    oBGController& background = spawn<oBGController>(0, 0);
+    setLayerAsBackground(background, "GUI", {.scrollX = 0.75, .speedX = -0.15, .scale = 2});
+    Layer& layer = *findLayer("GUI");
+    // At the usual zoom, with the view's left edge at 1000.
+    eye.x = 1320;
+    eye.currentZoom = 0.5;
+    eye.view_w_half = 320;
+    background.step();
+    EXPECT_EQ(layer.x, 812.5);
+    EXPECT_EQ(layer.scaleX, 1);
+    EXPECT_EQ(layer.speedX, -0.15);
+    eye.currentZoom = 0.25;
+    background.step();
+    EXPECT_EQ(layer.speedX, -0.075) << "its drift on the screen keeps pace with the zoom";
+
+    bgSwapCheckpoint({}, {"GUI"});
+    background.step();
+    EXPECT_FALSE(layer.visible) << "a restart repeats the last swap at once";
+}
+
 TEST_F(Camera, AHubsSwapTriggersTakeTurns) {
     oBGController& background = spawn<oBGController>(0, 0);
     trigBGSwap &in = around<trigBGSwap>(pyxa), &out = spawn<trigBGSwap>(pyxa.x + 200, pyxa.y);

@@ -28,6 +28,7 @@ TEST(Effect, PlaysItsSpriteAsOftenAsAsked) {
     EXPECT_EQ(lifeOf(world, held), once + 10);
 
     EXPECT_EQ(lifeOf(world, createEffectPulse(0, 0, 0, sCursor)), 20);
+    EXPECT_EQ(lifeOf(world, createEffect(0, 0, 0, Sprite())), 1) << "nothing to play, so it is over at once";
 }
 
 TEST(Effect, ObeysTheOpacityOption) {

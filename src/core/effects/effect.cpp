@@ -9,8 +9,8 @@ namespace {
 
 // Gives false when the effect is over.
 bool playOn(fx_general& self) {
-    if (self.loops) {
-        if (!self.sprite || !animation_end(self)) return true;
+    if (self.loops && self.sprite) {
+        if (!animation_end(self)) return true;
         self.animFrame = self.loopFrame;
         return --self.loopsLeft > 0;
     }
