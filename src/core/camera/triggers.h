@@ -17,6 +17,8 @@ struct oCameraFocusCut : Zone {
 };
 
 struct class_camFocus : Zone {
+    class_camFocus() { opacity = 0.35; }  // faint in debug mode, so that what it frames shows through
+
     std::optional<Real> cameraScale;  // the zoom inside
     bool ignoreLookahead = false;     // trades the look-ahead for this fixed offset:
     Real lookaheadX, lookaheadY;
