@@ -1,5 +1,6 @@
 #include "art/pyxa/poses.h"
 #include "gimmicks/pickups/node.h"
+#include "music/tunes.h"
 #include "player/body.h"
 #include "player/course.h"
 #include "progress/score.h"
@@ -106,6 +107,7 @@ TEST(Revive, TakesASecondAndBeginsTheLastStand) {
     EXPECT_EQ(pyxa.revives, 0);
 
     world.runUntil([&] { return pyxa.revived && pyxa.state == PLAYER_STATE_FREE; });
+    EXPECT_EQ(the<game_sound>().mainBGM, mInvincible);
     world.run(700);
     EXPECT_EQ(pyxa.HP, 1);
     EXPECT_EQ(pyxa.rezPercent, 100);
