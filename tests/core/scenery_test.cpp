@@ -66,6 +66,28 @@ TEST(Ribbon, ShowsOnlyBehindAMovingPlayer) {
     EXPECT_GT(shown(), 20);
 }
 
+TEST(Ribbon, StartsAtFullStrengthOffTheWallSheRunsUp) {
+    TestWorld world(R"(
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ........./#
+        .P....../##
+        ###########)",
+                    {.beforeRoom = [] { setCosmeticTrailID(3); }});
+    oPlayer& pyxa = player();
+    world.hold(Key::Right);
+    world.runUntil([&] { return pyxa.wallRun && pyxa.state == PLAYER_STATE_CLING; }, 90);
+    world.run(2);
+    const auto stamps = drawnSprites(trailSprites()[3]);
+    ASSERT_FALSE(stamps.empty());
+    EXPECT_EQ(stamps[0].ink.opacity, 1);
+}
+
 TEST(LayeredTrail, ABlobWaitsTwoSecondsAndThenPlaysOut) {
     TestWorld world;
     fx_layeredTrail& trail = spawn<fx_layeredTrail>(0, 0);

@@ -38,8 +38,7 @@ void drawSegment(const fx_flagTrail& self, int index) {
     const auto thickness = [&](int i) { return max(0, 1 - Real(i + 1) / self.curPos); };
     const auto alpha = [&](int i) { return 1 - Real(i) / self.duration; };
 
-    const Point head = self.positions[0];
-    const Real startAlpha = from.x == head.x && from.y == head.y ? 0 : alpha(index);
+    const Real startAlpha = from.x == self.player.x && from.y == self.player.y ? 0 : alpha(index);
     const Real direction = directionOf(from, to);
     const bool straight = (from.x == to.x && to.x == next.x) || (from.y == to.y && to.y == next.y);
     const Real turn = straight ? 0 : turnBetween(direction, directionOf(to, next));
@@ -68,8 +67,9 @@ void fx_flagTrail::step() {
     if (PlayerIsDrilling() && !pyxa->drillJump) return resetFlagTrailPosition();
 
     const bool wallRunning = pyxa->state == PLAYER_STATE_CLING && pyxa->wallRun;
+    player = {pyxa->x, pyxa->y};
     std::shift_right(positions.begin(), positions.end(), 1);
-    positions[0] = {pyxa->x - (wallRunning ? pyxa->facingDir * offTheWall : 0), pyxa->y};
+    positions[0] = {player.x - (wallRunning ? pyxa->facingDir * offTheWall : 0), player.y};
     curPos = min(curPos + 1, duration);
     depth = pyxa->depth + 20;
     leafThroughRibbons(*this);

@@ -15,6 +15,7 @@ struct fx_flagTrail : class_active {
 
     std::array<Point, duration> positions;  // newest first
     int curPos = 0;                         // how many are stored
+    Point player;                           // where she is, which on a wall is a little off the newest point
     int curSprite = 0;                      // for a developer who leafs through them all
 
     fx_flagTrail() { deactiveOverride = true; }
