@@ -11,6 +11,7 @@
 #include "runtime/store.h"
 #include "stage/training/training_room.h"
 #include "support/fixture.h"
+#include "ui/menu_user.h"
 
 namespace qp {
 namespace {
@@ -188,6 +189,44 @@ TEST(Controller, AHubSendsHerOnToTheTunnelsWhileRudezWaits) {
     SlideTrans(Room::windH);
     world.runUntil([] { return inRoom(Room::windH); });
     world.runUntil(transitionIsIdle);
+    EXPECT_EQ(room(), Room::globalH);
+}
+
+// The seed's scene waits for the tunnels' settle, and is not shown to someone only stepping out of the shop.
+TEST(Controller, TheTunnelsTellOfTheOpenSeedUntilItIsCleared) {
+    const struct {
+        Room from;
+        bool seedCleared, told, rewatching;
+    } cases[] = {
+        {Room::fireH, false, true, false},
+        {Room::shop, false, false, false},
+        {Room::fireH, true, false, false},
+        {Room::sceneSelect, true, true, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(
+            fmt::format("from room {}, seed cleared {}", static_cast<int>(expected.from), expected.seedCleared));
+        TestWorld world(Room::globalH,
+                        {.beforeRoom =
+                             [&] {
+                                 using enum Room;
+                                 markCleared({dozoridoAct3, dozoridoBoss2, fireAct4, groundAct4, windAct4, waterAct4});
+                                 if (expected.seedCleared) markCleared({originSeed});
+                                 game().lastRoom = expected.from;
+                             },
+                         .settled = false});
+        EXPECT_EQ(static_cast<bool>(game().roomStartScript), expected.told);
+        EXPECT_EQ(game().rewatchingScene, expected.rewatching);
+    }
+}
+
+TEST(Controller, TheShardGatesNoticeSendsHerBackToTheTunnels) {
+    TestWorld world(Room::getMoreShards);
+    EXPECT_TRUE(soundIsPlaying(mGetMoreShards));
+    const int frames = world.runUntil([] { return !transitionIsIdle(); }, 1000);
+    EXPECT_GE(frames, 840 - 5);
+    EXPECT_LT(frames, 840 + 60);
+    world.awaitNextRoom();
     EXPECT_EQ(room(), Room::globalH);
 }
 
