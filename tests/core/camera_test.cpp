@@ -92,6 +92,17 @@ TEST_F(Camera, ADramaticZoomComesBackToWhereItWas) {
     }
 }
 
+TEST_F(Camera, KeepsMovingThroughHitstopUnlessSheIsHit) {
+    pyxa.x += 500;
+    for (PlayerState state : {PLAYER_STATE_HIT, PLAYER_STATE_FREE}) {
+        globals().hitstopFrames = 10;
+        pyxa.state = state;
+        const Real before = eye.x;
+        eye.step();
+        EXPECT_EQ(eye.x != before, state == PLAYER_STATE_FREE) << state;
+    }
+}
+
 TEST_F(Camera, AShakeGivesWayOnlyToAStrongerOrADifferentOne) {
     screenShake(60, 60);
     screenShake(10, 20);
