@@ -192,7 +192,7 @@ TEST(Controller, AHubSendsHerOnToTheTunnelsWhileRudezWaits) {
     EXPECT_EQ(room(), Room::globalH);
 }
 
-// The seed's scene waits for the tunnels' settle, and is not shown to someone only stepping out of the shop.
+// The tunnels queue the seed's scene for their settle, but not for someone only stepping out of the shop.
 TEST(Controller, TheTunnelsTellOfTheOpenSeedUntilItIsCleared) {
     const struct {
         Room from;
