@@ -31,6 +31,7 @@ struct oEnemyCredits : PunchableText {
     Real baseSpeed = 4;
     int timer = 60;  // its life beyond the room's left edge
 
+    oEnemyCredits() { txt = "DUMMY"; }  // until the credits give it its line
     void step() override;
     void draw() override;
 };
