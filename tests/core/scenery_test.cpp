@@ -4,6 +4,7 @@
 #include "core/backdrop/distorter.h"
 #include "core/core.h"
 #include "core/effects/ribbon.h"
+#include "player/course.h"
 #include "player/player.h"
 #include "progress/unlocks.h"
 #include "support/drawn.h"
@@ -67,18 +68,7 @@ TEST(Ribbon, ShowsOnlyBehindAMovingPlayer) {
 }
 
 TEST(Ribbon, StartsAtFullStrengthOffTheWallSheRunsUp) {
-    TestWorld world(R"(
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ........./#
-        .P....../##
-        ###########)",
-                    {.beforeRoom = [] { setCosmeticTrailID(3); }});
+    TestWorld world(rampToWall, {.beforeRoom = [] { setCosmeticTrailID(3); }});
     oPlayer& pyxa = player();
     world.hold(Key::Right);
     world.runUntil([&] { return pyxa.wallRun && pyxa.state == PLAYER_STATE_CLING; }, 90);

@@ -19,6 +19,19 @@ inline std::string plain() {
     return terrain;
 }
 
+// A ramp that leads her straight into a wall, for running up it.
+inline constexpr std::string_view rampToWall = R"(
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ..........#
+        ........./#
+        .P....../##
+        ###########)";
+
 // Lets her finish landing from where the room put her.
 inline oPlayer& standing(TestWorld& world) {
     world.run(4);

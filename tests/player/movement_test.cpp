@@ -338,17 +338,7 @@ TEST(Walls, AJumpOutOfAWallRunVaultsIfTheTopIsNear) {
 }
 
 TEST(Walls, ARampLeadsStraightUpOne) {
-    TestWorld world(R"(
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ..........#
-        ........./#
-        .P....../##
-        ###########)");
+    TestWorld world(rampToWall);
     oPlayer& pyxa = standing(world);
     world.hold(Key::Right);
     world.runUntil([&] { return pyxa.wallRun; }, 90);
