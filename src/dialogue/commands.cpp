@@ -27,15 +27,15 @@ CommandCall takeApart(std::string_view command) {
             comma == arguments.npos ? "" : std::string(arguments.substr(comma + 1))};
 }
 
-void run(obj_textbox& box, const CommandCall& call) {
+void run(Instance& self, obj_textbox& box, const CommandCall& call) {
     if (call.isEndWord()) {
         box.last_message = true;
     } else if (const Command* command = findCommand(call.name); !command) {
         reportError(fmt::format("Dialogue row {} calls \"{}\", which is no command", box.current_line, call.name));
     } else if (command->withText) {
-        command->withText(call.first, call.second);
+        command->withText(self, call.first, call.second);
     } else {
-        command->plain(box);
+        command->plain(self);
     }
 }
 
@@ -121,7 +121,7 @@ std::vector<CommandCall> splitCommands(std::string_view text) {
     return calls;
 }
 
-void parse_commands(obj_textbox& box, std::string_view text) {
+void parse_commands(Instance& self, obj_textbox& box, std::string_view text) {
     CommandNesting& nesting = global<CommandNesting>();
     if (nesting.depth >= nesting.limit) {
         reportError(fmt::format("The commands of dialogue row {} call each other without end", box.current_line));
@@ -129,7 +129,7 @@ void parse_commands(obj_textbox& box, std::string_view text) {
     }
     ScopedValue deeper(nesting.depth, nesting.depth + 1);
     for (const CommandCall& call : splitCommands(text)) {
-        if (box.exists()) run(box, call);
+        if (box.exists()) run(self, box, call);
     }
 }
 

@@ -7,11 +7,12 @@ namespace qp {
 
 struct obj_textbox;
 
-// A function that a row calls as `name`, `name(first)` or `name(first,second)`.
+// A function that a row calls as `name`, `name(first)` or `name(first,second)`. It runs as whoever applies the row:
+// the caller of start_dialogue for a conversation's first row, the text box for every later one.
 struct Command {
-    using WithText = void (*)(std::string_view first, std::string_view second);
+    using WithText = void (*)(Instance& self, std::string_view first, std::string_view second);
 
-    Script<> plain;  // runs as the text box
+    Script<> plain;
     WithText withText = nullptr;
 };
 
@@ -29,8 +30,8 @@ struct CommandCall {
 
 // Splits at each "&" that is neither quoted nor escaped. Nothing is trimmed.
 std::vector<CommandCall> splitCommands(std::string_view text);
-// Runs a row's commands in order, for as long as the box lasts.
-void parse_commands(obj_textbox& box, std::string_view text);
+// Runs a row's commands in order as `self`, for as long as the box lasts.
+void parse_commands(Instance& self, obj_textbox& box, std::string_view text);
 
 // Fills in placeholders such as {oPlayer.nodes}. One that cannot be read is reported and shown as it is written.
 std::string parse_inline_variables(std::string text);

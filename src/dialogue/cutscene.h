@@ -2,7 +2,7 @@
 //
 //     void CUT_Arrival() {
 //         const Real t = sceneFrame(CUT_Arrival, CUT_Arrival_Skip);
-//         if (t == 30) start_dialogue("CUT_Arrival");
+//         if (t == 30) start_dialogue(cutscene(), "CUT_Arrival");
 //         holdSceneAt(35);
 //         if (t >= 40) cutsceneDeactivate();
 //     }

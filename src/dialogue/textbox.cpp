@@ -135,11 +135,11 @@ void obj_textbox::onDestroy() {
     setGameSpeedToCurrent();
 }
 
-obj_textbox& start_dialogue(std::string_view key) {
+obj_textbox& start_dialogue(Instance& caller, std::string_view key) {
     constexpr int boxDepth = 75;
     destroyAll<obj_textbox>();
     obj_textbox& box = spawn<obj_textbox>(0, 0, boxDepth);
-    goToRow(box, key);
+    goToRow(box, key, caller);
     return box;
 }
 
@@ -160,8 +160,8 @@ REGISTER_COMMAND(togglePassiveDialogue);
 
 namespace {
 
-void startFromRow(std::string_view key, std::string_view) { start_dialogue(key); }
-void forceAutoTimeFromRow(std::string_view frames, std::string_view) {
+void startFromRow(Instance& self, std::string_view key, std::string_view) { start_dialogue(self, key); }
+void forceAutoTimeFromRow(Instance&, std::string_view frames, std::string_view) {
     diaForceAutoTime(std::strtod(std::string(frames).c_str(), nullptr));
 }
 const bool registered =

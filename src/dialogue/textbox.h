@@ -72,9 +72,9 @@ struct obj_textbox : Instance, InputFlags, TextboxRow, TextboxTyping, TextboxLoo
     void onDestroy() override;
 };
 
-// Replaces any open box. The first row's commands run before this returns.
-//     start_dialogue("ActDia_CD4-10").stop_player_control = false;
-obj_textbox& start_dialogue(std::string_view key);
+// Replaces any open box. The first row's commands run as `caller`, before this returns; later rows' run as the box.
+//     start_dialogue(self, "ActDia_CD4-10").stop_player_control = false;
+obj_textbox& start_dialogue(Instance& caller, std::string_view key);
 // Scenes wait on this. It holds until the box has folded away.
 inline bool textboxIsOpen() { return any<obj_textbox>(); }
 // Folds the box away. No later row is shown, and none of their commands run.

@@ -35,7 +35,7 @@ trig_dialogue::trig_dialogue() : trigObject(kind<oPlayer>) {}
 void trig_dialogue::step() {
     if (!transitionIsIdle() || !touching(trigObject, *this)) return;
     if (!diaStartID.empty()) {
-        obj_textbox& box = start_dialogue(diaStartID);
+        obj_textbox& box = start_dialogue(*this, diaStartID);
         box.stop_player_control = !givePlayerControl;
         box.position = textBoxPos;
     }

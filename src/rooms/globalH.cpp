@@ -14,7 +14,7 @@ void dropsIn(oPlayer& pyxa) {
     pyxa.velY = pyxa.terminalVel;
     pyxa.noControlFrames = 6;
     const bool alreadyChallenged = game().lastRoom == Room::dozoridoBoss2 || game().lastRoom == Room::shop;
-    if (RudezBattleRequired() && !alreadyChallenged) start_dialogue("CUT_HUB-NYA");
+    if (RudezBattleRequired() && !alreadyChallenged) start_dialogue(pyxa, "CUT_HUB-NYA");
 }
 
 void fallsWithHer(oCamera& eye) {

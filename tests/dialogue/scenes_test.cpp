@@ -17,7 +17,7 @@ namespace {
 void endlessStep() { sceneFrame(endlessStep, cutsceneDeactivate); }
 void talkativeStep() {
     const Real t = sceneFrame(talkativeStep);
-    if (t == 5) start_dialogue("CUT_TestD1");
+    if (t == 5) start_dialogue(cutscene(), "CUT_TestD1");
     holdSceneAt(8);
     if (t == 10) cutsceneDeactivate();
 }
@@ -188,7 +188,7 @@ TEST(Pranks, EndWithTheirBoxOnWhicheverRowItIsSkipped) {
         for (int rowsRead = 1; rowsRead <= 7; rowsRead += key == std::string_view("DIA_BK-DM") ? 2 : 1) {
             SCOPED_TRACE(fmt::format("{} after {} rows", key, rowsRead));
             TestWorld world(Room::backerRoom);
-            start_dialogue(key);
+            start_dialogue(player(), key);
             for (int row = 0; row < rowsRead && textboxIsOpen(); ++row) {
                 const int line = box().current_line;
                 readUntil(world, [&] { return !textboxIsOpen() || box().current_line != line; });
@@ -204,7 +204,7 @@ TEST(Pranks, EndWithTheirBoxOnWhicheverRowItIsSkipped) {
 
 TEST(Pranks, BeingLeftLockedUpEarnsAnAchievement) {
     TestWorld world(Room::backerRoom);
-    start_dialogue("DIA_BRISKO-8");
+    start_dialogue(player(), "DIA_BRISKO-8");
     readUntil(world, [] { return box().is_question; });
     finishTyping(world);
     world.tap(Key::Down);

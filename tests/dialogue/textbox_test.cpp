@@ -9,7 +9,7 @@ namespace {
 
 void open(TestWorld& world, std::string_view rows) {
     useRows(rows);
-    start_dialogue("A");
+    start_dialogue(player(), "A");
     world.run(5);
     ASSERT_FALSE(box().is_opening);
 }
@@ -65,7 +65,7 @@ TEST(Textbox, AnAnswerLeadsToItsRow) {
 TEST(Textbox, APassiveBoxIgnoresPressesMovesOnByItselfAndWincesWithHer) {
     TestWorld world(smallStage);
     useRows("A,ptPyxa,,PYXA,one\n,,,,two,end");
-    start_dialogue("A").stop_player_control = false;
+    start_dialogue(player(), "A").stop_player_control = false;
     finishTyping(world);
     EXPECT_FALSE(drewText("one"));  // the option is off
     world.tap(confirmKey);
@@ -100,7 +100,7 @@ TEST(Textbox, GivesTheGameSpeedBackHoweverItGoes) {
     setGameSpeed(0);
     open(world, "A,,,,one,end");
     EXPECT_EQ(frameRate(), 60);
-    start_dialogue("A").stop_player_control = false;
+    start_dialogue(player(), "A").stop_player_control = false;
     EXPECT_EQ(frameRate(), 30);
 }
 
@@ -111,7 +111,7 @@ TEST(Textbox, BrokenRowsAreReportedAndTheBoxStillEnds) {
         SCOPED_TRACE(rows);
         TestWorld world(smallStage);
         useRows(rows);
-        start_dialogue("A");
+        start_dialogue(player(), "A");
         readUntil(world, sceneIsOver);
         EXPECT_FALSE(world.takeErrors().empty());
     }
@@ -123,6 +123,21 @@ TEST(Textbox, ARowThatReplacesItsOwnBoxStopsThere) {
     open(world, "A,,,,old,start_dialogue(B)&end\nB,,,,{oPlayer.nodes} nodes\n,,,,more,end");
     EXPECT_EQ(box().goal_text, "12 nodes");
     EXPECT_FALSE(box().last_message);
+}
+
+std::vector<const Instance*> appliers;
+void noteApplier(Instance& self) { appliers.push_back(&self); }
+REGISTER_COMMAND(noteApplier);
+
+// A conversation started by a row starts as that row runs, so B's first row runs as Pyxa too.
+TEST(DialogueCommands, TheFirstRowRunsAsTheCallerAndLaterRowsAsTheBox) {
+    TestWorld world(smallStage);
+    appliers.clear();
+    useRows("A,,,,one,start_dialogue(B)\nB,,,,two,noteApplier\n,,,,three,noteApplier&end");
+    start_dialogue(player(), "A");
+    finishTyping(world);
+    world.tap(confirmKey);
+    EXPECT_EQ(appliers, (std::vector<const Instance*>{&player(), &box()}));
 }
 
 TEST(DialogueCommands, SplitAtAmpersandsThatAreNeitherQuotedNorEscaped) {

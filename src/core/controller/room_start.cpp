@@ -159,7 +159,7 @@ void startStoryMoments(game_system& self) {
     if (self.lastRoom == Room::backerRoom) {
         tumbleOutOfBackerRoom();
     } else if (!stageCleared(Room::originSeed)) {
-        start_dialogue("DIA_OGN-HUB1");
+        start_dialogue(self, "DIA_OGN-HUB1");
     }
 }
 

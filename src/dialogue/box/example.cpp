@@ -7,7 +7,7 @@ namespace {
 // Place one in a room to try the text box out.
 struct obj_example : Instance {
     void keyEvents() override {
-        if (keyPressed(Key::Space)) start_dialogue("Example_Start");
+        if (keyPressed(Key::Space)) start_dialogue(*this, "Example_Start");
         if (!keyPressed(Key::Right)) return;
         for (obj_textbox& box : each<obj_textbox>()) {
             box.position = box.position == BOX_TOP_RIGHT ? BOX_BOTTOM_LEFT : BoxPosition(box.position + 1);

@@ -5,8 +5,8 @@
 
 namespace qp {
 
-// Shows the row with that id. If there is none, reports it and closes the box.
-void goToRow(obj_textbox& self, std::string_view id);
+// Shows the row with that id, running its commands as `applier`. If there is none, reports it and closes the box.
+void goToRow(obj_textbox& self, std::string_view id, Instance& applier);
 // One frame of typing, or of waiting to move on.
 void dialogue_step(obj_textbox& self);
 

@@ -20,8 +20,8 @@ Asset reportedIfNone(Asset asset, std::string_view name, int line) {
     return asset;
 }
 
-// An empty cell leaves what the row before had.
-void set_textbox_parameters(obj_textbox& self, int line) {
+// An empty cell leaves what the row before had. The row's commands run as `applier`.
+void set_textbox_parameters(obj_textbox& self, int line, Instance& applier) {
     if (line >= dialogueTable().rows()) return giveUp("A conversation runs past the end of the dialogue table");
     const DialogueRow row = dialogueTable().row(line);
     self.current_line = line;
@@ -32,7 +32,7 @@ void set_textbox_parameters(obj_textbox& self, int line) {
         self.last_portrait = self.portrait_sprite = reportedIfNone(findSprite(row.portrait), row.portrait, line);
     }
     // Before the text, whose variables show what the commands have done.
-    parse_commands(self, row.commands);
+    parse_commands(applier, self, row.commands);
     if (!self.exists()) return;
     if (!row.text.empty()) self.goal_text = parse_inline_variables(std::string(row.text));
 
@@ -109,8 +109,8 @@ void proceed(obj_textbox& self) {
 
     clearLine(self);
     const std::string_view gotoId = dialogueTable().row(leadingRow).gotoId;
-    if (self.is_question || !gotoId.empty()) return goToRow(self, gotoId);
-    set_textbox_parameters(self, self.current_line + 1);
+    if (self.is_question || !gotoId.empty()) return goToRow(self, gotoId, self);
+    set_textbox_parameters(self, self.current_line + 1, self);
 }
 
 void countAutoAdvance(obj_textbox& self) {
@@ -140,10 +140,10 @@ void waitForReader(obj_textbox& self) {
 
 }  // namespace
 
-void goToRow(obj_textbox& self, std::string_view id) {
+void goToRow(obj_textbox& self, std::string_view id, Instance& applier) {
     const std::optional<int> line = dialogueTable().find_line_number(id);
     if (!line) return giveUp(fmt::format("No dialogue row has the id \"{}\"", id));
-    set_textbox_parameters(self, *line);
+    set_textbox_parameters(self, *line, applier);
 }
 
 void dialogue_step(obj_textbox& self) {

@@ -27,7 +27,7 @@ void talk(oNPC& self, Player& pyxa) {
     if (self.diaStartID.empty()) return;
 
     if (inRoom(Room::backerRoom)) countBackerTalk(self);
-    start_dialogue(self.diaStartID).stop_player_control = !self.givePlayerControl;
+    start_dialogue(self, self.diaStartID).stop_player_control = !self.givePlayerControl;
     self.cooldown = 30;
     ++self.timesTalked;
     if (pyxa.x != self.x) self.scaleX = sign(pyxa.x - self.x);

@@ -93,7 +93,7 @@ REGISTER_COMMAND(CUT_FEncounter1_1_2);
 
 void CUT_FEncounter1_1_3() {
     player().overrideSprite = {};
-    start_dialogue("CUT_Deradu1-D2");
+    start_dialogue(cutscene(), "CUT_Deradu1-D2");
 }
 REGISTER_COMMAND(CUT_FEncounter1_1_3);
 
@@ -177,7 +177,7 @@ REGISTER_COMMAND(CUT_FEncounter1_1C);
 void CUT_FEncounter1_2_2() {
     if (cutscene().cutsceneTimer > 0) return;
     takeOver();
-    start_dialogue("CUT_Deradu1-D3");
+    start_dialogue(cutscene(), "CUT_Deradu1-D3");
 }
 
 void CUT_FEncounter1_2() {
@@ -221,7 +221,7 @@ void CUT_FEncounter1_3_2() {
     if (t == 0) screenFlash();
     if (t == 30) {
         takeOver();
-        start_dialogue("CUT_Deradu1-D4");
+        start_dialogue(cutscene(), "CUT_Deradu1-D4");
     }
 }
 
@@ -279,7 +279,7 @@ void CUT_FEncounter1_4_2() {
     holdSceneAt(5);
     if (cutscene().cutsceneFrames == 60) {
         for (oNPC_Deradu& deradu : each<oNPC_Deradu>()) deradu.sprite = sDeraduIdle;
-        start_dialogue("CUT_Deradu1-D5");
+        start_dialogue(cutscene(), "CUT_Deradu1-D5");
     }
     sprint(pyxa, 2 * pyxa.runSpeed);
 }

@@ -77,7 +77,7 @@ void CUT_Test_End() {
 void CUT_Test_2() {
     cutscene().cutsceneScript = CUT_Test_2;
     if (cutscene().cutsceneTimer > 0) return;
-    start_dialogue("CUT_TestD2");
+    start_dialogue(cutscene(), "CUT_TestD2");
     CUT_Test_End();
 }
 
@@ -96,7 +96,7 @@ void CUT_Test_1() {
 void CUT_Intro() {
     if (!transitionIsIdle()) return;
     cutscene().cutsceneScript = {};
-    start_dialogue("CUT_Intro").can_skip = false;
+    start_dialogue(cutscene(), "CUT_Intro").can_skip = false;
 }
 
 void CUT_TutorialIntro_0() {
@@ -106,7 +106,7 @@ void CUT_TutorialIntro_0() {
     camera().follow = kind<oPlayer>;
     if (!transitionIsIdle()) return;
     cutscene().cutsceneScript = CUT_TutorialIntro_END;
-    start_dialogue("Tutorial_Intro").can_skip = false;
+    start_dialogue(cutscene(), "Tutorial_Intro").can_skip = false;
 }
 
 // The runner stays inactive throughout, so she plays on until she dodges.
@@ -115,7 +115,7 @@ void CUT_KS() {
     for (oPlayer& pyxa : each<oPlayer>()) {
         atLeast(pyxa.rezPercent, 80);
         if (!pyxa.dashDodge) continue;
-        start_dialogue("ActDia_CD1-KS").ignore_timestop = true;
+        start_dialogue(cutscene(), "ActDia_CD1-KS").ignore_timestop = true;
         cutscene().cutsceneScript = CUT_KS_MID;
     }
 }
@@ -123,7 +123,7 @@ void CUT_KS() {
 void CUT_Test_Start() {
     cutsceneSetActiveScript(CUT_Test_1);
     camCutsceneFocus(camera().x, camera().y, CameraAim::holdForever, 3);
-    start_dialogue("CUT_TestD1");
+    start_dialogue(cutscene(), "CUT_TestD1");
 }
 
 }  // namespace qp

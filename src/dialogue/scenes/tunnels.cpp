@@ -40,7 +40,7 @@ void talkInHub(Script<> step, int talkFrame, std::string_view key) {
         camGotoInstant(pyxa.x, pyxa.y);
         spawn<oOgennaPod>(pyxa.x - 32 * pyxa.facingDir, pyxa.y, pyxa.depth);
     }
-    if (t == talkFrame) start_dialogue(key);
+    if (t == talkFrame) start_dialogue(cutscene(), key);
     if (t >= talkFrame + 6 && !textboxIsOpen()) cutsceneDeactivate();
 }
 
@@ -87,7 +87,7 @@ void CUT_HUB_Intro_01B() {
     constexpr int talkFrame = 48, endFrame = 180;
     const Real t = sceneFrame(CUT_HUB_Intro_01B);
     if (t == 0) flareUp();
-    if (t == talkFrame) start_dialogue("CUT_HUB1-D2B");
+    if (t == talkFrame) start_dialogue(cutscene(), "CUT_HUB1-D2B");
 
     const bool flaring = any<oDeraduFinalUltBG>();
     player().overrideSprite = flaring ? pyxa_frozen : Sprite();
@@ -215,17 +215,17 @@ void CUT_HUB_Intro_01() {
     Real& t = cutscene().cutsceneFrames;
 
     if (t == 0) showLayer("Blackout", false);
-    if (t == firstTalk) start_dialogue("CUT_HUB1-D0");
+    if (t == firstTalk) start_dialogue(cutscene(), "CUT_HUB1-D0");
     if (during(t, axisFrame, stopFrame) && !bringAxisIn()) t = min(t, stopFrame - 2);
     if (t == stopFrame) stopOnBridge();
     if (t == secondTalk) {
         for (oNPC_Axis& axis : each<oNPC_Axis>()) axis.scaleX = -1;
-        start_dialogue("CUT_HUB1-D1");
+        start_dialogue(cutscene(), "CUT_HUB1-D1");
     }
     teleportGajjit(t - gajjitFrame);
     if (t >= streaksStart && t < streaksEnd && (t - streaksStart) % 7 == 0) streakOverhead();
     teleportRudez(t - rudezFrame);
-    if (t == thirdTalk) start_dialogue("CUT_HUB1-D2");
+    if (t == thirdTalk) start_dialogue(cutscene(), "CUT_HUB1-D2");
     if (t >= endFrame) CUT_HUB_Intro_01B();
 }
 

@@ -36,13 +36,13 @@ void takeOffence(oEnemyGrubwick& self) {
     self.phase = BOSS_PHASE_TWO;
     camera().follow = self;
     camera().zoom = 0.25;
-    start_dialogue("DIA_MEME");
+    start_dialogue(self, "DIA_MEME");
     self.sprite = sGrubwick2;
     self.restingSprite = sGrubwick3;
 }
 
 void haveLastWord(oEnemyGrubwick& self) {
-    start_dialogue("DIA_MEME2");
+    start_dialogue(self, "DIA_MEME2");
     self.sprite = sGrubwick4;
     self.deactiveTimer = -1;
 }

@@ -223,6 +223,6 @@ bool inActiveArena(const Instance& self) {
     return arena && arena->active;
 }
 
-void arenaDialogue(std::string_view key) { start_dialogue(key).stop_player_control = false; }
+void arenaDialogue(oArena& self, std::string_view key) { start_dialogue(self, key).stop_player_control = false; }
 
 }  // namespace qp

@@ -23,7 +23,8 @@ struct ArenaSetup {
     bool arenaTreadmill = false;  // its wind and its camera focus go with it
     bool showArenaStats = false;  // pointers show its off-screen enemies
 
-    // Each runs once, as the arena. Wrap a call with arguments: `endScript = [] { arenaDialogue("DIA_KEY"); }`.
+    // Each runs once, as the arena. Wrap a call with arguments: `endScript = [](oArena& self) { arenaDialogue(self,
+    // "DIA_KEY"); }`.
     Script<> postStartScript, endScript;
     // A scene that comes before the start. It clears the flag when it ends.
     bool arenaPreCutscene = false;
@@ -76,6 +77,6 @@ inline oArena* arenaOf(const Instance& self) { return touching<oArena>(self); }
 bool inActiveArena(const Instance& self);
 
 // For an arena's scripts: starts a conversation that does not hold the player.
-void arenaDialogue(std::string_view key);
+void arenaDialogue(oArena& self, std::string_view key);
 
 }  // namespace qp

@@ -38,11 +38,11 @@ void keepOnlyUp(oPlayer& pyxa) {
     pyxa.key_up = true;
 }
 
-void turnAwayForRudez(oPlayer& pyxa) {
+void turnAwayForRudez(HubPortal& self, oPlayer& pyxa) {
     playSoundIfIdle(snHit);
     screenShake(20, 20);
     PlayerButtonReset(pyxa);
-    start_dialogue("DIA_HUB-NYA");
+    start_dialogue(self, "DIA_HUB-NYA");
     pyxa.noControlFrames = 15;
 }
 
@@ -56,7 +56,7 @@ oPlayer* awaitPassenger(HubPortal& self) {
 
     keepOnlyUp(*pyxa);
     if (inRoom(Room::globalH) && RudezBattleRequired()) {
-        turnAwayForRudez(*pyxa);
+        turnAwayForRudez(self, *pyxa);
         return nullptr;
     }
     self.drawArrow = false;
