@@ -46,7 +46,17 @@ void giveBossBar(class_attackable& self) {
 
 bool arenaHasOpened(class_attackable& self) { return self.bossArenaActive || arenaIsOpen(self); }
 
-bool arenaIsOpen(class_attackable& self) { return self.bossArenaActive = inActiveArena(self); }
+bool arenaIsOpen(class_attackable& self) {
+    self.bossArenaActive = inActiveArena(self);
+    if (self.bossArenaActive && !hasBox(self)) static_cast<ArenaBox&>(self) = boxOf(*arenaOf(self));
+    return self.bossArenaActive;
+}
+
+ArenaBox boxOf(const Instance& arena) {
+    const Box walls = arena.box();
+    const Real left = walls.left, right = walls.right + 1, top = walls.top, floor = walls.bottom + 1;
+    return {left, right, (left + right) / 2, floor, top, (top + floor) / 2};
+}
 
 bool ultimateIsDue(const class_attackable& self, const BossRecord& record) {
     constexpr Real desperateAt = 0.33;

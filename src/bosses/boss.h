@@ -25,6 +25,18 @@ void BossInit(Boss& self) {
 // Moves its health bar to the bottom of the screen, where it fills a second after the arena opens.
 void giveBossBar(class_attackable& self);
 
+// --- Where it fights ---
+//
+// A boss's moves go by its box and never by the room's coordinates: the walls it keeps between (`arenaLeft`,
+// `arenaRight`), its floor (`arenaGroundY`), the height it rises to (`arenaTopY`) and the middle it crashes into
+// (`arenaMidX`, `arenaMidY`). A room whose fight needs other bounds than its arena's names the box in the boss's
+// settings with `setEnemyArenaCoords`; a boss without one takes its arena's (`boxOf`) when it first finds it open.
+// What else differs by room, the room sets on the boss in the same place.
+
+// The arena's walls, floor and ceiling, and its middle.
+ArenaBox boxOf(const Instance& arena);
+inline bool hasBox(const ArenaBox& box) { return box.arenaRight > box.arenaLeft; }
+
 // The two ways to wait for the arena; both keep bossArenaActive. This one stays true for good...
 bool arenaHasOpened(class_attackable& self);
 // ...and this one only while it stands in an arena whose fight is on.

@@ -110,6 +110,9 @@ void vavezirov(oArena& arena) {
     arena.boss = kind<oVavezirov>;
 }
 
+// He keeps 16 px off the hall's walls, and goes no higher than 624 px over its floor.
+void spireTop(oVavezirov& boss) { setEnemyArenaCoords(boss, 29744, 30800, 30272, 4352, 3728, 4040); }
+
 void outOfFloor(trigEnemyPusher& pusher) {
     pusher.yDir = -1;
     pusher.yLimit = 64;
@@ -176,6 +179,7 @@ const RoomSettings settings{
         {"warning", warning},
         {"beforeVavezirov", [](trig_dialogue& talk) { talk.diaStartID = "ActDia_CD4-10"; }},
         {"vavezirov", vavezirov},
+        {"spireTop", spireTop},
         {"wholeHall", focusWide},
         {"outOfFloor", outOfFloor},
         {"outOfLeftWall", [](trigEnemyPusher& pusher) { pusher.xDir = 1; }},

@@ -1,5 +1,7 @@
 // Act 2 of the Central District: REVOR on the bay bridge. She runs on the spot until it falls, and then on to the goal.
+#include "bosses/moves.h"
 #include "bosses/revor/revor.h"
+#include "gimmicks/pickups/container.h"
 #include "music/tunes.h"
 #include "rooms/common.h"
 #include "rooms/treadmill.h"
@@ -51,6 +53,19 @@ void slipstream(oWind& wind) {
     wind.forceDir = 1;
 }
 
+// REVOR keeps to the right of the road, with the drone's post above its front. When it falls, so does the chase.
+void bridge(oRevor& revor) {
+    setEnemyArenaCoords(revor, 80, 480, 320, 352, 64, 172);
+    revor.roadLayer = "Bridge";
+    revor.roadSpeed = -12;
+    revor.nodesInTwoRows = true;
+    revor.dronePost = {416, 104};
+    revor.aftermathScript = [](oRevor& self) {
+        stopBridge(self);
+        scatterNodes(self, toInt(self.maxHP / 3), 32, 0.5, nodesInFrontOfBoss);
+    };
+}
+
 void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::dozoridoAct2 : Room::neoH; }
 
 const RoomSettings settings{Room::dozoridoBoss1,
@@ -59,6 +74,7 @@ const RoomSettings settings{Room::dozoridoBoss1,
                                 {"skyline", skyline},
                                 {"start", markStart},
                                 {"chase", chase},
+                                {"bridge", bridge},
                                 {"road", road},
                                 {"air", air},
                                 {"slipstream", slipstream},

@@ -1,4 +1,4 @@
-// The two fights of the Central District, and ways to play them.
+// Where the bosses are fought in tests, and ways to play their fights.
 #pragma once
 
 #include <set>
@@ -12,68 +12,61 @@
 
 namespace qp {
 
-template <class Boss>
-class BossFight : public TestWorld {
+// A fight with whichever boss the room holds.
+class Fight : public TestWorld {
 public:
-    using TestWorld::TestWorld;
+    Fight(Room real, const TestSetup& setup, Kind boss) : TestWorld(real, setup), boss_(boss) {}
+    Fight(std::string_view terrain, const TestSetup& setup, Kind boss) : TestWorld(terrain, setup), boss_(boss) {}
 
-    Boss& boss() { return the<Boss>(); }
+    class_enemy& foe() { return *as<class_enemy>(first(boss_)); }
+    bool foeIsGone() { return !first(boss_); }
 
     // Lets the autopilot fight, unhurt, until `done`.
-    void fightUntil(const std::function<bool()>& done, int limit = 20'000) {
-        drive::Pilot pilot = drive::autopilot();
-        int frame = 0;
-        runUntil(
-            [&] {
-                if (done()) return true;
-                protectPlayer();
-                pilot(++frame, global<Input>().keyboard);
-                return false;
-            },
-            limit);
-        global<Input>().keyboard = {};
-    }
-
-    // Past the title card and the opening move, with her vulnerable again.
-    Boss& ready() {
-        runUntil([&] { return boss().state == ENEMY_STATE_FREE && !inHitstop() && game().canPause; }, 2000);
-        settleDown();
-        return boss();
-    }
-
+    void fightUntil(const std::function<bool()>& done, int limit = 20'000);
+    // Past the title card and the opening move, with the boss free to choose again.
+    class_enemy& ready();
     // Starts an attack, with her standing that far from the boss's front and facing it.
-    void provoke(EnemyScript attack, Real gap) {
-        oPlayer& pyxa = player();
-        boss().facingDir = -1;
-        pyxa.x += boss().box().left - gap - pyxa.box().right;
-        pyxa.face(1);
-        boss().elapsedATKFrames = 0;
-        startAttack(boss(), attack);
-    }
-
+    void provoke(EnemyScript attack, Real gap);
     // Runs until the attack is over, and gives the number of frames. She is not hurt.
-    int sitOutAttack(const std::function<void()>& watch = [] {}) {
-        return runUntil(
-            [&] {
-                protectPlayer();
-                watch();
-                return boss().state != ENEMY_STATE_ATTACK;
-            },
-            2000);
-    }
+    int sitOutAttack(const std::function<void()>& watch = [] {});
+    // Holds the boss's cooldowns full for a frame, so that it starts nothing of its own.
+    void holdOff();
 
-    static void protectPlayer() {
-        for (oPlayer& pyxa : each<oPlayer>()) atLeast(pyxa.recoveryFrames, 2);
-    }
+    static void protectPlayer();
 
 private:
-    void settleDown() {
-        for (int i = 0; i < 60; ++i) {
-            boss().attackCD = boss().maxAttackCD;
-            boss().actionCD = boss().maxActionCD;
-            run();
-        }
+    Kind boss_;
+};
+
+template <class Boss>
+class BossFight : public Fight {
+public:
+    explicit BossFight(Room real, const TestSetup& setup = {}) : Fight(real, setup, kind<Boss>) {}
+    BossFight(std::string_view terrain, const TestSetup& setup) : Fight(terrain, setup, kind<Boss>) {}
+
+    Boss& boss() { return the<Boss>(); }
+    Boss& ready() {
+        Fight::ready();
+        return boss();
     }
+};
+
+// A bare hall, 34 tiles between its walls, whose arena holds the boss and whose camera keeps to the middle of it.
+// Pyxa stands at the left, the boss to the right of the middle. Whatever box a boss is not given, it takes the arena's.
+struct Hall {
+    static constexpr Real left = 32, right = 1120, midX = 576, floor = 1280;
+    static std::string_view terrain();
+    // The kind of its arena, which waits for that boss.
+    static Kind arenaFor(Kind boss);
+};
+
+template <class Boss>
+class HallFight : public BossFight<Boss> {
+public:
+    // `standIn` stands in for the boss as a room's settings would set it up there.
+    explicit HallFight(std::uint64_t seed = 1, Kind standIn = kind<Boss>)
+        : BossFight<Boss>(Hall::terrain(),
+                          {.placed = {{'a', Hall::arenaFor(kind<Boss>)}, {'b', standIn}}, .seed = seed}) {}
 };
 
 class Bridge : public BossFight<oRevor> {
@@ -81,8 +74,8 @@ public:
     explicit Bridge(std::uint64_t seed = 1) : BossFight(Room::dozoridoBoss1, {.seed = seed}) {}
 };
 
-// A bare box where his moves expect the top of the spire.
-class SpireTop : public BossFight<oVavezirov> {
+// Vavezirov's box as the spire gives it, in a hall of the spire's width.
+class SpireTop : public HallFight<oVavezirov> {
 public:
     explicit SpireTop(std::uint64_t seed = 1);
 };

@@ -68,13 +68,15 @@ TEST(Vavezirov, TheDashLeavesAStarOnlyIfItReachesTheWall) {
     // Every distance within one frame's travel, since a move may stop him dead at the wall.
     for (int offset = 0; offset < 60; offset += 6) {
         SpireTop fight;
-        enrage(fight).x = 30400 + offset;
+        oVavezirov& boss = enrage(fight);
+        boss.x = boss.arenaMidX + 128 + offset;
         fight.provoke(LDMATK_Dash, 200);
         fight.sitOutAttack();
         EXPECT_EQ(countOf<oStarNode>(), 1) << offset;
     }
     SpireTop fight;
-    fight.ready().x = 30650;
+    oVavezirov& boss = fight.ready();
+    boss.x = boss.arenaMidX + 378;
     fight.provoke(LDMATK_Dash, 200);
     fight.sitOutAttack();
     EXPECT_EQ(countOf<oStarNode>(), 0);
@@ -105,7 +107,7 @@ TEST(Vavezirov, TheUltimateFiresNineteenShotsAndABeamAndLeavesHimStunned) {
     });
     EXPECT_EQ(shots, 19);
     EXPECT_TRUE(beamCoversHer);
-    EXPECT_EQ(boss.x, 30752) << "at the wall away from her";
+    EXPECT_EQ(boss.x, boss.arenaRight - 48) << "at the wall away from her";
     EXPECT_EQ(countOf<oStarNode>(), 3);
     EXPECT_EQ(fight.runUntil([&] { return boss.state == ENEMY_STATE_ACTION; }), 270);
     fight.runUntil([&] { return boss.attackScript == LDMATK_Shout; }, 91);
@@ -114,9 +116,9 @@ TEST(Vavezirov, TheUltimateFiresNineteenShotsAndABeamAndLeavesHimStunned) {
 TEST(Vavezirov, ACrashWithNoFloorBelowComesToAnEnd) {
     SpireTop fight;
     oVavezirov& boss = fight.ready();
-    boss.y = 100;
+    boss.y = boss.arenaGroundY - 3000;
     dropToFloor(boss);
-    EXPECT_EQ(boss.y, 1000);
+    EXPECT_EQ(boss.y, boss.arenaGroundY - 2100);
 }
 
 }  // namespace

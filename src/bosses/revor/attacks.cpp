@@ -84,13 +84,16 @@ void launchDrone(const oRevor& self) {
     auto& drone = spawn<oRevorTaser>(self.x, self.y, self.depth - 10);
     static_cast<ArenaBox&>(drone) = self;
     if (self.inPinch()) drone.strikesLeft = 4;
-    if (inRoom(Room::dozoridoBoss1)) return;
-    drone.destX = drone.box().left - 64;
-    drone.destY = self.arenaTopY;
+    if (self.dronePost) {
+        std::tie(drone.destX, drone.destY) = *self.dronePost;
+    } else {
+        drone.destX = drone.box().left - 64;
+        drone.destY = self.arenaTopY;
+    }
 }
 
 void clearField(const oRevor& self) {
-    constexpr Real roadX = 496, roadY = 352;
+    constexpr Real puffPastTheWall = 16;
 
     for (const Kind shot : {kind<oRevorTaser>, kind<oRevorLightning>, kind<oRevorBall>, kind<oVavezirovShockwave>}) {
         destroyAll(shot);
@@ -98,7 +101,7 @@ void clearField(const oRevor& self) {
     screenShake(20, 20, 0);
     playSound(snAEGAggro);
     createEffect(self.x, self.y, self.depth - 10, sShoutBlast, {.scale = 3, .scaleX = -1});
-    createEffect(roadX, roadY, self.depth - 20, sDashPuff, {.scale = 2});
+    createEffect(self.arenaRight + puffPastTheWall, self.arenaGroundY, self.depth - 20, sDashPuff, {.scale = 2});
 }
 
 void blowBack(oPlayer& pyxa) {

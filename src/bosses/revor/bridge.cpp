@@ -1,5 +1,6 @@
 // REVOR's hold on the scenery. Nobody in this fight really goes anywhere: the road and the city scroll past.
 #include "art/backgrounds/bridge.h"
+#include "bosses/forte_rings.h"
 #include "bosses/revor/revor.h"
 #include "core/backdrop/parallax.h"
 #include "core/camera/triggers.h"
@@ -46,12 +47,11 @@ void letPlayerGo(oPlayer& pyxa) {
 
 void scrollRoad(const oRevor& self) {
     constexpr Real restartsAt = 4;
-    const bool inGauntlet = inRoom(Room::originSeed);
-    Layer* road = findLayer(inGauntlet ? "ognRevor" : "Bridge");
+    Layer* road = self.roadLayer.empty() ? nullptr : findLayer(self.roadLayer);
     if (!road || !inHitstop()) return;
 
     const bool held = globals().hitstopFrames > restartsAt && self.HP > 0;
-    road->speedX = held ? 0 : inGauntlet ? -14 : -12;
+    road->speedX = held ? 0 : self.roadSpeed;
 }
 
 void showPinchScenery() {
@@ -75,6 +75,16 @@ void stopBridge(const oRevor& self) {
     auto& band = spawn<trigCameraFocusH>(self.x, self.y, layerDepth("Triggers"));
     band.scaleX = band.scaleY = wholeRoad;
     if (oPlayer* pyxa = first<oPlayer>()) letPlayerGo(*pyxa);
+}
+
+void showGauntletScenery(oRevor& /*self*/) {
+    showLayer("ognRevor");
+    showLayer("arenaRevor");
+    for (oForteRingsController& rings : each<oForteRingsController>()) rings.active = true;
+}
+
+void hideUnfoughtRoad(oRevor& self) {
+    if (!self.bossArenaActive) showLayer("ognRevor", false);
 }
 
 }  // namespace qp

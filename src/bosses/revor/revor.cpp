@@ -2,7 +2,6 @@
 #include "bosses/revor/revor.h"
 
 #include "art/bosses/revor.h"
-#include "bosses/forte_rings.h"
 #include "bosses/kit.h"
 #include "bosses/revor/ball.h"
 #include "bosses/revor/bolt.h"
@@ -23,12 +22,6 @@ struct oRevorPieces : enemy_dead {
         trails = collides = false;
     }
 };
-
-void showGauntletScenery() {
-    showLayer("ognRevor");
-    showLayer("arenaRevor");
-    for (oForteRingsController& rings : each<oForteRingsController>()) rings.active = true;
-}
 
 void reactToParry(oRevor& self) {
     if (!std::exchange(self.parriedThisFrame, false)) return;
@@ -119,7 +112,7 @@ void streamNodes(const oRevor& self) {
     };
 
     for (const Real across : {0, 1, 2}) release(across, 0);
-    if (!inRoom(Room::dozoridoBoss1)) return;
+    if (!self.nodesInTwoRows) return;
     for (const Real across : {0.5, 1.5}) release(across, 1);
 }
 
@@ -151,7 +144,6 @@ void oRevor::create() {
     name = "REVOR";
     description = "Highway Ordinance";
     hitSprite = sRevor_hit;
-    setEnemyArenaCoords(*this, 80, 480, 320, 352, 64, 172);
 
     setHealth(*this, 300);
     breakResist = 0.35;
@@ -163,7 +155,7 @@ void oRevor::create() {
 
 void oRevor::step() {
     const bool wasFighting = bossArenaActive, waits = vehicleMustWait(*this);
-    if (bossArenaActive && !wasFighting && inRoom(Room::originSeed)) showGauntletScenery();
+    if (bossArenaActive && !wasFighting) openingScript(*this);
     if (!waits) RevorStep(*this);
 }
 
@@ -174,12 +166,7 @@ void oRevor::draw() {
 }
 
 void oRevor::onDestroy() {
-    if (inRoom(Room::dozoridoBoss1)) {
-        stopBridge(*this);
-        scatterNodes(*this, toInt(maxHP / 3), 32, 0.5, nodesInFrontOfBoss);
-    }
-    if (inRoom(Room::originSeed) && !bossArenaActive) showLayer("ognRevor", false);
-
+    aftermathScript(*this);
     destroy(marker);
     fallApart(*this);
     if (oPlayer* pyxa = first<oPlayer>()) pyxa->hasControl = true;

@@ -7,6 +7,14 @@ namespace qp {
 // The highway's enforcement rig. It hovers backwards ahead of Pyxa on the bridge, with a taser, a road roller, a cannon
 // and a drone. At half health the sky turns red and its attacks run into each other.
 struct oRevor : VehicleBoss {
+    // What its room sets, beside its box. Left alone, REVOR fights before still scenery.
+    std::string_view roadLayer;  // scrolls under the fight; a hitstop holds it, and lets it go at `roadSpeed`
+    Real roadSpeed = 0;
+    bool nodesInTwoRows = false;                     // its stream adds a row of two under each row of three
+    std::optional<std::pair<Real, Real>> dronePost;  // where the drone hovers, if not just ahead of REVOR at the top
+    Script<oRevor> openingScript;                    // once, when the fight first opens
+    Script<oRevor> aftermathScript;                  // as it is destroyed, before it falls apart
+
     oRevor();
     void create() override;
     void step() override;
@@ -42,5 +50,8 @@ void scrollRoad(const oRevor& self);
 void showPinchScenery();
 // Stops the chase, and leaves a road that she can run along.
 void stopBridge(const oRevor& self);
+// For the gauntlet: its road and its rings come with the fight, and the road goes again if REVOR is gone unfought.
+void showGauntletScenery(oRevor& self);
+void hideUnfoughtRoad(oRevor& self);
 
 }  // namespace qp

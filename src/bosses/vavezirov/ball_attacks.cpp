@@ -50,12 +50,20 @@ void armBall(oVavezirov& self, Real knockback, Real deflectDamage, Sprite parryM
 // --- The smash ---
 
 struct SmashArea {
-    Real left = 29760, right = 30752, top = 3872, floor = 4352;
+    Real left, right, top, floor;
 };
 
-SmashArea smashArea() {
-    const zoneVavezirovSmash* zone = first<zoneVavezirovSmash>();
-    return zone ? SmashArea{zone->box().left, zone->box().right, zone->y} : SmashArea{};
+// Within his box he keeps clear of the walls, more so of the right one, and hovers 480 px over the floor.
+SmashArea smashArea(const oVavezirov& self) {
+    constexpr Real leftMargin = 16, rightMargin = 48, height = 480;
+    SmashArea area{self.arenaLeft + leftMargin, self.arenaRight - rightMargin, self.arenaGroundY - height,
+                   self.arenaGroundY};
+    if (const zoneVavezirovSmash* zone = first<zoneVavezirovSmash>()) {
+        area.left = zone->box().left;
+        area.right = zone->box().right;
+        area.top = zone->y;
+    }
+    return area;
 }
 
 // The ball spins up to this frame; then come the squeeze before the slam, and the slam.
@@ -69,14 +77,14 @@ void steerClearOfWalls(oVavezirov& self, Real feeler, Real shift) {
 }
 
 void rise(oVavezirov& self, const SmashArea& area) {
-    constexpr Real margin = 48, hop = 128, lowest = 4200, warningFrames = 72;
+    constexpr Real margin = 48, hop = 128, lowestOverFloor = 152, warningFrames = 72;
 
     restartSound(snLDMRev);
     showAttackSprite(self, sVavezirov_ballSmash);
     self.grav = self.baseGrav;
     self.targetX = clamp(self.playerX, area.left, area.right);
     self.x = clamp(self.x, area.left + margin, area.right - margin);
-    self.y = clamp(self.y - hop, area.top, lowest);
+    self.y = clamp(self.y - hop, area.top, area.floor - lowestOverFloor);
     self.velY = area.top - self.y;
     self.dangerLine = CreateDangerLine(self, self.x, self.y, self.x, area.floor, warningFrames);
     self.ball = FlyUp;
@@ -268,7 +276,7 @@ void comeToRest(oVavezirov& self) {
 }  // namespace
 
 void LDMATK_Smash(oVavezirov& self) {
-    const SmashArea area = smashArea();
+    const SmashArea area = smashArea(self);
     if (self.elapsedATKFrames == 0) {
         startCurl(self);
         self.ammo = self.enraged() ? 2 : 1;

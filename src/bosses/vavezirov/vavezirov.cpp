@@ -213,7 +213,6 @@ void oVavezirov::create() {
                             .ko = {sVavezirov_KO}});
     stunSprite = sVavezirov_hurt;
     showFlashing = false;
-    setEnemyArenaCoords(*this, 29744, 30800, 30272, 4352, 3728, 4040);
 
     setHealth(*this, 60);
     setArmor(*this, 50);
@@ -231,8 +230,11 @@ void oVavezirov::create() {
 
     opacity = 0;
     startAction(*this, LDMACT_Enter);
-    cutscene = inRoom(Room::originSeedSceneF);
-    visible = !cutscene;
+}
+
+void actsInScenes(oVavezirov& self) {
+    self.cutscene = true;
+    self.visible = false;
 }
 
 void oVavezirov::step() {

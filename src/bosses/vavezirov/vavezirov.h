@@ -16,7 +16,7 @@ struct oVavezirov : class_enemy, BossRecord {
     Real targetX;
 
     bool nodeRewardGiven = false;
-    bool cutscene = false;        // he only acts in a scene...
+    bool cutscene = false;        // he only acts in a scene (`actsInScenes`)...
     bool cutsceneActive = false;  // ...which has called for his landing
 
     oVavezirov();
@@ -27,7 +27,10 @@ struct oVavezirov : class_enemy, BossRecord {
     bool enraged() const { return phase >= BOSS_PHASE_TWO; }
 };
 
-// Gives the smash other bounds than the spire's: its sides, and its y as the height to hover at.
+// A scene room's setting for him: hidden, and still until a scene calls for his landing.
+void actsInScenes(oVavezirov& self);
+
+// Gives the smash other bounds than his box's: its sides, and its y as the height to hover at.
 struct zoneVavezirovSmash : Zone {
     zoneVavezirovSmash() { deactiveOverride = true; }
 };
