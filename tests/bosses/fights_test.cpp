@@ -1,6 +1,7 @@
-// What every boss has to show. A new boss adds its rows.
+// What every boss has to show. A boss is one row of the table at the bottom.
+#include "art/backgrounds/bridge.h"
 #include "bosses/arenas.h"
-#include "bosses/revor/drone.h"
+#include "bosses/golem.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "ui/bindings.h"
 #include "ui/hud/hud.h"
@@ -8,6 +9,49 @@
 
 namespace qp {
 namespace {
+
+// An attack, started with her standing that far from the boss's front.
+struct Blow {
+    std::string_view name;
+    EnemyScript attack;
+    Real gap;
+};
+
+// When a break attack parries it: pressed that many frames into the attack, after a jump `jumpLead` frames before.
+struct Parry {
+    Blow blow;
+    int from, to;
+    int jumpLead = 0;
+};
+
+// Dying once the boss is that far gone. The room starts again, and the boss is free to act in `phase` with `HP`.
+struct Death {
+    std::function<bool(const class_enemy&)> reached;
+    Real phase, HP;
+    std::function<void()> atRestart = [] {};  // as the room starts again
+    std::function<void()> thenToo = [] {};    // once it is free
+};
+
+struct BossRow {
+    std::string_view name;
+    std::function<std::unique_ptr<Fight>(std::uint64_t seed)> stage;
+    std::vector<EnemyScript> attacks;  // every one comes within twenty fights
+    std::set<double> phases;           // and these are all it goes through
+    std::vector<Blow> blows;           // each hurts a player who stands still
+    std::vector<Parry> parries;        // each can be parried within a fair window
+    std::vector<Death> deaths;         // in the order in which they come
+};
+
+std::vector<BossRow> bosses();
+
+template <class Fight>
+std::function<std::unique_ptr<qp::Fight>(std::uint64_t)> stage() {
+    return [](std::uint64_t seed) { return std::make_unique<Fight>(seed); };
+}
+
+void PrintTo(const BossRow& row, std::ostream* out) { *out << row.name; }
+
+class EveryBoss : public testing::TestWithParam<BossRow> {};
 
 void expectPlayGoesOn(TestWorld& world) {
     world.run(30);
@@ -23,91 +67,59 @@ void expectPlayGoesOn(TestWorld& world) {
     EXPECT_TRUE(game().paused);
 }
 
-template <class Fight>
-void playWholeFights(const std::vector<EnemyScript>& attacks, const std::set<double>& phases) {
-    std::vector<int> uses(attacks.size());
+TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
+    const BossRow& row = GetParam();
+    std::vector<int> uses(row.attacks.size());
     for (int seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
-        Fight fight(seed);
-        const Ref<class_enemy> boss = fight.boss();
+        const std::unique_ptr<Fight> fight = row.stage(seed);
+        const Ref<class_enemy> boss = fight->foe();
         std::set<double> phasesSeen;
         bool sawTitleCard = false;
 
-        fight.fightUntil([&] {
+        fight->fightUntil([&] {
             if (!boss.alive()) return true;
             sawTitleCard |= any<oBossIntro>();
             phasesSeen.insert(boss->phase.value());
-            for (std::size_t i = 0; i < attacks.size(); ++i) {
-                uses[i] += boss->state == ENEMY_STATE_ATTACK && boss->attackScript == attacks[i];
+            for (std::size_t i = 0; i < row.attacks.size(); ++i) {
+                uses[i] += boss->state == ENEMY_STATE_ATTACK && boss->attackScript == row.attacks[i];
             }
             return false;
         });
         EXPECT_TRUE(sawTitleCard);
-        EXPECT_EQ(phasesSeen, phases);
-        fight.runUntil([] { return !any<oArena>(); });
-        expectPlayGoesOn(fight);
+        EXPECT_EQ(phasesSeen, row.phases);
+        fight->runUntil([] { return !any<oArena>(); });
+        expectPlayGoesOn(*fight);
     }
-    for (std::size_t i = 0; i < attacks.size(); ++i) EXPECT_GT(uses[i], 0) << "attack " << i << " never came";
+    for (std::size_t i = 0; i < row.attacks.size(); ++i) EXPECT_GT(uses[i], 0) << "attack " << i << " never came";
 }
 
-TEST(BossFights, VavezirovIsPlayedToHisKO) {
-    playWholeFights<SpireTop>({LDMATK_Punch, LDMATK_Shoot, LDMATK_Dash, LDMATK_Smash, LDMATK_Shout, LDMATK_Ultimate},
-                              {1, 1.5, 2});
-}
-
-TEST(BossFights, RevorIsPlayedToItsKO) {
-    playWholeFights<Bridge>({Revor_ATK_Wind, Revor_ATK_Tase, Revor_ATK_Smash, Revor_ATK_Shot, Revor_ATK_Lightning},
-                            {2, 3});
-}
-
-struct Duel {
-    std::string_view name;
-    EnemyScript attack;
-    Real gap;
-};
-
-template <class Fight>
-void expectEachHurts(std::initializer_list<Duel> duels) {
-    for (const Duel& duel : duels) {
-        SCOPED_TRACE(duel.name);
-        Fight fight;
-        fight.ready();
-        fight.provoke(duel.attack, duel.gap);
+TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
+    for (const Blow& blow : GetParam().blows) {
+        SCOPED_TRACE(blow.name);
+        const std::unique_ptr<Fight> fight = GetParam().stage(1);
+        fight->ready();
+        fight->provoke(blow.attack, blow.gap);
         const Real before = player().HP;
         for (int i = 0; i < 900 && player().HP == before; ++i) {
-            fight.boss().attackCD = fight.boss().maxAttackCD;
-            fight.boss().actionCD = fight.boss().maxActionCD;
-            fight.run();
+            fight->holdOff();
+            fight->run();
         }
         EXPECT_LT(player().HP, before);
     }
 }
 
-TEST(BossFights, EveryAttackHurtsAPlayerWhoStandsStill) {
-    expectEachHurts<SpireTop>({{"punch", LDMATK_Punch, 140},
-                               {"shot", LDMATK_Shoot, 300},
-                               {"dash", LDMATK_Dash, 300},
-                               {"smash", LDMATK_Smash, 200},
-                               {"ultimate", LDMATK_Ultimate, 400}});
-    expectEachHurts<Bridge>({{"jab", Revor_ATK_Tase, 90},
-                             {"roller", Revor_ATK_Smash, 60},
-                             {"its wave", Revor_ATK_Smash, 280},
-                             {"ball", Revor_ATK_Shot, 200},
-                             {"bolt", Revor_ATK_Lightning, 200}});
-}
-
-// Presses the break attack that many frames into the attack. True if that parries, and she is not hurt first.
-template <class Fight>
-bool parriesAt(const Duel& duel, int delay, int jumpLead) {
-    Fight fight;
-    fight.ready();
-    fight.provoke(duel.attack, duel.gap);
+// True if the break attack parries, and she is not hurt first.
+bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
+    const std::unique_ptr<Fight> fight = row.stage(1);
+    fight->ready();
+    fight->provoke(parry.blow.attack, parry.blow.gap);
     const Real before = player().HP;
 
     for (int frame = 0; frame < delay + 50 && player().HP == before; ++frame) {
-        if (jumpLead && frame == delay - jumpLead) fight.hold(bindings().k_jump2);
-        if (jumpLead && frame == delay) fight.hold(Key::Up);
-        frame == delay ? fight.tap(bindings().k_heavy2) : fight.run();
+        if (parry.jumpLead && frame == delay - parry.jumpLead) fight->hold(bindings().k_jump2);
+        if (parry.jumpLead && frame == delay) fight->hold(Key::Up);
+        frame == delay ? fight->tap(bindings().k_heavy2) : fight->run();
         for (const class_enemy& enemy : each<class_enemy>()) {
             if (enemy.parriedThisFrame) return true;
         }
@@ -115,66 +127,116 @@ bool parriesAt(const Duel& duel, int delay, int jumpLead) {
     return false;
 }
 
-template <class Fight>
-void expectFairParry(const Duel& duel, int from, int to, int jumpLead = 0) {
+TEST_P(EveryBoss, OpensAFairWindowForEveryParry) {
     constexpr int stride = 2, fairWindow = 6;
-    int window = 0;
-    for (int delay = from; delay <= to && window < fairWindow; delay += stride) {
-        window += stride * parriesAt<Fight>(duel, delay, jumpLead);
+    for (const Parry& parry : GetParam().parries) {
+        int window = 0;
+        for (int delay = parry.from; delay <= parry.to && window < fairWindow; delay += stride) {
+            window += stride * parriesAt(GetParam(), parry, delay);
+        }
+        EXPECT_GE(window, fairWindow) << parry.blow.name;
     }
-    EXPECT_GE(window, fairWindow) << duel.name;
 }
 
-TEST(BossFights, EveryParryZoneCanBeParriedWithinAFairWindow) {
-    expectFairParry<SpireTop>({"punch", LDMATK_Punch, 30}, 10, 50);
-    expectFairParry<SpireTop>({"shot", LDMATK_Shoot, 30}, 0, 30);
-    expectFairParry<SpireTop>({"dash", LDMATK_Dash, 200}, 80, 120);
-    expectFairParry<SpireTop>({"smash", LDMATK_Smash, 30}, 70, 120, 1);
-    expectFairParry<Bridge>({"jab", Revor_ATK_Tase, 30}, 10, 50);
-    expectFairParry<Bridge>({"roller", Revor_ATK_Smash, 30}, 10, 50);
-    expectFairParry<Bridge>({"ball", Revor_ATK_Shot, 30}, 0, 30);
-    expectFairParry<Bridge>({"drone", Revor_ATK_Lightning, 120}, 16, 70, 14);
-}
-
-template <class Fight>
-void dieAndRestart(Fight& fight) {
-    player().HP = 0;
-    fight.awaitNextRoom(2000);
-}
-
-TEST(BossFights, ADeathRestartsVavezirovInThePhaseThatSheHadReached) {
-    SpireTop fight;
+TEST_P(EveryBoss, StartsAgainAfterADeathInEachPhase) {
+    const BossRow& row = GetParam();
+    const std::unique_ptr<Fight> fight = row.stage(1);
     markStart(spawn<Zone>(player().x, player().y));
-    fight.fightUntil([&] { return fight.boss().HP < 40; });
-    dieAndRestart(fight);
-    fight.runUntil([&] { return fight.boss().attackScript == LDMATK_Shout; });
-    EXPECT_FALSE(any<oBossIntro>());
-    EXPECT_EQ(fight.boss().HP, 60);
+    for (const Death& death : row.deaths) {
+        SCOPED_TRACE(death.HP.value());
+        fight->fightUntil([&] { return death.reached(fight->foe()); });
+        player().HP = 0;
+        fight->awaitNextRoom(2000);
+        death.atRestart();
 
-    fight.fightUntil([&] { return fight.boss().enraged() && fight.boss().HP < 150; });
-    const Real timeAtSwitch = game().checkpointPhase2Time;
-    dieAndRestart(fight);
-    fight.runUntil([&] { return fight.boss().enraged(); }, 60);
-    EXPECT_EQ(fight.boss().HP, 170);
-    EXPECT_EQ(fight.boss().opacity, 1);
-    EXPECT_NEAR(the<oLevelTimer>().elapsedTime.value(), timeAtSwitch.value(), 40'000);
-
-    fight.fightUntil([] { return !any<oArena>(); });
-    expectPlayGoesOn(fight);
+        bool sawTitleCard = false;
+        fight->runUntil(
+            [&] {
+                sawTitleCard |= any<oBossIntro>();
+                return fight->foe().phase == death.phase && fight->foe().state == ENEMY_STATE_FREE;
+            },
+            2000);
+        EXPECT_FALSE(sawTitleCard) << "a retry goes without it";
+        EXPECT_EQ(fight->foe().HP, death.HP);
+        death.thenToo();
+    }
+    fight->fightUntil([&] { return fight->foeIsGone(); });
+    fight->runUntil([] { return !any<oArena>(); });
+    expectPlayGoesOn(*fight);
 }
 
-TEST(BossFights, ADeathRestartsRevorFromTheBeginning) {
-    Bridge fight;
-    const Sprite duskSky = findLayer("Sky")->background;
-    for (const Real downTo : {250, 100}) {
-        fight.fightUntil([&] { return fight.boss().HP < downTo; });
-        dieAndRestart(fight);
+INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(bosses()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// --- The table ---
+
+std::vector<BossRow> bosses() {
+    const auto below = [](Real HP) { return [HP](const class_enemy& boss) { return boss.HP < HP; }; };
+    const auto enragedBelow = [](Real HP) {
+        return [HP](const class_enemy& boss) { return boss.phase == BOSS_PHASE_TWO && boss.HP < HP; };
+    };
+    const auto atTheStartOfTheBridge = [] {
         EXPECT_EQ(player().x, 160);
-        EXPECT_EQ(fight.ready().HP, 300);
-        EXPECT_FALSE(fight.boss().inPinch());
-        EXPECT_EQ(findLayer("Sky")->background, duskSky);
-    }
-    fight.fightUntil([] { return player().atGoal; });
+        EXPECT_NE(findLayer("Sky")->background, sBridgeSkyPinch);
+    };
+    return {
+        {
+            .name = "Vavezirov",
+            .stage = stage<SpireTop>(),
+            .attacks = {LDMATK_Punch, LDMATK_Shoot, LDMATK_Dash, LDMATK_Smash, LDMATK_Shout, LDMATK_Ultimate},
+            .phases = {1, 1.5, 2},
+            .blows = {{"punch", LDMATK_Punch, 140},
+                      {"shot", LDMATK_Shoot, 300},
+                      {"dash", LDMATK_Dash, 300},
+                      {"smash", LDMATK_Smash, 200},
+                      {"ultimate", LDMATK_Ultimate, 400}},
+            .parries = {{{"punch", LDMATK_Punch, 30}, 10, 50},
+                        {{"shot", LDMATK_Shoot, 30}, 0, 30},
+                        {{"dash", LDMATK_Dash, 200}, 80, 120},
+                        {{"smash", LDMATK_Smash, 30}, 70, 120, 1}},
+            // The second phase is a checkpoint, and the timer goes back to its start.
+            .deaths = {{.reached = below(40), .phase = BOSS_PHASE_ONE, .HP = 60},
+                       {.reached = enragedBelow(150),
+                        .phase = BOSS_PHASE_TWO,
+                        .HP = 170,
+                        .thenToo =
+                            [] {
+                                EXPECT_EQ(the<oVavezirov>().opacity, 1);
+                                EXPECT_NEAR(the<oLevelTimer>().elapsedTime.value(), game().checkpointPhase2Time.value(),
+                                            40'000);
+                            }}},
+        },
+        {
+            .name = "Revor",
+            .stage = stage<Bridge>(),
+            .attacks = {Revor_ATK_Wind, Revor_ATK_Tase, Revor_ATK_Smash, Revor_ATK_Shot, Revor_ATK_Lightning},
+            .phases = {2, 3},
+            .blows = {{"jab", Revor_ATK_Tase, 90},
+                      {"roller", Revor_ATK_Smash, 60},
+                      {"its wave", Revor_ATK_Smash, 280},
+                      {"ball", Revor_ATK_Shot, 200},
+                      {"bolt", Revor_ATK_Lightning, 200}},
+            .parries = {{{"jab", Revor_ATK_Tase, 30}, 10, 50},
+                        {{"roller", Revor_ATK_Smash, 30}, 10, 50},
+                        {{"ball", Revor_ATK_Shot, 30}, 0, 30},
+                        {{"drone", Revor_ATK_Lightning, 120}, 16, 70, 14}},
+            // Every death starts the chase again.
+            .deaths = {{.reached = below(250), .phase = BOSS_PHASE_TWO, .HP = 300, .atRestart = atTheStartOfTheBridge},
+                       {.reached = below(100), .phase = BOSS_PHASE_TWO, .HP = 300, .atRestart = atTheStartOfTheBridge}},
+        },
+        {
+            .name = "Golem",
+            .stage = stage<HallFight<oGolem>>(),
+            .attacks = {Golem_ATK_Stamp, Golem_ATK_Throw, Golem_ATK_Quake},
+            .phases = {1, 2},
+            .blows = {{"stamp", Golem_ATK_Stamp, 140},
+                      {"throw", Golem_ATK_Throw, 300},
+                      {"quake", Golem_ATK_Quake, 300}},
+            .parries = {{{"stamp", Golem_ATK_Stamp, 30}, 10, 50}, {{"throw", Golem_ATK_Throw, 30}, 0, 30}},
+            .deaths = {{.reached = below(80), .phase = BOSS_PHASE_ONE, .HP = 120},
+                       {.reached = enragedBelow(40), .phase = BOSS_PHASE_ONE, .HP = 120}},
+        },
+    };
 }
 
 }  // namespace

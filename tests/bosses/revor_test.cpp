@@ -125,6 +125,11 @@ TEST(Revor, ItsKOStandsStillThenBurnsOutAndFreesTheRoad) {
     EXPECT_TRUE(findLayer("BridgeTiles")->visible);
 }
 
+TEST(Revor, AfterItsKOSheRunsOnToTheGoal) {
+    Bridge fight;
+    fight.fightUntil([] { return player().atGoal; });
+}
+
 TEST(Revor, ARoomThatEndsDuringTheStillGivesTheHUDBack) {
     Bridge fight;
     pinch(fight).HP = 0;
