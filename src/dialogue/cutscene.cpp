@@ -74,7 +74,7 @@ SplashArt& raiseSplash(Sprite picture, Real fadeSpeed) {
     splash.active = true;
     splash.splashSprite = picture;
     splash.fadeSpeed = fadeSpeed;
-    splash.splashMini = splash.fadeTrans = false;
+    splash.splashMini = false;
     return splash;
 }
 
@@ -193,7 +193,12 @@ void cutsceneSplashFadeOut(Real speed) {
     splash.fadeSpeed = speed;
 }
 
-void cutsceneResetSplash() { cutscene().splashArt = {}; }
+// A picture without its fill is one scene's choice, so the fill comes back. How the last picture faded and was drawn
+// stays until a picture is shown again.
+void cutsceneResetSplash() {
+    SplashArt& splash = cutscene().splashArt;
+    splash = {.splashMini = splash.splashMini, .splashFade = splash.splashFade};
+}
 
 void camArenaDialogue() {
     oCamera& eye = camera();

@@ -16,7 +16,7 @@ namespace qp {
 // A picture over the scene. First a fill fades in, then the picture on it.
 struct SplashArt {
     bool active = false;
-    bool fadeTrans = false;   // no fill
+    bool fadeTrans = false;   // no fill, until the splash is reset
     bool splashMini = false;  // no fill, and a shadow
     bool splashFade = false;  // the picture is fading out, ahead of the fill
     Real fadeSpeed = 0.05;

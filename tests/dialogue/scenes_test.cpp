@@ -54,6 +54,24 @@ TEST(SceneRunner, ASplashFadesItsPictureOutBeforeItsFillAndLeavesNoSettingBehind
     EXPECT_EQ(world.runUntil([&] { return splash.fadeAlph <= 0; }), 4);
 }
 
+// The missing fill lasts until the scene ends; how the picture fades and is drawn stays for the next one to set.
+TEST(SceneRunner, AResetBringsTheFillBackAndLeavesTheFadeAndTheMiniPicture) {
+    TestWorld world(smallStage);
+    const SplashArt& splash = cutscene().splashArt;
+    cutsceneShowSplashTrans(sSplashDeradu);
+    cutsceneShowSplash(sSplashDeradu, 0.1, colors::white);
+    EXPECT_TRUE(splash.fadeTrans);
+    cutsceneShowSplashMini(sSplashDeradu, 0.1);
+    world.run(3);
+    cutsceneSplashFadeOut(0.25);
+    cutsceneResetSplash();
+    EXPECT_FALSE(splash.fadeTrans);
+    EXPECT_TRUE(splash.splashMini);
+    EXPECT_TRUE(splash.splashFade);
+    EXPECT_FALSE(splash.active || splash.splashSprite);
+    EXPECT_EQ(std::tuple(splash.fadeAlph, splash.splashAlph, splash.fadeSpeed), std::tuple(0.0, 0.0, 0.05));
+}
+
 // Each scene is played twice: read to the end, and skipped.
 class Scene : public testing::TestWithParam<bool> {
 protected:
