@@ -84,6 +84,24 @@ TEST(Controls, PadAndMouseAreBoundOnTheirOwnPages) {
     EXPECT_EQ(bindings().m_jump, MouseButton::Middle);
 }
 
+// The mouse page leads back to the pad page, which the keyboard turns into its own at once: by the key or by the row.
+TEST(Controls, TheMousePageLeadsBackThroughThePadPageAndTheDeadZoneKeepsInRange) {
+    TestWorld world(Room::menu);
+    MenuUser user{world};
+    user.choose("OPTIONS", "CONTROLS", "SET CONTROLS", "MOUSE SETTINGS");
+    user.back();
+    EXPECT_EQ(user.menu().page, MENU_PAGE_KEYBOARD);
+    user.choose("MOUSE SETTINGS", "BACK");
+    EXPECT_EQ(user.menu().page, MENU_PAGE_KEYBOARD);
+    EXPECT_EQ(user.menu().previousPage, MENU_PAGE_MOUSE);
+
+    const row::Slider& deadZone = *user.menu().menuPages[MENU_PAGE_GAMEPAD_SETTINGS][1].as<row::Slider>();
+    for (const auto& [asked, kept] : {std::pair{2.0, maxDeadzone}, {-1.0, minDeadzone}, {0.5, 0.5}}) {
+        deadZone.change(asked);
+        EXPECT_EQ(bindings().stick_deadzone, kept);
+    }
+}
+
 TEST(Controls, ADamagedFileDoesNoHarm) {
     for (const char* text :
          {"", "{\"ROOT\": [", "[1]", R"({"ROOT": 3})", R"({"ROOT": [7, null]})",

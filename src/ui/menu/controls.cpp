@@ -15,7 +15,7 @@ row::Toggle savedToggle(bool& setting) {
 }
 
 void padSetDeadzone(Real deadzone) {
-    bindings().stick_deadzone = deadzone;
+    bindings().stick_deadzone = clamp(deadzone, minDeadzone, maxDeadzone);
     SaveControlConfig();
 }
 
@@ -103,7 +103,7 @@ void initControlMenus(oMenuPaged& self) {
         bindingRow("PUNCH", b.m_punch),       bindingRow("DASH", b.m_dash),
         bindingRow("JUMP", b.m_jump),         bindingRow("BREAK ATTACK", b.m_heavy),
         bindingRow("SUPER ATTACK", b.m_form), {"CLEAR BUTTONS", row::Action{resetControlsM}},
-        backTo(MENU_PAGE_KEYBOARD),
+        backTo(MENU_PAGE_GAMEPAD),  // which the keyboard turns into its own page
     };
     self.menuPages[MENU_PAGE_GAMEPAD] = {
         bindingRow("PUNCH", b.b_punch, b.b_punch2), bindingRow("DASH", b.b_dash, b.b_dash2),

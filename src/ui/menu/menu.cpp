@@ -57,6 +57,7 @@ void goBack(oMenuPaged& self) {
         self.mSelected = false;
     } else if (last.label == backLabel) {
         self.turnTo(last.as<row::Link>()->target);
+        dynamicControlsMenus(self);  // so that the other device's page never shows, not even for a frame
     }
     playSound(snPunchAbsorbed);
 }
