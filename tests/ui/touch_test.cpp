@@ -55,6 +55,18 @@ TEST(Touch, ComesWithTheFirstTouchAndActsAsKeys) {
     }
 }
 
+// Only the editor reads the areas that drag the controls, but they lie under them in play too.
+TEST(Touch, TheDragAreasStandInPlayToo) {
+    Street street;
+    tapScreen(street, 640, 700);
+    for (const auto& [x, y, drag] : {std::tuple{90.0, 365.0, Key{93}}, {1100.0, 600.0, Key{125}}}) {
+        touch(x, y);
+        street.run();
+        EXPECT_TRUE(keyHeld(drag)) << x;
+        lift(street);
+    }
+}
+
 TEST(Touch, TheEditorMovesButtonsAndSavesOnTheThirdPress) {
     Street street;
     tapScreen(street, 640, 700);

@@ -54,15 +54,14 @@ void layOut(const obj_mobilecontrols& self) {
     const auto area = [&](Key key, Real x, Real y, Real width, Real height) {
         addVirtualKey(key, x, y, width * self.button_scale, height * self.button_scale);
     };
+    // The settings and the drag areas always stand; only the editor reads the drag areas.
     clearVirtualKeys();
+    for (const Button& button : buttons) area(button.dragKey, self.*button.x, self.*button.y, buttonWidth, buttonHeight);
+    const Real stick = stickSize * self.analog_scale;
+    addVirtualKey(dragStickKey, self.analog_posx, self.analog_posy, stick, stick);
     area(settingsKey, self.ax, self.ay, 19, 25);
-    if (self.edit > 0) {
-        const Real stick = stickSize * self.analog_scale;
-        addVirtualKey(dragStickKey, self.analog_posx, self.analog_posy, stick, stick);
-        for (const Button& button : buttons)
-            area(button.dragKey, self.*button.x, self.*button.y, buttonWidth, buttonHeight);
-        return;
-    }
+    if (self.edit > 0) return;
+
     for (const Button& button : buttons) area(button.key, self.*button.x, self.*button.y, button.width, button.height);
     area(Key::I, self.yx, self.yy, buttonWidth, buttonHeight);
     area(Key::U, self.ux, self.uy, buttonWidth, buttonHeight);
