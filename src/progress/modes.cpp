@@ -59,8 +59,7 @@ std::string modeKey(GameMode mode, std::string_view suffix) {
 }  // namespace
 
 void setGameMode(GameMode id) {
-    resetCheckpoints();
-    resetModeScores();
+    prepModeScores();
 
     const Mode mode = modeOf(id);
     ModeRun& run = game();
@@ -108,6 +107,11 @@ std::string getModeTimeString(GameMode mode) {
 void recordCurModeLoss() { ++records().mdCur_loss; }
 
 void resetModeScores() { static_cast<ModeCounters&>(records()) = {}; }
+
+void prepModeScores() {
+    resetCheckpoints();
+    static_cast<ModeCounters&>(records()) = {.mdCur_time = ModeCounters::unfinished, .mdCur_hits = 0, .mdCur_loss = 0};
+}
 
 void recordAltModeData() {
     if (!isAlternateGameMode()) return;

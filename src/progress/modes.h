@@ -39,6 +39,8 @@ std::string getModeTimeString(GameMode mode);
 void recordCurModeLoss();
 // Forgets the run.
 void resetModeScores();
+// Readies a run: no checkpoint, no hits or losses, and no time yet.
+void prepModeScores();
 // At the last goal: takes the run's time and, if mdCur_cleared is set, keeps what beats the record. It does not save.
 void recordAltModeData();
 

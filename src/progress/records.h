@@ -20,8 +20,11 @@ struct StageResult {
 
 // The run of an alternate mode that is under way.
 struct ModeCounters {
+    static constexpr Real none = -4;
+    static constexpr Real unfinished = 999'999'999'999'999;  // microseconds, slower than any record
+
     bool mdCur_cleared = false;
-    Real mdCur_time, mdCur_hits, mdCur_loss;
+    Real mdCur_time = none, mdCur_hits = none, mdCur_loss = none;
     bool finalAltModeLevel = false;
 };
 

@@ -4,6 +4,7 @@
 #include "progress/achievements.h"
 #include "progress/clear_time.h"
 #include "progress/modes.h"
+#include "progress/saves.h"
 #include "progress/score.h"
 #include "progress/title_card.h"
 #include "support/fixture.h"
@@ -84,6 +85,16 @@ TEST(Records, TitleCardsNameTheDistrict) {
     EXPECT_EQ(titleCardOf(Room::windAct2)->top, "NITRA DISTRICT - !!!! -");
     EXPECT_EQ(titleCardOf(Room::dozoridoAct2)->bottom, "ACT 3 -");
     EXPECT_FALSE(titleCardOf(Room::groundAct3) || titleCardOf(Room::finalBattle));
+}
+
+// A forgotten run holds no figures at all; a run that starts has no hits or losses yet, and a time that beats nothing.
+TEST(Modes, ARunStartsWithATimeThatBeatsNothing) {
+    TestWorld world;
+    const auto counters = [] { return std::tuple(records().mdCur_time, records().mdCur_hits, records().mdCur_loss); };
+    saveFileClearSystemData();
+    EXPECT_EQ(counters(), std::tuple(-4.0, -4.0, -4.0));
+    setGameMode(GAME_MODE_STAGE_RUSH);
+    EXPECT_EQ(counters(), std::tuple(999'999'999'999'999.0, 0.0, 0.0));
 }
 
 TEST(Modes, KeepEachBestOfAFinishedRun) {
