@@ -91,8 +91,11 @@ void initUnlocksMap() {
 void initPerksMap() { addMissingFlags(perks().perksMap, perksIDList); }
 
 int checkUpgradeLevel(std::string_view key) {
+    constexpr int notHeld = -4;
+    if ((isAlternateGameMode() && !isPerksAltMode()) || isDemoBuild()) return 0;
+    if (!unlocks().unlocksMap.has(key)) return notHeld;
     // The shop sees what is owned even while it is switched off.
-    if (playsBare() || isDemoBuild() || (globals().disableUpgrades && !inRoom(Room::shop))) return 0;
+    if (inRoom(Room::training_sim) || (globals().disableUpgrades && !inRoom(Room::shop))) return 0;
     return clamp(toInt(unlocks().unlocksMap.number(key).value_or(0)), 0, maxLevelOf(key));
 }
 

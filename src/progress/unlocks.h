@@ -41,7 +41,7 @@ void initPerksMap();
 
 // --- In play ---
 
-// 0 wherever upgrades are switched off.
+// 0 wherever upgrades are switched off, and -4 for a key that the slot does not hold.
 int checkUpgradeLevel(std::string_view key);
 // Switched on, and allowed here.
 bool checkPerkStatus(std::string_view key);

@@ -22,14 +22,15 @@ TEST(Unlocks, CountOnlyWhereTheyAreAllowed) {
         bool demo, switchedOff;
         int level;
         bool ultimate, thrift;
+        int unknownLevel;  // of a key that the slot does not hold
     };
-    for (const Case& c : {Case{Room::fireAct1, GAME_MODE_STORY, 0, 0, 2, 1, 1},
-                          {Room::fireAct1, GAME_MODE_BOSS_RUSH, 0, 0, 2, 1, 1},
-                          {Room::fireAct1, GAME_MODE_BOSS_RUSH_PURE, 0, 0, 0, 0, 0},
-                          {Room::fireAct1, GAME_MODE_STORY, 1, 0, 0, 1, 0},
-                          {Room::fireAct1, GAME_MODE_STORY, 0, 1, 0, 1, 1},
-                          {Room::shop, GAME_MODE_STORY, 0, 1, 2, 1, 1},
-                          {Room::training_sim, GAME_MODE_STORY, 0, 0, 0, 0, 0}}) {
+    for (const Case& c : {Case{Room::fireAct1, GAME_MODE_STORY, 0, 0, 2, 1, 1, -4},
+                          {Room::fireAct1, GAME_MODE_BOSS_RUSH, 0, 0, 2, 1, 1, -4},
+                          {Room::fireAct1, GAME_MODE_BOSS_RUSH_PURE, 0, 0, 0, 0, 0, 0},
+                          {Room::fireAct1, GAME_MODE_STORY, 1, 0, 0, 1, 0, 0},
+                          {Room::fireAct1, GAME_MODE_STORY, 0, 1, 0, 1, 1, -4},
+                          {Room::shop, GAME_MODE_STORY, 0, 1, 2, 1, 1, -4},
+                          {Room::training_sim, GAME_MODE_STORY, 0, 0, 0, 0, 0, -4}}) {
         TestWorld world("", {.room = c.room});
         if (c.room != Room::training_sim)
             EXPECT_TRUE(upgradeThing("UPGR_WAVE") && upgradeThing("UPGR_WAVE") && !upgradeThing("UPGR_WAVE"));
@@ -41,8 +42,9 @@ TEST(Unlocks, CountOnlyWhereTheyAreAllowed) {
         game().demoBuild = c.demo;
         globals().disableUpgrades = c.switchedOff;
         EXPECT_EQ(
-            std::tuple(checkUpgradeLevel("UPGR_WAVE"), checkPerkStatus("PERK_ULT"), checkPerkStatus("PERK_BREAK")),
-            std::tuple(c.level, c.ultimate, c.thrift));
+            std::tuple(checkUpgradeLevel("UPGR_WAVE"), checkPerkStatus("PERK_ULT"), checkPerkStatus("PERK_BREAK"),
+                       checkUpgradeLevel("UPGR_WAVES")),
+            std::tuple(c.level, c.ultimate, c.thrift, c.unknownLevel));
     }
 }
 
