@@ -41,10 +41,9 @@ TEST(Unlocks, CountOnlyWhereTheyAreAllowed) {
         game().gameMode = c.mode;
         game().demoBuild = c.demo;
         globals().disableUpgrades = c.switchedOff;
-        EXPECT_EQ(
-            std::tuple(checkUpgradeLevel("UPGR_WAVE"), checkPerkStatus("PERK_ULT"), checkPerkStatus("PERK_BREAK"),
-                       checkUpgradeLevel("UPGR_WAVES")),
-            std::tuple(c.level, c.ultimate, c.thrift, c.unknownLevel));
+        EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_WAVE"), checkPerkStatus("PERK_ULT"), checkPerkStatus("PERK_BREAK"),
+                             checkUpgradeLevel("UPGR_WAVES")),
+                  std::tuple(c.level, c.ultimate, c.thrift, c.unknownLevel));
     }
 }
 

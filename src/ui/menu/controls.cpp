@@ -99,11 +99,15 @@ void initControlMenus(oMenuPaged& self) {
         {"DEFAULTS", row::Action{resetControlsK}},
         back,
     };
+    // It leads back to the pad page, which the keyboard turns into its own.
     self.menuPages[MENU_PAGE_MOUSE] = {
-        bindingRow("PUNCH", b.m_punch),       bindingRow("DASH", b.m_dash),
-        bindingRow("JUMP", b.m_jump),         bindingRow("BREAK ATTACK", b.m_heavy),
-        bindingRow("SUPER ATTACK", b.m_form), {"CLEAR BUTTONS", row::Action{resetControlsM}},
-        backTo(MENU_PAGE_GAMEPAD),  // which the keyboard turns into its own page
+        bindingRow("PUNCH", b.m_punch),
+        bindingRow("DASH", b.m_dash),
+        bindingRow("JUMP", b.m_jump),
+        bindingRow("BREAK ATTACK", b.m_heavy),
+        bindingRow("SUPER ATTACK", b.m_form),
+        {"CLEAR BUTTONS", row::Action{resetControlsM}},
+        backTo(MENU_PAGE_GAMEPAD),
     };
     self.menuPages[MENU_PAGE_GAMEPAD] = {
         bindingRow("PUNCH", b.b_punch, b.b_punch2), bindingRow("DASH", b.b_dash, b.b_dash2),

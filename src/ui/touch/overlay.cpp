@@ -56,7 +56,8 @@ void layOut(const obj_mobilecontrols& self) {
     };
     // The settings and the drag areas always stand; only the editor reads the drag areas.
     clearVirtualKeys();
-    for (const Button& button : buttons) area(button.dragKey, self.*button.x, self.*button.y, buttonWidth, buttonHeight);
+    for (const Button& button : buttons)
+        area(button.dragKey, self.*button.x, self.*button.y, buttonWidth, buttonHeight);
     const Real stick = stickSize * self.analog_scale;
     addVirtualKey(dragStickKey, self.analog_posx, self.analog_posy, stick, stick);
     area(settingsKey, self.ax, self.ay, 19, 25);
