@@ -1,5 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "runtime/asset.h"
+#include "runtime/real.h"
 #include "runtime/room.h"
 
 // Every room with its place in the room order. Save files know a room by its name, so never rename one.
@@ -47,6 +54,63 @@ enum RoomType {
     ROOM_TYPE_SCENE = 5,
 };
 
+// The districts in the order of the story. Doors, gates and pads wear their colours, and so does the beam between hubs.
+enum class District { central, hexane, phospha, nitra, tritium, originSeed };
+inline constexpr District districts[] = {District::central, District::hexane,  District::phospha,
+                                         District::nitra,   District::tritium, District::originSeed};
+
+struct StagePar {
+    Real lvlMaxTime = 125;    // seconds
+    Real rezRankLeeway = 45;  // added to the average REZ before it is ranked
+};
+
+// Where a stage stands in the run of each game mode, counted from 1; 0 where it is left out.
+struct RushPlaces {
+    int stageRush = 0;  // the stage rushes and quick attack, which leaves out the last
+    int bossRush = 0;
+    int threatLevel = 0;
+    int testList = 0;
+};
+
+struct ClearTitle {
+    std::string_view text;  // "STAGE CLEAR" or "DISTRICT CLEAR" where it is empty
+    Real scaleX = 1;
+};
+
+// Everything that is fixed about a room. Each room of the order has exactly one, in rooms.cpp.
+struct RoomFacts {
+    Room room;
+    RoomType type = ROOM_TYPE_STAGE;
+    std::string_view name;             // on title cards, records and the pause menu; "LEVEL" where it is empty
+    std::optional<Room> hub;           // the hub that the stage leads back to; a hub gives itself
+    std::optional<District> district;  // of its hub, its acts and the fights at their end
+    std::string_view worldName;        // of a hub's district
+    int act = 0;                       // the number on its door in the district's hub
+    bool divaFight = false;            // a district's last act, where one of the Divas waits
+    bool keepsRecord = false;          // its clear, ranks and shards are saved
+    StagePar par;
+    RushPlaces rush;
+    ClearTitle clearTitle;
+    std::string_view clearAchievement;    // unlocked by clearing it
+    std::string_view arrivalAchievement;  // unlocked by coming in
+    std::string_view zRankAchievement;    // unlocked by clearing it with a Z
+
+    Sound music;                       // its tune
+    Sound musicIntro;                  // played once before the tune
+    std::array<Sound, 2> musicLayers;  // played together in place of the tune, once the district's third act is cleared
+    Sound jingle;                      // played once, in place of a tune
+
+    Sprite distortion;       // the rippling backdrop of its fights; elsewhere Tritium's
+    Sprite forteDistortion;  // the one that stays in place; none elsewhere
+};
+
+// The facts of a room of the order, or of the current room.
+const RoomFacts& roomFacts(Room room);
+const RoomFacts& here();
+
+// Every room's facts, in the order of the story.
+std::span<const RoomFacts> roomTable();
+
 RoomType roomTypeOf(Room room);
 
 // Whether the current room is one of these: `inRoom(Room::start, Room::menu)`.
@@ -57,5 +121,11 @@ bool inRoom(Rooms... rooms) {
 
 // The room that follows in the room order. The last one has none, and gives itself.
 Room roomAfter(Room room);
+
+// A district's hub, and its acts by the number on their doors.
+Room hubOf(District district);
+std::optional<Room> actOf(District district, int act);
+// The stages of a game mode's run, in the order that it plays them; empty for the story.
+std::span<const Room> rushStages(int RushPlaces::*list);
 
 }  // namespace qp

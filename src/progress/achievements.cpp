@@ -21,12 +21,6 @@ constexpr int firstDataRow = 10;
 enum AchievementColumn { idColumn, nameColumn, descriptionColumn, secretColumn };
 enum TipColumn { titleColumn, textColumn };
 
-constexpr std::pair<Room, std::string_view> stageAchievements[] = {
-    {Room::dozoridoAct3, "CDA4"}, {Room::fireAct4, "HXA4"},       {Room::groundAct4, "PSA4"},
-    {Room::windAct4, "NTA4"},     {Room::waterAct4, "TRA4"},      {Room::originSeed, "OGNCLEAR"},
-    {Room::deraduBoss, "DERADU"}, {Room::dozoridoBoss2, "RUDEZ"}, {Room::zevuvBattle1, "HELIORUN"},
-};
-
 game_achievements& achievements() { return the<game_achievements>(); }
 
 void loadUnlockedAchievements(game_achievements& self) {
@@ -121,9 +115,8 @@ std::optional<std::string> achievementUnlocked(std::string_view id) {
 }
 
 void grantStageAchievement(Room stage) {
-    for (auto [earnedIn, id] : stageAchievements) {
-        if (earnedIn == stage) unlockAchievement(id);
-    }
+    const std::string_view id = roomFacts(stage).clearAchievement;
+    if (!id.empty()) unlockAchievement(id);
 }
 
 void grantShardAchievements() {
@@ -135,10 +128,9 @@ void roomStartAchievementsSystem() {
     if (unlocks().colorID > 0 && unlocks().trailID > 0) unlockAchievement("COLORTRAIL");
     grantShardAchievements();
     if (game().nodeBank >= 10'000) unlockAchievement("MANYNODES");
-    if (inRoom(Room::originH)) unlockAchievement("OGNHUB");
-    if (inRoom(Room::backerRoom)) unlockAchievement("BACKERS");
-    for (auto [stage, id] : stageAchievements) {
-        if (stageCleared(stage)) unlockAchievement(id);
+    if (const std::string_view id = here().arrivalAchievement; !id.empty()) unlockAchievement(id);
+    for (const RoomFacts& facts : roomTable()) {
+        if (!facts.clearAchievement.empty() && stageCleared(facts.room)) unlockAchievement(facts.clearAchievement);
     }
     if (stageCleared(Room::finalBattle)) {
         unlockAchievement("EXCEED");

@@ -9,39 +9,27 @@
 namespace qp {
 namespace {
 
-using enum Room;
-
-constexpr Room rushStages[] = {dozoridoAct1, dozoridoAct2, dozoridoAct3, fireAct1,   fireAct3,    fireAct4,
-                               groundAct1,   groundAct3,   groundAct4,   windAct1,   windAct3,    windAct4,
-                               waterAct1,    waterAct3,    waterAct4,    originSeed, zevuvBattle1};
-constexpr Room everyStage[] = {dozoridoAct1, dozoridoBoss1, dozoridoAct2,  dozoridoAct3, fireAct1,   fireAct2,
-                               fireAct3,     fireAct4,      dozoridoBoss2, groundAct1,   groundAct2, groundAct3,
-                               groundAct4,   windAct1,      windAct2,      windAct3,     windAct4,   waterAct1,
-                               waterAct2,    waterAct3,     waterAct4,     originSeed,   deraduBoss, zevuvBattle1};
-constexpr Room bossStages[] = {dozoridoBoss1, dozoridoAct3,  fireAct2,     fireAct4,   groundAct2,
-                               groundAct4,    dozoridoBoss2, windAct2,     windAct4,   waterAct2,
-                               waterAct4,     deraduBoss,    zevuvBattle1, finalBattle};
-constexpr Room testStages[] = {fireAct1, dozoridoBoss2, windAct3};
-
 struct Mode {
     GameMode id = GAME_MODE_STORY;
-    std::span<const Room> stages;
+    int RushPlaces::*run = nullptr;
+    bool leavesOutLast = false;
     std::string_view recordKey, name, description;
 };
 
 constexpr Mode modes[] = {
-    {GAME_MODE_STAGE_RUSH, rushStages, "mdTimeAtkPerks", "STAGE RUSH",
+    {GAME_MODE_STAGE_RUSH, &RushPlaces::stageRush, false, "mdTimeAtkPerks", "STAGE RUSH",
      "Skip the fights and blaze through levels as fast as possible!"},
-    {GAME_MODE_STAGE_RUSH_PURE, rushStages, "mdTimeAtk", "STAGE RUSH: PURE",
+    {GAME_MODE_STAGE_RUSH_PURE, &RushPlaces::stageRush, false, "mdTimeAtk", "STAGE RUSH: PURE",
      "How fast can you beat every level with no upgrades?"},
-    {GAME_MODE_BOSS_RUSH, bossStages, "mdBossRushPerks", "BOSS RUSH",
+    {GAME_MODE_BOSS_RUSH, &RushPlaces::bossRush, false, "mdBossRushPerks", "BOSS RUSH",
      "Fight every boss in the game back-to-back! Can you beat 'em all?"},
-    {GAME_MODE_BOSS_RUSH_PURE, bossStages, "mdBossRush", "BOSS RUSH: PURE", "Face down every boss with no upgrades!"},
+    {GAME_MODE_BOSS_RUSH_PURE, &RushPlaces::bossRush, false, "mdBossRush", "BOSS RUSH: PURE",
+     "Face down every boss with no upgrades!"},
     // No menu offers these.
-    {GAME_MODE_THREAT_LEVEL_MAX, everyStage, "mdRezAtk", "THREAT LEVEL: MAX",
+    {GAME_MODE_THREAT_LEVEL_MAX, &RushPlaces::threatLevel, false, "mdRezAtk", "THREAT LEVEL: MAX",
      "Permanent 100%. Half HP. Faster enemies. No upgrades. Go."},
-    {GAME_MODE_QUICK_ATK, {rushStages, std::size(rushStages) - 1}, "mdQuickAtk"},
-    {GAME_MODE_TEST_LIST, testStages},
+    {GAME_MODE_QUICK_ATK, &RushPlaces::stageRush, true, "mdQuickAtk"},
+    {GAME_MODE_TEST_LIST, &RushPlaces::testList},
 };
 
 // The story, for anything that is no alternate mode.
@@ -50,6 +38,12 @@ Mode modeOf(GameMode id) {
         if (mode.id == id) return mode;
     }
     return {};
+}
+
+std::span<const Room> stagesOf(const Mode& mode) {
+    if (!mode.run) return {};
+    const std::span<const Room> stages = rushStages(mode.run);
+    return mode.leavesOutLast ? stages.first(stages.size() - 1) : stages;
 }
 
 std::string modeKey(GameMode mode, std::string_view suffix) {
@@ -64,12 +58,12 @@ void setGameMode(GameMode id) {
     const Mode mode = modeOf(id);
     ModeRun& run = game();
     run.gameMode = mode.id;
-    run.modeStageList = mode.stages;
+    run.modeStageList = stagesOf(mode);
     run.modeStageIdx = 0;
     run.modeElapsedTime = run.modeElapsedFrameTime = 0;
     if (!isAlternateGameMode()) return;
     debugLog("switching to new mode");
-    SlideTrans(mode.stages.front());
+    SlideTrans(run.modeStageList.front());
     // The slide carries the level timer on to the next stage, but a restarted run begins at 0.
     run.modeElapsedTime = run.modeElapsedFrameTime = 0;
 }

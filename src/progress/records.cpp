@@ -11,11 +11,11 @@ bool rankedAtLeast(Room stage, std::string_view letter) {
     return letterRankToValue(best) >= letterRankToValue(letter);
 }
 
-int countCleared(std::initializer_list<Room> stages) {
-    return static_cast<int>(std::count_if(stages.begin(), stages.end(), stageCleared));
+int divasBeaten() {
+    int beaten = 0;
+    for (const RoomFacts& facts : roomTable()) beaten += facts.divaFight && stageCleared(facts.room);
+    return beaten;
 }
-
-int divasBeaten() { return countCleared({Room::fireAct4, Room::groundAct4, Room::windAct4, Room::waterAct4}); }
 
 void keepBestResults(Room stage, const StageResult& result, bool firstClear) {
     struct Measure {
@@ -116,8 +116,8 @@ void RudezBattleCheck() {
 bool isDemoBuild() { return game().demoBuild; }
 
 bool demoCheckARanks() {
-    for (Room act : {Room::dozoridoAct1, Room::dozoridoBoss1, Room::dozoridoAct2, Room::dozoridoAct3}) {
-        if (!rankedAtLeast(act, "A")) return false;
+    for (int number = 1; const std::optional<Room> act = actOf(District::central, number); ++number) {
+        if (!rankedAtLeast(*act, "A")) return false;
     }
     return stageCleared(Room::dozoridoAct3);
 }

@@ -23,7 +23,7 @@ void updateSaveQuickStats() {
              .qStats_Shards = game().aShards,
              .qStats_World = game().currentWorld,
              .qStats_GameClear = stageCleared(Room::finalBattle)};
-    for (Room stage : validLevelIDs) {
+    for (Room stage : validLevelIDs()) {
         stats.qStats_Levels += stageCleared(stage);
         stats.qStats_SRanks += checkStageSRanked(stage);
     }

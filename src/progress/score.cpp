@@ -40,8 +40,7 @@ void grantRankAchievements(const Verdict& verdict) {
     if (letter == "S") unlockAchievement("SRANK");
     if (letter == "X") unlockAchievement("XRANK");
     if (letter != "Z") return;
-    if (inRoom(Room::finalBattle)) unlockAchievement("FINALBOSSZ");
-    if (inRoom(Room::credits)) unlockAchievement("CREDITSZ");
+    if (const std::string_view id = here().zRankAchievement; !id.empty()) unlockAchievement(id);
     unlockAchievement("ZRANK");
     if (verdict.rankPercent == 100) unlockAchievement("ZRANK100");
 }

@@ -12,22 +12,11 @@
 namespace qp {
 namespace {
 
-struct Title {
-    std::string_view text;
-    Real scaleX;
-};
-
-Title clearTitle() {
-    switch (room()) {
-        case Room::credits: return {"AWESOME JOB!", 1.1};
-        case Room::finalBattle: return {"-GOD DIFFED-", 1.35};
-        case Room::zevuvBattle1: return {"YOU DIED ANYWAY", 1.05};
-        case Room::deraduBoss: return {"DERADU DEFEATED", 1.1};
-        case Room::dozoridoBoss2: return {"CAT BESTED", 1.35};
-        default: break;
-    }
+ClearTitle clearTitle() {
+    if (!here().clearTitle.text.empty()) return here().clearTitle;
     const GoalSequence* goal = first<GoalSequence>();
-    return goal && goal->clearMusic == mDistrictClear ? Title{"DISTRICT CLEAR", 1.15} : Title{"STAGE CLEAR", 1.35};
+    return goal && goal->clearMusic == mDistrictClear ? ClearTitle{"DISTRICT CLEAR", 1.15}
+                                                      : ClearTitle{"STAGE CLEAR", 1.35};
 }
 
 std::string inNodes(Real count) { return toText(count) + "n"; }
@@ -95,7 +84,7 @@ void drawStageClear3(const game_score& self) {
     constexpr int rankFrame = 90;
     fillView(colors::black, 0.5);
     panel::drawSheet(panel::slide(self.frames), 1);
-    const Title title = clearTitle();
+    const ClearTitle title = clearTitle();
     panel::drawTitle(self.frames, title.text, title.scaleX);
     drawResults(self);
     drawNodeBank(self);

@@ -1,8 +1,8 @@
 // What is fixed about each stage: its name, its district and its par.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/rooms.h"
@@ -11,13 +11,7 @@
 namespace qp {
 
 // The stages that keep a record.
-inline constexpr auto validLevelIDs = [] {
-    using enum Room;
-    return std::array{dozoridoAct1, dozoridoAct2, dozoridoBoss1, dozoridoBoss2, dozoridoAct3, fireAct1,  fireAct2,
-                      fireAct3,     fireAct4,     windAct1,      windAct2,      windAct3,     windAct4,  groundAct1,
-                      groundAct2,   groundAct3,   groundAct4,    waterAct1,     waterAct2,    waterAct3, waterAct4,
-                      zevuvBattle1, deraduBoss,   originSeed,    finalBattle,   credits};
-}();
+std::span<const Room> validLevelIDs();
 
 // "LEVEL" for a room that has no name.
 std::string_view getLevelName(Room room);
@@ -31,10 +25,6 @@ std::optional<Room> getStageHub(Room room);
 // In a stage, makes its hub the current world.
 void setStageHub();
 
-struct StagePar {
-    Real lvlMaxTime = 125;    // seconds
-    Real rezRankLeeway = 45;  // added to the average REZ before it is ranked
-};
 StagePar stagePar(Room stage);
 
 }  // namespace qp

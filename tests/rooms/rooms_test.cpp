@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "progress/modes.h"
 #include "rooms/room_check.h"
 #include "support/fixture.h"
 
@@ -23,6 +24,54 @@ TEST_P(Rooms, AreWellMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rooms, testing::ValuesIn(layoutNames()), [](const auto& test) { return test.param; });
+
+// What the districts' rows must agree on, so that hubs, doors, level select and the runs can be derived from them.
+TEST(RoomFacts, DistrictsHaveAHubAndFourActsThatLeadBackToIt) {
+    for (District district :
+         {District::central, District::hexane, District::phospha, District::nitra, District::tritium}) {
+        SCOPED_TRACE(static_cast<int>(district));
+        const Room hub = hubOf(district);
+        EXPECT_EQ(roomFacts(hub).type, ROOM_TYPE_HUB);
+        EXPECT_EQ(roomFacts(hub).hub, hub);
+        EXPECT_FALSE(roomFacts(hub).worldName.empty());
+        int divas = 0;
+        for (int number = 1; number <= 4; ++number) {
+            const std::optional<Room> act = actOf(district, number);
+            ASSERT_TRUE(act) << "act " << number;
+            EXPECT_EQ(roomFacts(*act).hub, hub) << roomName(*act);
+            EXPECT_TRUE(roomFacts(*act).keepsRecord) << roomName(*act);
+            divas += roomFacts(*act).divaFight;
+        }
+        EXPECT_FALSE(actOf(district, 5));
+        EXPECT_EQ(divas, district == District::central ? 0 : 1);
+    }
+    for (const RoomFacts& facts : roomTable()) {
+        if (facts.hub) EXPECT_EQ(roomFacts(*facts.hub).type, ROOM_TYPE_HUB) << roomName(facts.room);
+    }
+}
+
+// Each run plays its stages in their places, which need not be the story's; quick attack leaves out the last.
+TEST(RoomFacts, RunsPlayTheirStagesInTheirPlaces) {
+    const struct {
+        GameMode mode;
+        std::size_t length;
+        std::pair<std::size_t, Room> marks[2];
+    } cases[] = {
+        {GAME_MODE_STAGE_RUSH, 17, {{0, Room::dozoridoAct1}, {16, Room::zevuvBattle1}}},
+        {GAME_MODE_QUICK_ATK, 16, {{3, Room::fireAct1}, {15, Room::originSeed}}},
+        {GAME_MODE_BOSS_RUSH, 14, {{6, Room::dozoridoBoss2}, {13, Room::finalBattle}}},
+        {GAME_MODE_THREAT_LEVEL_MAX, 24, {{8, Room::dozoridoBoss2}, {23, Room::zevuvBattle1}}},
+        {GAME_MODE_TEST_LIST, 3, {{0, Room::fireAct1}, {1, Room::dozoridoBoss2}}},
+    };
+    for (const auto& test : cases) {
+        TestWorld world(Room::menu);
+        setGameMode(test.mode);
+        const std::span<const Room> run = game().modeStageList;
+        ASSERT_EQ(run.size(), test.length) << test.mode;
+        for (auto [place, stage] : test.marks) EXPECT_EQ(run[place], stage) << test.mode << " at " << place;
+        for (Room stage : run) EXPECT_TRUE(roomFacts(stage).keepsRecord) << roomName(stage);
+    }
+}
 
 // A room that sets only the camera's target zoom opens twice as wide and closes in; the others open at it.
 TEST(RoomCameras, OpenWideOrAtThePlayZoom) {

@@ -8,35 +8,22 @@
 namespace qp {
 namespace {
 
-// Gives the room's main tune. A room with layered music, or with an intro, also starts that here.
+// Gives the room's main tune. A room with layered music, with an intro or with a jingle also starts that here.
 Sound chooseRoomMusic() {
-    using enum Room;
-    switch (room()) {
-        case menu: return mMainMenu;
-        case gameIntroCutscene: return mGameIntro;
-        case shop: return mShop;
-        case modeSelect: return mModeSelect;
-        case devLevelSelect:
-        case sceneSelect: return mTunnels;
-        case levelSelect: return mTunnelsDeep;
-        case globalH: playMusicGroup({mTunnels, mTunnelsDeep}); return {};
-        case neoH:
-            if (!stageCleared(dozoridoAct2)) return mCentralHub;
-            playMusicGroup({mCentralStreets, mCentralIndoors});
-            return {};
-        case backerRoom:
-        case originH: return mOriginSeed;
-        case dozoridoAct2: return mCentralCity;
-        case dozoridoAct3: return mThirdEyeSpire;
-        case credits: playInterludeBGM(mCredits, mCreditsIntro); return mCredits;
-        case training_sim: return mTutorial;
-        case training_room:
-        case training_rzBreaker: return mTraining;
-        case dozoridoAct1:
-        case dozoridoBoss1: return mEastHighway;
-        case getMoreShards: playSound(mGetMoreShards, {.gain = the<game_sound>().musicVol}); return {};
-        default: return {};
+    const RoomFacts& facts = here();
+    if (facts.jingle) {
+        playSound(facts.jingle, {.gain = the<game_sound>().musicVol});
+        return {};
     }
+    if (facts.musicIntro) {
+        playInterludeBGM(facts.music, facts.musicIntro);
+        return facts.music;
+    }
+    if (facts.musicLayers.front() && !musicLayersWait()) {
+        playMusicGroup({facts.musicLayers.begin(), facts.musicLayers.end()});
+        return {};
+    }
+    return facts.music;
 }
 
 void roomMusicInit(game_sound& self) {
@@ -61,6 +48,13 @@ void startGroup(game_sound& self) {
 }
 
 }  // namespace
+
+bool musicLayersWait() {
+    const RoomFacts& facts = here();
+    if (facts.type != ROOM_TYPE_HUB || !facts.district) return false;
+    const std::optional<Room> thirdAct = actOf(*facts.district, 3);
+    return thirdAct && !stageCleared(*thirdAct);
+}
 
 void game_sound::create() {
     if (!becomeHolder()) return;

@@ -30,6 +30,8 @@ void playMusicGroup(std::vector<Sound> tunes);
 // Plays a piece once, at once, and the tune after it.
 void playInterludeBGM(Sound tune, Sound interlude);
 void stopMusic();
+// In a district's hub, whose layered music waits for the district's third act.
+bool musicLayersWait();
 void pauseMusic();
 void resumeMusic();
 

@@ -34,12 +34,7 @@ void trig_music::step() {
 
 void trig_musicGroup::create() {
     Zone::create();
-    // A hub's music has only one layer until the district's third act is cleared.
-    using enum Room;
-    constexpr std::pair<Room, Room> thirdActs[] = {
-        {neoH, dozoridoAct2}, {fireH, fireAct3}, {groundH, groundAct3}, {windH, windAct3}, {waterH, waterAct3}};
-    for (auto [hub, act] : thirdActs) {
-        if (!inRoom(hub) || stageCleared(act)) continue;
+    if (musicLayersWait()) {
         destroy(*this);
         debugLog("music group trigs destroyed");
     }

@@ -6,17 +6,6 @@
 namespace qp {
 namespace {
 
-Sprite backdropOfRoom(Sprite inTritium, Sprite elsewhere) {
-    switch (room()) {
-        case Room::fireAct4: return sDistortHexane;
-        case Room::groundAct4: return sDistortPhospha;
-        case Room::windAct4: return sDistortNitra;
-        case Room::waterAct4: return inTritium;
-        case Room::deraduBoss: return sDistortDeradu;
-        default: return elsewhere;
-    }
-}
-
 void coverView(Distorter& self, Real scale) {
     constexpr Real overscan = 1.055;  // keeps the rippling edges out of sight
     constexpr int shaderPeriod = 120000;
@@ -33,7 +22,7 @@ void Distorter::draw() {
 }
 
 void oBGDistorter::create() {
-    sprite = backdropOfRoom(sDistortTritium, sDistortTritium);
+    sprite = here().distortion ? here().distortion : sDistortTritium;
     if (isAlternateGameMode()) destroy(*this);
 }
 
@@ -41,7 +30,7 @@ void oBGDistorter::step() {
     if (active && !gameIsPaused()) coverView(*this, camera().currentZoom);
 }
 
-void oForteBGDistorter::create() { sprite = backdropOfRoom(sDistortTritiumForte, {}); }
+void oForteBGDistorter::create() { sprite = here().forteDistortion; }
 
 void oForteBGDistorter::step() {
     if (!active || gameIsPaused()) return;

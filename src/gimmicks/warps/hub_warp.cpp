@@ -79,9 +79,8 @@ void travel(Player& self) {
 
 // The beam has a frame in the colour of each.
 int beamFrameFor(Room hub) {
-    constexpr Room hubs[] = {Room::neoH, Room::fireH, Room::groundH, Room::windH, Room::waterH, Room::originH};
-    const auto found = std::find(std::begin(hubs), std::end(hubs), hub);
-    return found != std::end(hubs) ? static_cast<int>(found - hubs) : 0;
+    const std::optional<District> district = roomFacts(hub).district;
+    return district && hubOf(*district) == hub ? static_cast<int>(*district) : 0;
 }
 
 void wakeOriginSeed(const Player& self) {

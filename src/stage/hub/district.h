@@ -4,16 +4,11 @@
 
 namespace qp {
 
-// Whose colours doors, gates and pads wear. These are also the rows of the portals' palette.
-enum class District { central, hexane, phospha, nitra, tritium, originSeed };
-
-// By the current room, if that is a district's hub or last act; otherwise Central.
+// Whose colours doors, gates and pads wear: a hub's or a Diva's district. Elsewhere, Central's.
 inline District currentDistrict() {
-    if (inRoom(Room::fireH, Room::fireAct4)) return District::hexane;
-    if (inRoom(Room::groundH, Room::groundAct4)) return District::phospha;
-    if (inRoom(Room::windH, Room::windAct4)) return District::nitra;
-    if (inRoom(Room::waterH, Room::waterAct4)) return District::tritium;
-    return inRoom(Room::originH) ? District::originSeed : District::central;
+    const RoomFacts& facts = here();
+    const bool wearsItsColours = facts.type == ROOM_TYPE_HUB || facts.divaFight;
+    return wearsItsColours ? facts.district.value_or(District::central) : District::central;
 }
 
 }  // namespace qp

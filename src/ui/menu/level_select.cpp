@@ -10,28 +10,19 @@ namespace {
 using enum Room;
 using row::Exit;
 
-struct District {
-    std::string_view name;
-    Room hub;
-    std::array<Room, 4> acts;
-};
-
-constexpr District central{"CENTRAL", neoH, {dozoridoAct1, dozoridoBoss1, dozoridoAct2, dozoridoAct3}};
-constexpr District outerDistricts[] = {
-    {"HEXANE", fireH, {fireAct1, fireAct2, fireAct3, fireAct4}},
-    {"PHOSPHA", groundH, {groundAct1, groundAct2, groundAct3, groundAct4}},
-    {"NITRA", windH, {windAct1, windAct2, windAct3, windAct4}},
-    {"TRITIUM", waterH, {waterAct1, waterAct2, waterAct3, waterAct4}},
-};
+// What the level select calls each district: "HEXANE DIST. A1".
+constexpr std::string_view shortNames[] = {"CENTRAL", "HEXANE", "PHOSPHA", "NITRA", "TRITIUM"};
+constexpr District outerDistricts[] = {District::hexane, District::phospha, District::nitra, District::tritium};
 
 void append(MenuPage& page, const MenuPage& rows) { page.insert(page.end(), rows.begin(), rows.end()); }
 
 // Each act is offered once the one before it is cleared.
-MenuPage rowsOf(const District& district, bool open) {
-    MenuPage rows{{fmt::format("{} DIST. HUB", district.name), Exit{district.hub}, open}};
-    for (int number = 1; Room act : district.acts) {
-        rows.push_back({fmt::format("{} DIST. A{}", district.name, number++), Exit{act}, open});
-        open = stageCleared(act);
+MenuPage rowsOf(District district, bool open) {
+    const std::string_view name = shortNames[static_cast<int>(district)];
+    MenuPage rows{{fmt::format("{} DIST. HUB", name), Exit{hubOf(district)}, open}};
+    for (int number = 1; const std::optional<Room> act = actOf(district, number); ++number) {
+        rows.push_back({fmt::format("{} DIST. A{}", name, number), Exit{*act}, open});
+        open = stageCleared(*act);
     }
     return rows;
 }
@@ -44,9 +35,9 @@ MenuPage menuLevelSelect() {
         {"MAIN HUB", Exit{globalH}, globalHubUnlocked},
         {"SHOP", Exit{shop}, globalHubUnlocked},
     };
-    append(rows, rowsOf(central, true));
+    append(rows, rowsOf(District::central, true));
     rows.push_back({"RUDEZ BATTLE", Exit{dozoridoBoss2}, RudezBattleCheckUnlocked()});
-    for (const District& district : outerDistricts) append(rows, rowsOf(district, globalHubUnlocked));
+    for (District district : outerDistricts) append(rows, rowsOf(district, globalHubUnlocked));
     append(rows, {
                      {"ORIGIN SEED HUB", Exit{originH}, stageCleared(originSeed)},
                      {"WALL 3.5", Exit{backerRoom}, stageCleared(originSeed)},
@@ -92,9 +83,9 @@ MenuPage menuDevLevel() {
         {"RZ BREAK TUTORIAL", Exit{training_rzBreaker}},
         {"SHOP", Exit{shop}},
     };
-    append(rows, rowsOf(central, true));
+    append(rows, rowsOf(District::central, true));
     rows.push_back({"GLOBAL HUB INTRO", Exit{globalHubScene}});
-    for (const District& district : outerDistricts) append(rows, rowsOf(district, true));
+    for (District district : outerDistricts) append(rows, rowsOf(district, true));
     append(rows, {
                      {"ORIGIN SEED A1", Exit{originSeed}},
                      {"DERADU INTRO", Exit{originSeedSceneF}},

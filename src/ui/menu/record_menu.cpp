@@ -6,7 +6,7 @@ namespace qp {
 namespace {
 
 void levelSelectMenuData(RecordMenu& self) {
-    for (Room stage : validLevelIDs) self.levelMenuMap[stage] = doorCheckLevelData(stage);
+    for (Room stage : validLevelIDs()) self.levelMenuMap[stage] = doorCheckLevelData(stage);
     self.menuDataInit = true;
 }
 

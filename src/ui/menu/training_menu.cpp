@@ -51,21 +51,18 @@ MenuRow spawnRow(std::string label, const KindNames& names, int lastIndex, void 
 
 // Also brings the room in line with the district that she came from.
 MenuRow districtRow(controller_training& training) {
-    constexpr std::pair<Room, const char*> hubList[] = {{Room::neoH, "CENTRAL DISTRICT"},
-                                                        {Room::fireH, "HEXANE DISTRICT"},
-                                                        {Room::groundH, "PHOSPHA DISTRICT"},
-                                                        {Room::windH, "NITRA DISTRICT"},
-                                                        {Room::waterH, "TRITIUM DISTRICT"}};
-    const int hubsOpen = stageCleared(Room::dozoridoAct3) ? std::ssize(hubList) : 1;
+    constexpr std::span<const District> withEnemies{districts, 5};  // the Origin Seed has none of its own
+    const int hubsOpen = stageCleared(Room::dozoridoAct3) ? std::ssize(withEnemies) : 1;
     std::vector<std::string> hubNames;
     for (int i = 0; i < hubsOpen; ++i) {
-        hubNames.push_back(hubList[i].second);
-        if (hubList[i].first != game().currentWorld) continue;
-        training.currentWorld = hubList[i].first;
+        const Room hub = hubOf(withEnemies[i]);
+        hubNames.emplace_back(roomFacts(hub).worldName);
+        if (hub != game().currentWorld) continue;
+        training.currentWorld = hub;
         training.idxCurrentHub = i;
     }
     return {"CURRENT DISTRICT",
-            row::Cycle{hubNames, training.idxCurrentHub, [=](int i) { trainingSetHub(i, hubList[i].first); }}};
+            row::Cycle{hubNames, training.idxCurrentHub, [=](int i) { trainingSetHub(i, hubOf(withEnemies[i])); }}};
 }
 
 MenuPage menuTraining(controller_training& training) {
