@@ -101,7 +101,7 @@ const RoomSettings settings{
         {"wallRun", [](oText& text) { heading(text, "UNLIMITED WALL RUNNING"); }},
         {"holdToWall", [](oText& text) { note(text, "Hold toward the wall and keep jumping."); }},
         {"dash", [](oText& text) { heading(text, "DASH"); }},
-        {"followRings", [](oText& text) { note(text, "Hold the way that each ring points."); }},
+        {"followRings", [](oText& text) { note(text, "Dash through each ring the way it points."); }},
         {"highSpeed", [](oText& text) { heading(text, "HIGH-SPEED MODE"); }},
         {"downhill", [](oText& text) { note(text, "Dash downhill, keep moving, jump at the ramp."); }},
         {"attack", [](oText& text) { heading(text, "ATTACK"); }},

@@ -14,8 +14,10 @@ void oButtonPrompt::step() {
 }
 
 void oButtonPrompt::draw() {
-    if (controller) return drawSprite(sButtonIconsGP, padInputToIcon(buttonC), x, y, {.scale = size});
-    drawText(keyToString(buttonK), x, y, {.font = fStandard, .align = Align::center, .scale = 0.5 * size, .shadow = 5});
+    if (controller)
+        return drawSprite(sButtonIconsGP, padInputToIcon(buttonC), x, y, {.scale = size, .opacity = opacity});
+    drawText(keyToString(buttonK), x, y,
+             {.font = fStandard, .align = Align::center, .scale = 0.5 * size, .opacity = opacity, .shadow = 5});
 }
 
 REGISTER_KIND(oButtonPrompt);
