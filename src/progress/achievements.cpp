@@ -34,16 +34,8 @@ void loadUnlockedAchievements(game_achievements& self) {
     }
 }
 
-// Someone may yet mend it by hand, so it takes a name that no earlier one has.
-bool setDamagedFileAside() {
-    for (int copy = 1;; ++copy) {
-        const std::string name = fmt::format("{}.damaged{}", fileName, copy);
-        if (!fileExists(name)) return renameFile(fileName, name);
-    }
-}
-
 bool saveUnlockedAchievements(game_achievements& self) {
-    if (self.fileIsDamaged && fileExists(fileName) && !setDamagedFileAside()) return false;
+    if (self.fileIsDamaged && fileExists(fileName) && !setDamagedFileAside(fileName)) return false;
     self.fileIsDamaged = false;
     Json file;
     file["ROOT"] = Json::array({Json::object(), toSection(self.unlockedAchievementsMap, holderName)});

@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::string_view holderKey = "obj";
 
-// A finished game's slot is about 15 kB, and its longest key or text 33 bytes.
-constexpr size_t maxFileSize = 1 << 20, maxTextSize = 128;
+// A finished game's longest key or text is 33 bytes.
+constexpr size_t maxTextSize = 128;
 constexpr Real maxNumber = 1e15;
 
 }  // namespace
@@ -18,7 +18,7 @@ bool WriteToFile(std::string_view name, std::string_view text) { return writeFil
 
 std::optional<Json> LoadJSONFromFile(std::string_view name) {
     const std::optional<std::string> bytes = readFile(name);
-    if (!bytes || bytes->size() > maxFileSize) return std::nullopt;
+    if (!bytes) return std::nullopt;
     return parseJson(std::string_view(*bytes).substr(0, bytes->find('\0')));
 }
 

@@ -1,20 +1,51 @@
 #include "runtime/disk.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 namespace qp {
 namespace {
 
+constexpr std::string_view temporaryEnd = ".tmp";
+
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 File openFile(const std::filesystem::path& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
 }
+
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    int number;
+};
+
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kilobyte = 1 << 10, megabyte = 1 << 20;
+    return bytes % megabyte == 0 ? fmt::format("{} MB", bytes / megabyte) : fmt::format("{} kB", bytes / kilobyte);
+}
+
+DiskRead failed(int error) {
+    return {.failure = std::error_code(error, std::generic_category()).message(), .missing = error == ENOENT};
+}
+
+DiskRead refused(std::string why) { return {.failure = std::move(why)}; }
 
 std::error_code writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const File file = openFile(path, "wb");
@@ -31,22 +62,64 @@ void syncFolder(const std::filesystem::path& path) {
     }
 }
 
+std::filesystem::path temporaryFor(const std::filesystem::path& path, pid_t writer) {
+    return fmt::format("{}.{}{}", path.string(), writer, temporaryEnd);
+}
+
+// The game that writes a temporary file, which is named "<file>.<its process>.tmp".
+std::optional<pid_t> writerOf(const std::filesystem::path& path) {
+    const std::string file = path.filename();
+    std::string_view name = file;
+    if (!name.ends_with(temporaryEnd)) return std::nullopt;
+    name.remove_suffix(temporaryEnd.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size()) return std::nullopt;
+    pid_t writer = 0;
+    for (const char digit : name.substr(dot + 1)) {
+        if (!std::isdigit(static_cast<unsigned char>(digit)) || writer > 99'999'999) return std::nullopt;
+        writer = writer * 10 + (digit - '0');
+    }
+    return writer;
+}
+
+// A game that is gone, or one whose number this game has taken since: it cannot be writing now.
+bool hasEnded(pid_t writer) { return writer == getpid() || (kill(writer, 0) != 0 && errno == ESRCH); }
+
 }  // namespace
 
-std::optional<std::string> readFromDisk(const std::filesystem::path& path) {
-    const File file = openFile(path, "rb");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char block[1 << 14];
-    while (const size_t size = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, size);
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+DiskRead readFromDisk(const std::filesystem::path& path, std::size_t maxBytes) {
+    // Looked at before it is opened, since opening a device or a pipe can wait, or do something.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return failed(errno);
+    if (!S_ISREG(status.st_mode)) return refused("not a regular file");
+
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.number < 0) return failed(errno);
+    if (fstat(file.number, &status) != 0) return failed(errno);
+    if (!S_ISREG(status.st_mode)) return refused("not a regular file");  // it was swapped in between
+
+    const std::string tooLarge = "larger than " + sizeText(maxBytes);
+    if (static_cast<std::size_t>(status.st_size) > maxBytes) return refused(tooLarge);
+    // Room for one byte more than it holds, which tells a file that grows while it is read.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (size <= maxBytes) {
+        if (size == bytes.size()) bytes.resize(std::min(2 * size, maxBytes + 1));
+        const ssize_t got = read(file.number, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed(errno);
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > maxBytes) return refused(tooLarge);
+    bytes.resize(size);
+    return {.bytes = std::move(bytes)};
 }
 
 std::error_code writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // Two copies of the game may save at once.
-    const std::filesystem::path temporary = path.string() + "." + std::to_string(getpid()) + ".tmp";
+    const std::filesystem::path temporary = temporaryFor(path, getpid());
 
     std::error_code error;
     create_directories(folder, error);
@@ -58,6 +131,16 @@ std::error_code writeToDisk(const std::filesystem::path& path, std::string_view 
         syncFolder(folder);
     }
     return error;
+}
+
+void clearStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path());
+        std::error_code ignored;
+        if (writer && entry->is_regular_file(ignored) && hasEnded(*writer)) remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace qp

@@ -21,9 +21,18 @@ bool fileExists(std::string_view name) {
 
 std::optional<std::string> readFile(std::string_view name) {
     const SaveArea& area = global<SaveArea>();
-    if (!area.folder.empty()) return readFromDisk(area.folder / name);
-    const auto file = area.memory.find(name);
-    return file == area.memory.end() ? std::nullopt : std::optional(file->second);
+    DiskRead file;
+    if (!area.folder.empty()) {
+        file = readFromDisk(area.folder / name, maxSaveAreaFile);
+    } else if (const auto held = area.memory.find(name); held == area.memory.end()) {
+        file.missing = true;
+    } else if (held->second.size() > maxSaveAreaFile) {
+        file.failure = "larger than " + std::to_string(maxSaveAreaFile >> 20) + " MB";
+    } else {
+        file.bytes = held->second;
+    }
+    if (!file.bytes && !file.missing) debugLog(fmt::format("Could not read {}: {}", name, file.failure));
+    return std::move(file.bytes);
 }
 
 bool writeFile(std::string_view name, std::string_view bytes) {
@@ -60,6 +69,18 @@ bool deleteFile(std::string_view name) {
     remove(area.folder / name, error);
     if (error) debugLog(fmt::format("Could not delete {}: {}", (area.folder / name).string(), error.message()));
     return !error;
+}
+
+std::optional<std::string> setDamagedFileAside(std::string_view name) {
+    for (int copy = 1;; ++copy) {
+        std::string aside = fmt::format("{}.damaged{}", name, copy);
+        if (!fileExists(aside)) return renameFile(name, aside) ? std::optional(std::move(aside)) : std::nullopt;
+    }
+}
+
+void clearStaleTemporaryFiles() {
+    const SaveArea& area = global<SaveArea>();
+    if (!area.folder.empty()) clearStaleTemporaryFiles(area.folder);
 }
 
 IniFile IniFile::read(std::string_view name) {

@@ -12,7 +12,11 @@ namespace qp {
 
 // Files of the player's save area, by a relative name such as "qPSave0.sav" or "screenshots/a.png".
 bool fileExists(std::string_view name);
-// All its bytes, or nothing if it is missing or unreadable.
+// A finished game's slot is about 15 kB; no file of the save area comes near this.
+inline constexpr std::size_t maxSaveAreaFile = 1 << 20;
+
+// All its bytes, or nothing if it is missing, unreadable, not a regular file or larger than the limit. Anything but
+// a missing file is also logged, with its reason.
 std::optional<std::string> readFile(std::string_view name);
 // Replaces the file whole or not at all, even if the power fails. A failure is also logged, with its reason.
 [[nodiscard]] bool writeFile(std::string_view name, std::string_view bytes);
@@ -20,6 +24,11 @@ std::optional<std::string> readFile(std::string_view name);
 [[nodiscard]] bool renameFile(std::string_view from, std::string_view to);
 // True if the file is gone, or never was.
 bool deleteFile(std::string_view name);
+// Moves a damaged file out of the way, to "<name>.damaged1" or the first such name that is free, where the player may
+// yet mend it by hand. The new name, or nothing if it could not be moved.
+std::optional<std::string> setDamagedFileAside(std::string_view name);
+// Clears what a game that was killed while it saved left behind. For the start of the game.
+void clearStaleTemporaryFiles();
 
 // The numbers of an INI file in the save area.
 class IniFile {

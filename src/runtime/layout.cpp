@@ -15,9 +15,11 @@ std::filesystem::path roomFolder() { return assetFolder() / "rooms"; }
 std::optional<Layout> loadLayout(std::string_view roomName) {
     const std::filesystem::path file = roomFolder() / (std::string(roomName) + ".room");
     if (!exists(file)) return {};
-    const std::optional<std::string> bytes = readFromDisk(file);
-    if (!bytes) throw AssetError(file, "cannot be read");
-    return unpackLayout(*bytes, file);
+    // The largest room is some 2 MB.
+    constexpr std::size_t maxBytes = 64 << 20;
+    const DiskRead bytes = readFromDisk(file, maxBytes);
+    if (!bytes.bytes) throw AssetError(file, bytes.failure);
+    return unpackLayout(*bytes.bytes, file);
 }
 
 std::vector<std::string> layoutNames() {

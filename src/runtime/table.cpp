@@ -46,10 +46,12 @@ Table Table::parse(std::string_view csv) {
 }
 
 Table Table::read(std::string_view name) {
+    // The longest of ours is some 20 kB.
+    constexpr std::size_t maxBytes = 1 << 20;
     const auto path = assetFolder() / "data" / name;
-    const auto csv = readFromDisk(path);
-    if (!csv) throw AssetError(path, "cannot be read");
-    return parse(*csv);
+    const DiskRead csv = readFromDisk(path, maxBytes);
+    if (!csv.bytes) throw AssetError(path, csv.failure);
+    return parse(*csv.bytes);
 }
 
 const std::string& Table::cell(int row, int column) const {

@@ -11,7 +11,7 @@ class Table {
 public:
     // From CSV. A cell in double quotes may hold commas, line breaks and "" for a quote; a blank line is a row.
     static Table parse(std::string_view csv);
-    // One of the tables in data/, such as "Shop.csv". Throws AssetError if it is missing.
+    // One of the tables in data/, such as "Shop.csv". Throws AssetError, with the reason, if it cannot be read.
     static Table read(std::string_view name);
 
     int rows() const { return static_cast<int>(cells_.size()); }

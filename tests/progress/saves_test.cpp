@@ -1,8 +1,10 @@
 #include "progress/saves.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 #include "core/core.h"
 #include "progress/achievements.h"
@@ -14,6 +16,8 @@
 #include "sound/common.h"
 #include "support/drawn.h"
 #include "support/fixture.h"
+#include "ui/config.h"
+#include "ui/touch/layout.h"
 
 namespace qp {
 namespace {
@@ -120,7 +124,7 @@ TEST(Saves, ADamagedSlotIsRefusedAndLeftAlone) {
         fileSelectLoadGame(0);
         EXPECT_TRUE(soundIsPlaying(snHit));
         EXPECT_FALSE(files().queueLoad || SaveCurrentFile());
-        EXPECT_TRUE(readFile(slot0) == damaged);
+        EXPECT_TRUE(global<SaveArea>().memory[slot0] == damaged);  // even one too large to read
     }
 }
 
@@ -162,6 +166,52 @@ TEST(Saves, AWriteThatIsCutShortIsReportedAndLeavesTheOldSave) {
     EXPECT_TRUE(LoadGame(0));
     expectTheHandWrittenGame();
     EXPECT_EQ(remove_all(folder), 2);  // the folder and the save: no half-written file is left
+}
+
+TEST(Saves, KillsWhileSavingLeaveEveryFileOldOrNewAndWholeAndTheNextStartTidiesUp) {
+    constexpr int kills = 200;
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("qp-kills-{}", getpid());
+    const auto onDisk = [&] { global<SaveArea>().folder = folder; };
+    const std::array<const char*, 3> files = {slot0, "touchconfig.ini", "qPConfig.cfg"};
+    const auto isTemporary = [](const auto& entry) { return entry.path().extension() == ".tmp"; };
+    {
+        TestWorld world("", {.beforeBoot = onDisk});
+        createNewSaveFile(0);
+        // Every file as each of the two saves that take turns leaves it.
+        std::array<std::array<std::string, 2>, files.size()> written;
+        const auto save = [&](int turn) {
+            game().nodeBank = turn;
+            TouchLayout layout;
+            layout.button_scale = 1 + turn;
+            static_cast<void>(SaveCurrentFile());
+            saveTouchLayout(layout);
+            SaveControlConfig();
+        };
+        for (int turn : {0, 1}) {
+            save(turn);
+            for (size_t file = 0; file < files.size(); ++file) written[file][turn] = *readFile(files[file]);
+        }
+
+        for (int kill = 0; kill < kills; ++kill) {
+            const pid_t saver = fork();
+            if (saver == 0) {
+                for (int turn = 0;; turn ^= 1) save(turn);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(randomInt(200, 3000)));
+            ::kill(saver, SIGKILL);
+            waitpid(saver, nullptr, 0);
+            for (size_t file = 0; file < files.size(); ++file) {
+                const std::optional<std::string> bytes = readFile(files[file]);
+                ASSERT_TRUE(bytes == written[file][0] || bytes == written[file][1]) << files[file] << " after " << kill;
+            }
+        }
+        // Each game that was killed while it wrote left its temporary file.
+        const auto interrupted = std::ranges::count_if(std::filesystem::directory_iterator(folder), isTemporary);
+        EXPECT_GT(interrupted, kills / 10);
+    }
+    TestWorld nextStart("", {.beforeBoot = onDisk});
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder), isTemporary), 0);
+    EXPECT_EQ(remove_all(folder), files.size() + 1);
 }
 
 void rebootAchievements() {

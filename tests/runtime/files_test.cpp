@@ -1,8 +1,11 @@
 #include "runtime/files.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "runtime/bare_world.h"
+#include "runtime/disk.h"
 #include "runtime/json.h"
 #include "runtime/table.h"
 
@@ -42,6 +45,45 @@ TEST_F(SaveFolder, AFailedWriteSaysSoAndLeavesNoTrace) {
     EXPECT_EQ(readFile("taken"), std::nullopt);
     EXPECT_EQ(readFile("taken/inner"), "kept");
     EXPECT_EQ(filesOnDisk(), 1);
+}
+
+TEST_F(SaveFolder, ReadsOnlyRegularFilesOfASaneSizeWithoutWaiting) {
+    create_directories(folder / "a folder");
+    ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);  // reading it whole would wait for a writer forever
+    create_symlink("/dev/zero", folder / "endless");          // and this would fill the memory
+    ASSERT_TRUE(writeFile("huge", "") && writeFile("just small enough", std::string(maxSaveAreaFile, 'x')));
+    resize_file(folder / "huge", 100 << 20);
+    create_symlink(folder / "just small enough", folder / "a link");
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"a folder", "not a regular file"},
+        {"a pipe", "not a regular file"},
+        {"endless", "not a regular file"},
+        {"huge", "larger than 1 MB"},
+    };
+    for (const auto& [name, reason] : refusals) {
+        EXPECT_EQ(readFile(name), std::nullopt);
+        EXPECT_EQ(global<Console>().lines.back(), fmt::format("Could not read {}: {}", name, reason));
+    }
+    EXPECT_EQ(readFile("a link")->size(), maxSaveAreaFile);
+    EXPECT_EQ(readFromDisk(folder / "just small enough", maxSaveAreaFile - 1).failure, "larger than 1023 kB");
+    EXPECT_TRUE(readFromDisk(folder / "missing", 1).missing);
+}
+
+TEST_F(SaveFolder, ClearsTheTemporaryFilesOfGamesThatHaveEndedOnly) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = fmt::format("qPSave0.sav.{}.tmp", gone),
+                      inner = fmt::format("screenshots/shot.png.{}.tmp", gone),
+                      ours = fmt::format("qPConfig.cfg.{}.tmp", getpid()),  // from an earlier game of this number
+        stillWriting = fmt::format("qPSave1.sav.{}.tmp", getppid());
+    for (const std::string& name : {stale, inner, ours, stillWriting, "notes.tmp"s, "qPSave2.sav"s}) {
+        ASSERT_TRUE(writeFile(name, "x"));
+    }
+    clearStaleTemporaryFiles();
+    for (const std::string& name : {stale, inner, ours}) EXPECT_FALSE(fileExists(name)) << name;
+    for (const std::string& name : {stillWriting, "notes.tmp"s, "qPSave2.sav"s}) EXPECT_TRUE(fileExists(name)) << name;
 }
 
 TEST(IniFile, KeepsNumbersAndFallsBackOnAnythingElse) {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/key_codes.h"
-#include "runtime/disk.h"
 #include "runtime/random.h"
 
 namespace qp::drive {
@@ -18,11 +18,11 @@ struct Stroke {
 };
 
 std::multimap<int, Stroke> readStrokes(const std::filesystem::path& file) {
-    const auto text = readFromDisk(file);
-    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    // A stream rather than the game's reader, so that the keys may also come through a pipe.
+    std::ifstream lines(file);
+    if (!lines) throw std::runtime_error(file.string() + ": cannot be read");
 
     std::multimap<int, Stroke> strokes;
-    std::istringstream lines(*text);
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;

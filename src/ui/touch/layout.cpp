@@ -1,6 +1,7 @@
 #include "ui/touch/layout.h"
 
 #include "core/globals.h"
+#include "progress/notice.h"
 #include "runtime/files.h"
 
 namespace qp {
@@ -57,7 +58,9 @@ TouchLayout loadTouchLayout() {
 void saveTouchLayout(const TouchLayout& layout) {
     IniFile file;
     for (const Setting& setting : settings) file.set(section, setting.key, layout.*setting.field);
-    if (!file.write(fileName)) debugLog("The touch layout will last only until the game is closed.");
+    if (file.write(fileName)) return;
+    debugLog("The touch layout will last only until the game is closed.");
+    showSaveFailure();
 }
 
 }  // namespace qp
