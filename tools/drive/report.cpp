@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "player/body.h"
 #include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/json.h"
@@ -75,6 +76,17 @@ void Report::noteFrame(std::chrono::nanoseconds duration) {
     if (pyxa && pyxa->atGoal && std::exchange(lastCleared_, roomsEntered_) != roomsEntered_) {
         cleared_.emplace_back(roomName(room()));
     }
+    noteHurt(pyxa);
+}
+
+void Report::noteHurt(const oPlayer* pyxa) {
+    const bool hit = pyxa && pyxa->state == PLAYER_STATE_HIT;
+    if (hit && !wasHit_) ++hitsBy_[pyxa->otherInst ? std::string(Kind::of(*pyxa->otherInst).name()) : "nothing"];
+    wasHit_ = hit;
+
+    const player_dead* body = first<player_dead>();
+    if (body && !wasDead_) deaths_.emplace_back(std::lround(body->x.value()), std::lround(body->y.value()));
+    wasDead_ = body;
 }
 
 std::string Report::json() const {
@@ -86,6 +98,8 @@ std::string Report::json() const {
                        {"instances", world().instances.living().size()},
                        {"frame_us", percentiles(frameMicros_)},
                        {"without_control", {{"longest", longestWithoutControl_}, {"at_end", framesWithoutControl_}}},
+                       {"hits", hitsBy_},
+                       {"deaths", deaths_},
                        {"hash", worldHash()},
                        {"errors", global<Console>().errors}});
 }

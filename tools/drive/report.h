@@ -1,8 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
+
+namespace qp {
+struct oPlayer;
+}
 
 namespace qp::drive {
 
@@ -19,6 +24,8 @@ public:
     std::string json() const;
 
 private:
+    void noteHurt(const oPlayer* pyxa);
+
     std::vector<std::string> rooms_;
     std::vector<std::string> cleared_;
     int roomsEntered_ = 0;
@@ -27,6 +34,10 @@ private:
     // Stretches of frames in which she was there but her input was wiped; a stuck lock shows as a long one.
     int framesWithoutControl_ = 0;
     int longestWithoutControl_ = 0;
+    // What hurt her, and where she fell: the measure of a room's fairness.
+    std::map<std::string, int> hitsBy_;
+    std::vector<std::pair<int, int>> deaths_;
+    bool wasHit_ = false, wasDead_ = false;
 };
 
 }  // namespace qp::drive
