@@ -60,7 +60,7 @@ Kind Hall::arenaFor(Kind boss) {
 SpireTop::SpireTop(std::uint64_t seed) : HallFight(seed, kind<SpireVavezirov>) {}
 
 void Fight::fightUntil(const std::function<bool()>& done, int limit) {
-    drive::Pilot pilot = drive::autopilot();
+    drive::Pilot pilot = drive::autopilot({.defends = false});
     int frame = 0;
     runUntil(
         [&] {

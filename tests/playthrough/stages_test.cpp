@@ -25,22 +25,27 @@ const Stage stages[] = {
     {Room::dozoridoAct1},       {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
 };
 
-// The seconds until she is at the goal, text boxes and all. Nothing, and a failure, if she never gets there.
-std::optional<Real> playToGoal(TestWorld& world) {
+// The seconds until she is at the goal, text boxes and all. Nothing if she never gets there: a failure when she is
+// protected, and otherwise the reason in `missed`.
+std::optional<Real> playToGoal(TestWorld& world, bool invulnerable = true, std::string* missed = nullptr) {
     constexpr int patience = 10 * 60 * 60;
-    drive::Pilot pilot = drive::autopilot();
+    drive::Pilot pilot = drive::autopilot({.defends = !invulnerable});
+    const auto miss = [&](const std::string& why) {
+        if (invulnerable) ADD_FAILURE() << why;
+        if (missed) *missed = why;
+    };
     try {
         for (int frame = 1; frame <= patience; ++frame) {
             if (oPlayer* pyxa = first<oPlayer>()) {
                 if (pyxa->atGoal) return frame / 60.0;
-                drive::protect(*pyxa);
+                if (invulnerable) drive::protect(*pyxa);
             }
             pilot(frame, global<Input>().keyboard);
             world.run();
         }
-        ADD_FAILURE() << "ten minutes were not enough";
+        miss("ten minutes were not enough");
     } catch (const std::runtime_error& stuck) {
-        ADD_FAILURE() << stuck.what();
+        miss(stuck.what());
     }
     return {};
 }
@@ -66,6 +71,24 @@ TEST_P(Playthrough, ClearsInItsShareOfPar) {
             EXPECT_LE(*seconds, stage.slowest * par);
         }
     }
+}
+
+// Unprotected, she dodges as a decent player would. A stage that she cannot clear on most seeds so has a blow that no
+// timing avoids, or one that strikes from out of view.
+TEST_P(Playthrough, IsClearedOnMostSeedsByAPlayerWhoDefendsHerself) {
+    constexpr int seeds = 5, enough = 3;
+    int clears = 0;
+    std::string misses;
+    for (std::uint64_t seed = 1; seed <= seeds && clears < enough; ++seed) {
+        TestWorld world(GetParam().room, {.settled = false, .seed = seed});
+        std::string missed;
+        if (playToGoal(world, false, &missed)) {
+            ++clears;
+        } else {
+            misses += fmt::format("\nseed {}: {}", seed, missed);
+        }
+    }
+    EXPECT_GE(clears, enough) << misses;
 }
 
 TEST_P(Playthrough, CanBeFinishedFromEveryCheckpoint) {

@@ -18,7 +18,7 @@ Room roomNamed(const std::string& name) {
 
 Pilot choosePilot(const Options& options) {
     if (options.monkey) return monkey(options.seed);
-    if (options.autopilot) return autopilot();
+    if (options.autopilot) return autopilot({.defends = !options.god});
     if (!options.keysFile.empty()) return keysFromFile(options.keysFile);
     return [](int, Input::Keys&) {};
 }

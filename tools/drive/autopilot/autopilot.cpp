@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "dialogue/cutscene.h"
 #include "drive/autopilot/fists.h"
+#include "drive/autopilot/guard.h"
 #include "drive/autopilot/legs.h"
 #include "drive/autopilot/route.h"
 #include "drive/autopilot/switches.h"
@@ -32,6 +33,8 @@ bool waitsForConfirmation(const oPlayer* pyxa) {
 
 class Autopilot {
 public:
+    explicit Autopilot(PilotStyle style) : style_(style) {}
+
     void operator()(int frame, Input::Keys& keyboard) {
         frame_ = frame;
         if (std::exchange(roomsEntered_, world().roomsEntered) != world().roomsEntered) enterRoom();
@@ -56,6 +59,7 @@ private:
             return;
         }
         if (gameIsPaused() || cutscene().cutsceneActive) return;
+        if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
 
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
@@ -122,7 +126,9 @@ private:
         throw std::runtime_error("the autopilot is stuck in " + where);
     }
 
+    PilotStyle style_;
     Hands hands_;
+    Guard guard_;
     RouteFollower route_;
     int frame_ = 0, roomsEntered_ = 0;
 
@@ -137,6 +143,6 @@ private:
 
 }  // namespace
 
-Pilot autopilot() { return Autopilot(); }
+Pilot autopilot(PilotStyle style) { return Autopilot(style); }
 
 }  // namespace qp::drive

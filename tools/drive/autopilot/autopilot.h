@@ -4,9 +4,14 @@
 
 namespace qp::drive {
 
+struct PilotStyle {
+    // Dodges what is about to hit her. Under protection there is no need, and the runs stay as they always were.
+    bool defends = true;
+};
+
 // Plays the game by keys alone: it reads the world, but never writes to it. It confirms menus and text boxes, walks
-// to the next uncleared door of a hub, follows a stage's route and fights what is in the way. Thirty seconds without
-// progress is an error that says where.
-Pilot autopilot();
+// to the next uncleared door of a hub, follows a stage's route, fights what is in the way and defends herself.
+// Thirty seconds without progress is an error that says where.
+Pilot autopilot(PilotStyle style = {});
 
 }  // namespace qp::drive

@@ -155,9 +155,12 @@ void RouteFollower::obeyMarks(const oPlayer& pyxa, Hands& hands) const {
     if (const int period = marked(from, "repeat").value_or(0); period > 0) t %= period;
     const auto due = [&](std::string_view name) { return marked(from, name) == t; };
 
-    if (!has("ride")) headFor(pyxa, to.x, to.y, hands);
-    if (due("dash")) aimAt(pyxa, to.x, to.y, hands);
     const int heldX = has("right") - has("left"), heldY = has("down") - has("up");
+    // A ride may set her down off the spot, or something may have moved her on the way.
+    const bool setDown = pyxa.onGround && pyxa.state == PLAYER_STATE_FREE && abs(to.y - pyxa.y) <= 36 &&
+                         abs(to.x - pyxa.x) > 48 && heldX == 0 && heldY == 0;
+    if (!has("ride") || setDown) headFor(pyxa, to.x, to.y, hands);
+    if (due("dash")) aimAt(pyxa, to.x, to.y, hands);
     // Beside `bomb` a direction only aims the blow, and that is behind her.
     if ((heldX != 0 || heldY != 0) && !has("bomb")) hands.steer(heldX, heldY);
     if (due("drop")) hands.steer(0, 1);
