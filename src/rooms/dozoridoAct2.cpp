@@ -110,6 +110,7 @@ const RoomSettings settings{
         {"skyline", skyline},
         {"frame", focusClose},
         {"release", unfocusClose},
+        {"wide", unfocusWide},
         {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::dozoridoAct3 : Room::neoH; }},
 
         {"bombHint", bombHint},
