@@ -110,6 +110,14 @@ void drawFileSelectStats(PanelClock& self) {
     }
 }
 
+void drawDamagedSlotPanel(PanelClock& self) {
+    ++self.frames;
+    panel::drawToothedSheet(self, panel::seeThrough);
+    if (!panel::drawTitle(self.frames, dashed("DAMAGED"))) return;
+    panel::drawProse("This save cannot be read. Choose it to set its file aside, untouched, and free the slot.",
+                     panel::firstRowY);
+}
+
 void drawModeSelectStats(PanelClock& self, GameMode modeID) {
     const bool atGoal = !inRoom(Room::modeSelect);
     const GameMode mode = atGoal ? getGameMode() : modeID;

@@ -31,8 +31,10 @@ LevelStats doorCheckLevelData(Room destination);
 // The panel of a hub door and of a level select.
 void drawLevelStats2(const PanelClock& self, std::string_view lvlTitle, const LevelStats& stats);
 
-// These two advance `frames` themselves. The first shows the quick stats last read.
+// These advance `frames` themselves. The first shows the quick stats last read.
 void drawFileSelectStats(PanelClock& self);
+// In place of the quick stats of a slot whose file cannot be read.
+void drawDamagedSlotPanel(PanelClock& self);
 // Outside the mode select it is the end of a run, and shows the current mode.
 void drawModeSelectStats(PanelClock& self, GameMode modeID);
 

@@ -1,5 +1,6 @@
 #include "progress/saves.h"
 
+#include "art/progress/panels.h"
 #include "core/core.h"
 #include "progress/achievements.h"
 #include "progress/modes.h"
@@ -47,6 +48,18 @@ bool refuses(int slot, std::string_view refusal) {
     return true;
 }
 
+// Kept for the player to mend or to send us, and out of the way of a new game.
+void setDamagedSlotAside(int slot) {
+    const std::string name = getSaveFileName(slot);
+    debugLog(fmt::format("Save file {} is damaged.", name));
+    playSound(snHit);
+    if (const std::optional<std::string> aside = setDamagedFileAside(name)) {
+        showNotice({sNoticeWarning, fmt::format("SAVE {} IS DAMAGED", slot + 1), "Kept as " + *aside});
+    } else {
+        showNotice({sNoticeWarning, fmt::format("SAVE {} IS DAMAGED", slot + 1), "Check your disk"});
+    }
+}
+
 }  // namespace
 
 REGISTER_KIND(game_files);
@@ -72,6 +85,10 @@ void setSaveFileNumber(int slot) {
 }
 
 bool saveFileExists(int slot) { return saveFileNumberValid(slot) && fileExists(getSaveFileName(slot)); }
+
+bool saveFileIsDamaged(int slot) {
+    return saveFileNumberValid(slot) && slotFileKind(getSaveFileName(slot)) == SlotKind::damaged;
+}
 
 bool anySaveFileExists() {
     for (int slot = 0; slot <= maxSaveFileNumber; ++slot) {
@@ -150,11 +167,7 @@ void fileSelectNewGame(int slot) {
 
 void fileSelectLoadGame(int slot) {
     if (!saveFileNumberValid(slot)) return;
-    if (slotFileIsDamaged(getSaveFileName(slot))) {
-        debugLog(fmt::format("Save file {} is damaged.", getSaveFileName(slot)));
-        playSound(snHit);
-        return;
-    }
+    if (saveFileIsDamaged(slot)) return setDamagedSlotAside(slot);
     globals().disableUpgrades = false;
     saveFileClearSystemData();
     setSaveFileNumber(slot);

@@ -38,6 +38,8 @@ inline int getCurrentSaveFileNumber() { return files().saveFileNumber; }
 inline std::string getCurrentSaveFileName() { return getSaveFileName(getCurrentSaveFileNumber()); }
 void setSaveFileNumber(int slot);
 bool saveFileExists(int slot);
+// Its file cannot be read whole. It can be neither continued nor overwritten.
+bool saveFileIsDamaged(int slot);
 bool anySaveFileExists();
 
 // False if nothing was written. If the disk is to blame, the player is told.
@@ -55,7 +57,7 @@ void createNewSaveFile(int slot);
 // --- The rows of the file pages ---
 
 void fileSelectNewGame(int slot);
-// Refuses a damaged file, with a sound.
+// A damaged file is not loaded: it is set aside, which frees its slot, and the player is told.
 void fileSelectLoadGame(int slot);
 void queueFileDeletionMenu(int slot);
 void deleteCurrentSaveFile();

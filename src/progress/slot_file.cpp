@@ -42,14 +42,51 @@ Json quickStatsSection(const QuickStats& stats) {
             {"qStats_World", roomName(stats.qStats_World)}, {"qStats_GameClear", stats.qStats_GameClear}};
 }
 
-// Nothing unless "ROOT" is a list of sections that each name a holder.
-std::optional<Json> readSlotFile(std::string_view name) {
+// The keys of the system section before the game version was written beside them.
+constexpr std::string_view earlierSystemKeys[] = {"obj", "currentWorld", "nodeBank", "aShards"};
+
+std::string_view holderOf(const Json& section) { return section["obj"].get_ref<const std::string&>(); }
+
+// A file of the earlier format has a door section, or a system section that lacks the version and holds nothing
+// else that the earlier game did not write. One that holds a key of no game has had its version damaged.
+bool isOfAnEarlierFormat(const Json& root) {
+    for (const Json& section : root) {
+        if (holderOf(section) == "oDoor") return true;
+        if (holderOf(section) != "game_system" || section.contains("gameVersion")) continue;
+        return std::all_of(section.items().begin(), section.items().end(), [](const auto& item) {
+            return std::find(std::begin(earlierSystemKeys), std::end(earlierSystemKeys), item.key()) !=
+                   std::end(earlierSystemKeys);
+        });
+    }
+    return false;
+}
+
+// Every file that the game writes now has a system section with the version. One without could be loaded only in part.
+bool isWhole(const Json& root) {
+    const auto isSystem = [](const Json& section) { return holderOf(section) == "game_system"; };
+    const auto system = std::find_if(root.begin(), root.end(), isSystem);
+    return system != root.end() && system->contains("gameVersion");
+}
+
+struct SlotRead {
+    SlotKind kind = SlotKind::missing;
+    Json file;
+
+    bool loads() const { return kind == SlotKind::current || kind == SlotKind::earlier; }
+};
+
+SlotRead readSlot(std::string_view name) {
+    if (!fileExists(name)) return {};
     std::optional<Json> file = LoadJSONFromFile(name);
-    if (!file) return std::nullopt;
+    if (!file) return {SlotKind::damaged};
     const Json& root = member(*file, "ROOT");
     const auto isSection = [](const Json& section) { return member(section, "obj").is_string(); };
-    if (!root.is_array() || root.empty() || !std::all_of(root.begin(), root.end(), isSection)) return std::nullopt;
-    return file;
+    if (!root.is_array() || root.empty() || !std::all_of(root.begin(), root.end(), isSection)) {
+        return {SlotKind::damaged};
+    }
+    if (isOfAnEarlierFormat(root)) return {SlotKind::earlier, std::move(*file)};
+    if (!isWhole(root)) return {SlotKind::damaged};
+    return {SlotKind::current, std::move(*file)};
 }
 
 void loadUnlocks(const Json& section) {
@@ -90,13 +127,13 @@ bool writeSlotFile(std::string_view name) {
     return WriteToFile(name, encodeJson(file));
 }
 
-bool slotFileIsDamaged(std::string_view name) { return fileExists(name) && !readSlotFile(name); }
+SlotKind slotFileKind(std::string_view name) { return readSlot(name).kind; }
 
 bool loadSlotFile(std::string_view name) {
-    const std::optional<Json> file = readSlotFile(name);
-    if (!file) return false;
-    for (const Json& section : member(*file, "ROOT")) {
-        if (loadSection(section, *file)) continue;
+    const SlotRead slot = readSlot(name);
+    if (!slot.loads()) return false;
+    for (const Json& section : slot.file["ROOT"]) {
+        if (loadSection(section, slot.file)) continue;
         deleteFile(name);
         break;
     }
@@ -104,9 +141,9 @@ bool loadSlotFile(std::string_view name) {
 }
 
 std::optional<QuickStats> readQuickStats(std::string_view name) {
-    const std::optional<Json> file = LoadJSONFromFile(name);
-    if (!file) return std::nullopt;
-    const Json& stats = element(member(*file, "QUICKSTATS"), 0);
+    const SlotRead slot = readSlot(name);
+    if (!slot.loads()) return std::nullopt;
+    const Json& stats = element(member(slot.file, "QUICKSTATS"), 0);
     if (!stats.is_object()) return std::nullopt;
     return QuickStats{.qStats_Levels = countIn(stats, "qStats_Levels", maxCount),
                       .qStats_Nodes = countIn(stats, "qStats_Nodes", maxNodeBank),

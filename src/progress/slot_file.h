@@ -7,11 +7,17 @@ namespace qp {
 
 // Writes what the holders hold now.
 [[nodiscard]] bool writeSlotFile(std::string_view name);
-// It exists, but is unreadable or not a slot's file.
-bool slotFileIsDamaged(std::string_view name);
+enum class SlotKind {
+    missing,
+    damaged,  // it cannot be read whole: unreadable, not a slot's file, or lacking what every file of ours has
+    earlier,  // written before the game kept its version in the file
+    current,
+};
+SlotKind slotFileKind(std::string_view name);
 // Hands each section to its holder. False, and nothing changed, if the file is missing or damaged.
-// A file of an earlier format is deleted, and loads only as far as the section that gives it away.
+// A file of the earlier format is deleted, and loads only as far as the section that gives it away.
 bool loadSlotFile(std::string_view name);
+// Nothing for a damaged file, whose figures could not be continued from.
 std::optional<QuickStats> readQuickStats(std::string_view name);
 
 }  // namespace qp

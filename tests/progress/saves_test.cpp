@@ -106,8 +106,8 @@ TEST(Saves, ValuesAreKeptWithinReason) {
     EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_SHIELD"), unlocks().colorID), std::tuple(3, 0));
 }
 
-TEST(Saves, ASlotOfAnEarlierFormatIsDeleted) {
-    for (auto [from, to] : {std::pair{"gameVersion", "unknown"}, {"game_data", "oDoor"}}) {
+TEST(Saves, ASlotOfTheEarlierFormatIsDeleted) {
+    for (auto [from, to] : {std::pair{R"(, "gameVersion": "0.3")", ""}, {"game_data", "oDoor"}}) {
         TestWorld world;
         put(slot0, replaced(handWrittenSlot, from, to));
         fileSelectLoadGame(0);
@@ -116,15 +116,30 @@ TEST(Saves, ASlotOfAnEarlierFormatIsDeleted) {
     }
 }
 
-TEST(Saves, ADamagedSlotIsRefusedAndLeftAlone) {
-    for (const std::string& damaged : {std::string(), std::string("[1]"), std::string(R"({"ROOT": 7})"),
-                                       std::string(5000, '['), handWrittenSlot + std::string(2 << 20, ' ')}) {
+TEST(Saves, ADamagedSlotIsSetAsideAndThePlayerTold) {
+    const std::string damages[] = {
+        replaced(handWrittenSlot, "gameVersion", "gameVersioN"),  // not of the earlier format for want of it
+        replaced(handWrittenSlot, "game_system", "game_systen"),  // its node bank and district would be lost
+        "",
+        "[1]",
+        R"({"ROOT": 7})",
+        std::string(5000, '['),
+        handWrittenSlot + std::string(2 << 20, ' '),
+    };
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged.substr(0, 100));
         TestWorld world;
         put(slot0, damaged);
+        put("qPSave0.sav.damaged1", "set aside before");
+        EXPECT_TRUE(saveFileIsDamaged(0) && !LoadGame(0) && !LoadQuickStats(0));
+
         fileSelectLoadGame(0);
         EXPECT_TRUE(soundIsPlaying(snHit));
-        EXPECT_FALSE(files().queueLoad || SaveCurrentFile());
-        EXPECT_TRUE(global<SaveArea>().memory[slot0] == damaged);  // even one too large to read
+        EXPECT_FALSE(files().queueLoad || saveFileExists(0));
+        EXPECT_EQ(game().nodeBank, 0);
+        EXPECT_TRUE(global<SaveArea>().memory["qPSave0.sav.damaged2"] == damaged);  // even one too large to read
+        world.run(20);
+        EXPECT_TRUE(drewText("SAVE 1 IS DAMAGED") && drewText("Kept as qPSave0.sav.damaged2"));
     }
 }
 
@@ -275,8 +290,8 @@ TEST(FuzzLoaders, Slot) {
         fileSelectLoadGame(0);
         if (!files().queueLoad) {
             ++refused;
-            ASSERT_FALSE(SaveCurrentFile());
-            ASSERT_EQ(readFile(slot0), bytes);
+            ASSERT_FALSE(saveFileExists(0));
+            ASSERT_TRUE(readFile("qPSave0.sav.damaged1") == bytes && deleteFile("qPSave0.sav.damaged1"));
             continue;
         }
         // Whatever was let in must be fit to show, to add to and to save.

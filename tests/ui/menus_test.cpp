@@ -122,6 +122,21 @@ TEST(Menus, SlotsAreListedStartedLoadedAndDeleted) {
     EXPECT_EQ(game().nodeBank, 77);
 }
 
+TEST(Menus, ADamagedSlotSaysSoAndIsFreedWhenChosen) {
+    TestWorld world(Room::menu, {.beforeRoom = [] { static_cast<void>(writeFile("qPSave0.sav", "{\"ROOT\": [")); }});
+    MenuUser user{world};
+    user.choose("FILE SELECT");
+    EXPECT_THAT(user.labels(), ElementsAre("1: DAMAGED", "2: NEW GAME", "BACK"));
+    world.run(90);
+    EXPECT_TRUE(drewText("-DAMAGED-"));
+
+    user.confirm();
+    EXPECT_THAT(user.labels(), ElementsAre("1: NEW GAME", "BACK"));
+    EXPECT_TRUE(fileExists("qPSave0.sav.damaged1") && !user.headingFor());
+    world.run(30);
+    EXPECT_FALSE(drewText("-DAMAGED-"));
+}
+
 TEST(Menus, EverySwitchChangesWhatItNames) {
     TestWorld world(smallRoom);
     MenuUser user{world};

@@ -44,10 +44,11 @@ void scrollMenuItems(oMenuPaged& self) {
 
 // The rows of the file page stand in slot order.
 void readQuickStats(oMenuPaged& self) {
-    if (self.cursor() != self.lastMCursor) self.checkedQuickStats = self.drawQuickStats = false;
+    if (self.cursor() != self.lastMCursor) self.checkedQuickStats = self.drawQuickStats = self.drawDamagedSlot = false;
     if (self.checkedQuickStats || !self.cursorRow().as<row::Action>()) return;
     debugLog(fmt::format("loading quickstats for file {}", self.cursor()));
     self.drawQuickStats = LoadQuickStats(self.cursor());
+    self.drawDamagedSlot = saveFileIsDamaged(self.cursor());
     self.checkedQuickStats = true;
 }
 
@@ -138,7 +139,9 @@ void oMenuPaged::drawScreen() {
         case MENU_PAGE_FILE_DELETE:
         case MENU_PAGE_FILE_DELETE_CONFIRM:
             drawMenuDevLevel(*this);
-            if (page == MENU_PAGE_FILE ? drawQuickStats : page == MENU_PAGE_FILE_DELETE_CONFIRM) {
+            if (page == MENU_PAGE_FILE && drawDamagedSlot) {
+                drawDamagedSlotPanel(*this);
+            } else if (page == MENU_PAGE_FILE ? drawQuickStats : page == MENU_PAGE_FILE_DELETE_CONFIRM) {
                 drawFileSelectStats(*this);
             }
             return;

@@ -32,14 +32,29 @@ int highestUsedSlot() {
     return slot;
 }
 
+MenuPage menuFile();
+MenuPage menuFileDelete();
+
+// After a damaged file has been set aside, its slot is free.
+void rebuildFilePages() {
+    for (oMenuPaged& menu : each<oMenuPaged>()) {
+        menu.menuPages[MENU_PAGE_FILE] = menuFile();
+        menu.menuPages[MENU_PAGE_FILE_DELETE] = menuFileDelete();
+        menu.checkedQuickStats = false;
+    }
+}
+
 // The list ends with one free slot.
 MenuPage menuFile() {
     MenuPage rows;
     const int lastSlot = min(highestUsedSlot() + 1, maxSaveFileNumber);
     for (int slot = 0; slot <= lastSlot; ++slot) {
         const bool used = saveFileExists(slot);
-        rows.push_back({fmt::format("{}: {}", slot + 1, used ? "CONTINUE" : "NEW GAME"),
-                        row::Action{[=] { used ? fileSelectLoadGame(slot) : fileSelectNewGame(slot); }}});
+        const char* offer = !used ? "NEW GAME" : saveFileIsDamaged(slot) ? "DAMAGED" : "CONTINUE";
+        rows.push_back({fmt::format("{}: {}", slot + 1, offer), row::Action{[=] {
+                            used ? fileSelectLoadGame(slot) : fileSelectNewGame(slot);
+                            if (used && !saveFileExists(slot)) rebuildFilePages();
+                        }}});
     }
     rows.push_back(backTo(MENU_PAGE_MAIN));
     return rows;
