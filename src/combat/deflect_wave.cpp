@@ -19,7 +19,7 @@ void oDeflectWave::create() {
     opacity = max(0.4, globals().fxOpacity);
 
     const oPlayer* owner = first<oPlayer>();
-    if (!owner || inRoom(Room::start) || owner->deflectWaveCD > 0 || owner->hyperForm()) destroy(*this);
+    if (!owner || here().titleScreen || owner->deflectWaveCD > 0 || owner->hyperForm()) destroy(*this);
 }
 
 void oDeflectWave::step() {

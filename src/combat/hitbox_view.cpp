@@ -7,7 +7,7 @@
 namespace qp {
 
 bool hitMasksAreShown() {
-    const controller_training* training = inRoom(Room::training_room) ? first<controller_training>() : nullptr;
+    const controller_training* training = here().sandbox ? first<controller_training>() : nullptr;
     return training ? training->showHitboxes : game().debugMode;
 }
 
@@ -31,7 +31,7 @@ void drawMaskShapes(const Instance& self, Color color) {
 
 void oHitbox::create() {
     class_active::create();
-    if (!inRoom(Room::training_room) && !game().debugMode) destroy(*this);
+    if (!here().sandbox && !game().debugMode) destroy(*this);
 }
 
 void oHitbox::step() {

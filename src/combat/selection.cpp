@@ -206,8 +206,7 @@ void playCounterSound() {
 
 Script<Player> pickHyperCounter(const Player& self) {
     constexpr Real cutInChance = 0.1;
-    const bool cutIn =
-        self.hyperSpecialCounter || (!inRoom(Room::finalBattle) && Chance(cutInChance)) || game().debugMode;
+    const bool cutIn = self.hyperSpecialCounter || (!here().finale && Chance(cutInChance)) || game().debugMode;
     return cutIn ? EXATK_AltCounter : EXATK_Counter;
 }
 

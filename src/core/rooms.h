@@ -77,6 +77,22 @@ struct ClearTitle {
     Real scaleX = 1;
 };
 
+// How the camera opens the room.
+enum CameraMode {
+    CAMERA_PLAY,         // glides to her, or to the checkpoint, from where it was placed
+    CAMERA_SCENE,        // at the play zoom, on what it follows
+    CAMERA_SCENE_FOCUS,  // at the play zoom, on the scene's focus
+};
+
+// What it takes to unlock the room's own achievements.
+struct RoomAchievements {
+    std::string_view clear;    // clearing it
+    std::string_view arrival;  // coming in
+    std::string_view zRank;    // clearing it with a Z
+    std::string_view goal;     // reaching its goal
+    std::string_view burst;    // a REZ burst
+};
+
 // Everything that is fixed about a room. Each room of the order has exactly one, in rooms.cpp.
 struct RoomFacts {
     Room room;
@@ -91,9 +107,7 @@ struct RoomFacts {
     StagePar par;
     RushPlaces rush;
     ClearTitle clearTitle;
-    std::string_view clearAchievement;    // unlocked by clearing it
-    std::string_view arrivalAchievement;  // unlocked by coming in
-    std::string_view zRankAchievement;    // unlocked by clearing it with a Z
+    RoomAchievements achievements;
 
     Sound music;                       // its tune
     Sound musicIntro;                  // played once before the tune
@@ -102,6 +116,24 @@ struct RoomFacts {
 
     Sprite distortion;       // the rippling backdrop of its fights; elsewhere Tritium's
     Sprite forteDistortion;  // the one that stays in place; none elsewhere
+
+    // The rooms that play unlike the others
+    bool titleScreen = false;  // she runs under the title by herself, silent and without a HUD
+    bool mainMenu = false;     // before any save slot is open
+    bool tutorial = false;     // she plays bare, and learns as she goes
+    bool sandbox = false;      // the training room: she spawns what she likes, sees hitboxes, pauses into its own page
+    bool creditsRun = false;   // she runs through the credits: no HUD or timer, endless KOs, hyper at no cost, no falls
+    bool finale = false;       // the last fight, flown in hyper form
+    bool seedLook = false;     // hazards and gimmicks wear the Origin Seed's look
+    bool indoors = false;      // a district's hub, whose doorways lead between outdoors and indoors
+    bool startScreen = false;  // waits for a key
+    bool finaleLesson = false;  // the last fight's lesson, where her nodes never run out
+    bool testBench = false;     // shows her sensors and the enemies' insides, and takes the developers' keys
+    int noticeFrames = 0;       // a notice that takes her on when it is over...
+    Room noticeLeadsTo{};       // ...to here
+
+    CameraMode camera = CAMERA_PLAY;
+    bool farZoom = false;  // the camera may zoom out to an eighth and in to four times
 };
 
 // The facts of a room of the order, or of the current room.

@@ -134,7 +134,7 @@ void animateOnGround(Player& self) {
     if (self.velX != 0 || self.forceRun) {
         startClip(self, self.runningSprite);
         if (self.forceRun && !self.hasControl) return;
-        if (objectOnscreen(self) && !inRoom(Room::start) && self.state != PLAYER_STATE_DASH) playFootstep(self);
+        if (objectOnscreen(self) && !here().titleScreen && self.state != PLAYER_STATE_DASH) playFootstep(self);
     } else if (!self.fullRez()) {
         self.restingSprite = self.key_up ? pyxa_lookUp : skin_pyxa;
     }

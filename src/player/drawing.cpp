@@ -158,7 +158,7 @@ void drawPlayer(Player& self) {
     }
 
     if (self.showFormWheel) drawFormWheel(self);
-    if (game().debugMode || inRoom(Room::testRoom)) drawSensors(self);
+    if (game().debugMode || here().testBench) drawSensors(self);
     if (inGimmick(self, PlayerGimmick_Grind)) {
         drawSprite(sGrindSpark, self.frames % 15 * 0.2, self.x - 8 * self.facingDir, box.bottom,
                    {.scaleX = self.facingDir, .rotation = self.rotation});

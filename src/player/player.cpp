@@ -72,7 +72,7 @@ void PlayerInitialize(Player& self) {
     playerSetPerks(self);
     self.palette = unlocks().colorID;
 
-    if (inRoom(Room::finalBattle)) {
+    if (here().finale) {
         self.sprite = self.restingSprite = player_anim_fly_idleEX;
         self.status = PLAYER_STATUS_HYPER;
         self.statusTimer = endlessStatus;
@@ -132,7 +132,7 @@ void oPlayer::roomStart() {
 void oPlayer::step() {
     if (gameIsPaused()) return;
     if (timeStopped && !dashCounter) hitstopIgnore = true;
-    if (inRoom(Room::start)) {
+    if (here().titleScreen) {
         hasControl = false;
         noControlFrames = 9999;
     }

@@ -48,18 +48,18 @@ void drainNodes(Player& self) {
 
     if (self.nodes > 0) {
         if (everyNth(self, framesPerNode)) burnNode(self);
-    } else if ((self.state == PLAYER_STATE_FREE || self.state == PLAYER_STATE_GIMMICK) && !inRoom(Room::credits)) {
+    } else if ((self.state == PLAYER_STATE_FREE || self.state == PLAYER_STATE_GIMMICK) && !here().creditsRun) {
         leaveHyperForm(self);
     }
 }
 
 void sustainHyperForm(Player& self) {
     carryFlightAura(self);
-    if (inRoom(Room::finalBattleTutorial)) atLeast(self.nodes, 1);
+    if (here().finaleLesson) atLeast(self.nodes, 1);
     countDown(self.hyperDodgeCD);
 
-    const bool chosen = self.status != PLAYER_STATUS_HYPER && game().roomType == ROOM_TYPE_STAGE &&
-                        !inRoom(Room::finalBattle, Room::credits);
+    const bool chosen = self.status != PLAYER_STATUS_HYPER && game().roomType == ROOM_TYPE_STAGE && !here().finale &&
+                        !here().creditsRun;
     if (!std::exchange(self.hyperFormUseCheck, true) && chosen) score().hyperFormUsed = true;
 
     self.iFrames = true;

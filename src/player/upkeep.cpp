@@ -18,7 +18,7 @@ namespace {
 // --- Where she is ---
 
 void holdUpInCredits(Player& self) {
-    if (!inRoom(Room::credits)) return;
+    if (!here().creditsRun) return;
     if (self.y >= self.yStart + 48) self.y = self.yStart;
     self.rezFactor = 1;
     if (self.hyperFormUnlock) self.hyperNodeTick = false;

@@ -39,7 +39,7 @@ void beginLastStand(Player& self) {
 }
 
 void detonateBurst(Player& self, const Strike& blast) {
-    if (inRoom(Room::start)) {
+    if (here().titleScreen) {
         constexpr Real titleScale = 5;  // to reach the whole logo
         ScopedValue wide(self.scaleX, titleScale), tall(self.scaleY, titleScale);
         ProcessAttack(self, sRezBurst, sRezBurstMask, blast);
@@ -48,12 +48,12 @@ void detonateBurst(Player& self, const Strike& blast) {
     playSound(snAEGThunder);
     createEffectImpactBeams(self, self.x, self.y, 10, 0, 360);
     screenFlash();
-    if (inRoom(Room::globalH)) unlockAchievement("HUBMAX");
+    if (const std::string_view id = here().achievements.burst; !id.empty()) unlockAchievement(id);
     if (!self.revived && self.revFrames > 0) beginLastStand(self);
 }
 
 void endBurst(Player& self) {
-    if (!inRoom(Room::start)) return PlayerAttackReset(self);
+    if (!here().titleScreen) return PlayerAttackReset(self);
     startMove(self, SPATK_StartScreen);
     showMoveSprite(self, sTitleDash);
     SPATK_StartScreen(self);
@@ -94,7 +94,7 @@ void becomeHyper(Player& self) {
 void scourScreen(Player& self) {
     for (class_attackable& target : each<class_attackable>()) {
         if (!objectOnscreen(target) || !target.visible || target.ultimateIntangible) continue;
-        if (inRoom(Room::credits) && !is<oEnemyCredits>(target)) continue;
+        if (here().creditsRun && !is<oEnemyCredits>(target)) continue;
 
         const bool guarded = target.state == ENEMY_STATE_INTANGIBLE || target.state == ENEMY_STATE_INVINCIBLE;
         ScopedValue state(target.state, guarded ? ENEMY_STATE_FREE : target.state);

@@ -99,7 +99,7 @@ void landFinalBlow(Player& self, const Strike& strike, Real lingerHP) {
         strikeMarked(self, strike, snCounterFinish, lingerHP);
         restartSound(snCounter2);
     }
-    if (inRoom(Room::finalBattleTutorial)) breakBubbleMachines();
+    if (here().finaleLesson) breakBubbleMachines();
     self.exCounterEnemiesHit.clear();
     PlayerAttackReset(self);
 }

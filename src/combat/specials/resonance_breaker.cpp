@@ -158,7 +158,7 @@ struct Beam {
 
 Beam beamOf(const Player& self) {
     if (!self.hyperForm()) return {sResonanceBreaker, sResonanceBeam, 50, 90, 3, 4};
-    return {sResonanceBreakerEX, sResonanceBeamEX, 12, 36, 2, inRoom(Room::finalBattle) ? 12 : 20};
+    return {sResonanceBreakerEX, sResonanceBeamEX, 12, 36, 2, here().finale ? 12 : 20};
 }
 
 // With REZ held full for good the beam is free, but it no longer gets past defences.

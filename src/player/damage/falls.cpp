@@ -101,7 +101,7 @@ void PlayerFellOffstage() {
 void catchFall(Player& self) {
     if (game().roomType != ROOM_TYPE_STAGE || self.box().top <= roomHeight()) return;
     if (self.atGoal) return;  // her run-out may well carry her off the end of the stage
-    if (self.cutscene || inRoom(Room::finalBattleIntroScene, Room::credits)) return;
+    if (self.cutscene || here().creditsRun) return;
     if (self.lastFallCheckpoint) return PlayerFellOffstage();
 
     self.HP = 0;

@@ -243,7 +243,7 @@ void PlayerCheckHit(Player& self) {
     if (dashing) atLeast(self.recoveryFrames, 5);
 
     const Contact contact = findContact(self);
-    if (dashing && inRoom(Room::training_sim)) passBoostGate(self);
+    if (dashing && here().tutorial) passBoostGate(self);
     if (!contact.body && !contact.hazard && !self.forceDodge && !self.forceSpecDodge) return;
     if (tryDodge(self, contact)) return;
 

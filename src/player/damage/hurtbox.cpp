@@ -23,7 +23,7 @@ void oHurtbox::step() {
     mask = !crouched && pyxa->state == PLAYER_STATE_DASH && pyxa->iFrames ? dashHB_Med : player_hurtbox;
     if (crouched) y += pyxa->box().bottom - box().bottom;
 
-    visible = inRoom(Room::training_room) ? globals().showHitboxes : game().debugMode;
+    visible = here().sandbox ? globals().showHitboxes : game().debugMode;
 }
 
 void oHurtbox::draw() {

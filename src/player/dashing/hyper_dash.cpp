@@ -111,7 +111,7 @@ void glideOut(Player& self) {
 }  // namespace
 
 void EXATK_Dash(Player& self) {
-    if (self.hyperWindFrames <= 0 && !inRoom(Room::finalBattle)) self.addlX = self.addlY = 0;
+    if (self.hyperWindFrames <= 0 && !here().finale) self.addlX = self.addlY = 0;
     holdAndSteer(self);
     if (cancelIntoMove(self)) return;
 

@@ -110,7 +110,7 @@ void PlayerWindCheck(Player& self) {
         atLeast(self.hyperWindFrames, 4);
         self.windIgnoreFrames = 0;
     }
-    if ((!inRoom(Room::finalBattle) || wind->forceShowLines) && !any<fxSpeedLines>()) {
+    if ((!here().finale || wind->forceShowLines) && !any<fxSpeedLines>()) {
         spawn<fxSpeedLines>(self.x, self.y, self.depth).vert = wind->vert;
     }
     blow(self, *wind);

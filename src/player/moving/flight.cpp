@@ -23,7 +23,7 @@ void flyAlong(Real& speed, int held, Real topSpeed, Real brake) {
 
 void leaveFlightTrail(const Player& self) {
     if (!everyNth(self, 5)) return;
-    const Real drift = inRoom(Room::finalBattle) && touching<oWind>(self) ? -7 : 0;
+    const Real drift = here().finale && touching<oWind>(self) ? -7 : 0;
     createTrail(self, Shader::overlay({1, self.hyperMomentum ? 0.75 : 0.25, 0.1, 1}, 1), 6, drift);
 }
 

@@ -46,7 +46,7 @@ void land(Player& self) {
     creep(self.y, 1, 4, [&] { return !blocked(self, 0, 1); });
     self.velY = min(self.velY, 0);
 
-    if (!inRoom(Room::start)) playSoundIfIdle(snLand);
+    if (!here().titleScreen) playSoundIfIdle(snLand);
     if (abs(self.velX) <= 0.5) {
         for (int side : {1, -1}) dustAtFeet(self, sDust, {.scaleX = side}, 32 * side);
     }
