@@ -56,7 +56,7 @@ bool isSecret(const std::string& cell) { return cell == "1" || cell == "true" ||
 bool drawEntryPanel(PanelClock& clock, const ListEntry* entry) {
     clock.frames = entry ? clock.frames + 1 : 0;
     constexpr Real overHub = 0.94;  // any clearer, and the signs of the hub get in among the words
-    panel::drawToothedSheet(clock, inRoom(Room::menu) ? 1 : overHub);
+    panel::drawToothedSheet(clock, here().mainMenu ? 1 : overHub);
     return entry && panel::drawTitle(clock.frames, "-" + entry->label + "-");
 }
 
@@ -107,7 +107,7 @@ std::optional<std::string> achievementUnlocked(std::string_view id) {
 }
 
 void grantStageAchievement(Room stage) {
-    const std::string_view id = roomFacts(stage).clearAchievement;
+    const std::string_view id = roomFacts(stage).achievements.clear;
     if (!id.empty()) unlockAchievement(id);
 }
 
@@ -120,9 +120,10 @@ void roomStartAchievementsSystem() {
     if (unlocks().colorID > 0 && unlocks().trailID > 0) unlockAchievement("COLORTRAIL");
     grantShardAchievements();
     if (game().nodeBank >= 10'000) unlockAchievement("MANYNODES");
-    if (const std::string_view id = here().arrivalAchievement; !id.empty()) unlockAchievement(id);
+    if (const std::string_view id = here().achievements.arrival; !id.empty()) unlockAchievement(id);
     for (const RoomFacts& facts : roomTable()) {
-        if (!facts.clearAchievement.empty() && stageCleared(facts.room)) unlockAchievement(facts.clearAchievement);
+        const std::string_view id = facts.achievements.clear;
+        if (!id.empty() && stageCleared(facts.room)) unlockAchievement(id);
     }
     if (stageCleared(Room::finalBattle)) {
         unlockAchievement("EXCEED");
@@ -135,7 +136,7 @@ void roomStartAchievementsSystem() {
 std::vector<ListEntry> setupAchievementsMenu() {
     const Table& table = achievements().achGrid;
     // The main menu belongs to no slot, so it gives away no secrets.
-    const bool gameBeaten = stageCleared(Room::finalBattle) && !inRoom(Room::menu);
+    const bool gameBeaten = stageCleared(Room::finalBattle) && !here().mainMenu;
     std::vector<ListEntry> entries;
     for (int row = firstDataRow; !table.cell(row, nameColumn).empty(); ++row) {
         const std::optional<std::string> date = achievementUnlocked(idPrefix + table.cell(row, idColumn));

@@ -125,7 +125,7 @@ void beginStageClear(Sound clearMusic) {
         return;
     }
     playSound(clearMusic, {.gain = the<game_sound>().musicVol});
-    game().transTimer = inRoom(Room::finalBattle) ? finalScreenFrames : screenFrames;
+    game().transTimer = here().finale ? finalScreenFrames : screenFrames;
 }
 
 void holdStill(Player& pyxa) {

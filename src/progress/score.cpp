@@ -27,7 +27,7 @@ void checkNodeCap(Player& pyxa) {
     constexpr Real nodeCap = 999;
     if (pyxa.nodes < nodeCap) return;
     pyxa.maxNode = true;
-    if (!inRoom(Room::training_room) && game().roomType != ROOM_TYPE_HUB) unlockAchievement("NODECAP");
+    if (!here().sandbox && game().roomType != ROOM_TYPE_HUB) unlockAchievement("NODECAP");
 }
 
 void grantRankAchievements(const Verdict& verdict) {
@@ -40,7 +40,7 @@ void grantRankAchievements(const Verdict& verdict) {
     if (letter == "S") unlockAchievement("SRANK");
     if (letter == "X") unlockAchievement("XRANK");
     if (letter != "Z") return;
-    if (const std::string_view id = here().zRankAchievement; !id.empty()) unlockAchievement(id);
+    if (const std::string_view id = here().achievements.zRank; !id.empty()) unlockAchievement(id);
     unlockAchievement("ZRANK");
     if (verdict.rankPercent == 100) unlockAchievement("ZRANK100");
 }
@@ -109,7 +109,7 @@ void recordScore() {
                                                {.time = levelTime(),
                                                 .nodes = pyxa.nodes,
                                                 .avgRez = pyxa.avgRez,
-                                                .endlessKOs = inRoom(Room::credits),
+                                                .endlessKOs = here().creditsRun,
                                                 .holdsAce = checkThingUnlocked(aceKey)});
     if (self.aceSpent) lockThing(aceKey);
     if (self.hyperFormUsed) return unlockAchievement("EXCEEDSTAGE");

@@ -41,7 +41,7 @@ void addMissingFlags(RecordMap& map, std::span<const std::string_view> keys) {
 }
 
 // The tutorial and the pure modes are played with nothing from the shop.
-bool playsBare() { return inRoom(Room::training_sim) || (isAlternateGameMode() && !isPerksAltMode()); }
+bool playsBare() { return here().tutorial || (isAlternateGameMode() && !isPerksAltMode()); }
 
 MenuItemType onceOwned(std::string_view key, MenuItemType type) {
     return checkThingUnlocked(key) ? type : MENU_ITEM_BUY;
@@ -95,7 +95,7 @@ int checkUpgradeLevel(std::string_view key) {
     if ((isAlternateGameMode() && !isPerksAltMode()) || isDemoBuild()) return 0;
     if (!unlocks().unlocksMap.has(key)) return notHeld;
     // The shop sees what is owned even while it is switched off.
-    if (inRoom(Room::training_sim) || (globals().disableUpgrades && !inRoom(Room::shop))) return 0;
+    if (here().tutorial || (globals().disableUpgrades && !inRoom(Room::shop))) return 0;
     return clamp(toInt(unlocks().unlocksMap.number(key).value_or(0)), 0, maxLevelOf(key));
 }
 

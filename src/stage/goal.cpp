@@ -42,10 +42,8 @@ void lockCameraAbove(const Instance& goal) {
 // --- The records ---
 
 void recordStoryClear() {
-    const bool isRanked = game().roomType == ROOM_TYPE_STAGE ||
-                          inRoom(Room::finalBattle, Room::zevuvBattle1, Room::deraduBoss, Room::originSeed);
-    if (isRanked) recordScore();
-    if (inRoom(Room::training_sim)) unlockAchievement("ACH_TUTORIAL");
+    if (game().roomType == ROOM_TYPE_STAGE) recordScore();
+    if (const std::string_view id = here().achievements.goal; !id.empty()) unlockAchievement(id);
     SaveCurrentFile();
 }
 

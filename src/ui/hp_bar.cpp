@@ -121,7 +121,7 @@ void oHPBar::step() {
 }
 
 void oHPBar::draw() {
-    if (bossBar || !inRoom(Room::training_room) || cutsceneIsActive() || game().paused || game().pauseQueue) return;
+    if (bossBar || !here().sandbox || cutsceneIsActive() || game().paused || game().pauseQueue) return;
     drawPlainHealth(*this);
     if (armorVisTime > 0) drawPlainBreakGauge(*this);
 }

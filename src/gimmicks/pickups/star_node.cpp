@@ -72,7 +72,7 @@ void oStarNode::create() {
     visible = false;
 
     velY = -maxSpeed;
-    groundY = inRoom(Room::training_room) ? trainingFloor : y - drawnHeight(*this) / 2;
+    groundY = here().sandbox ? trainingFloor : y - drawnHeight(*this) / 2;
     oscAng = choose({-15, 15});
     y -= 10;
 }

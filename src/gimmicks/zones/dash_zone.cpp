@@ -35,7 +35,7 @@ void standFrozen(oDashzone& self, Player& pyxa) {
 }
 
 void dressForRoom(oDashzone& self) {
-    const bool inOrigin = inRoom(Room::originSeed);
+    const bool inOrigin = here().seedLook;
     self.sprite = inOrigin ? sDashZone_origin : sDashZone2;
     self.lineSprite = inOrigin ? sDashZone_originLine : sDashZone_line;
 }

@@ -58,7 +58,7 @@ void oCrusher::create() {
     state = ENEMY_STATE_ATTACK;
     intangible = true;
     maxScale = std::exchange(scaleY, minScale);
-    if (inRoom(Room::originSeed)) sprite = sCrusherOrigin;
+    if (here().seedLook) sprite = sCrusherOrigin;
 }
 
 void oCrusher::step() {

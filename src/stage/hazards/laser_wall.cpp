@@ -46,7 +46,7 @@ struct oLaserWall : LaserWall {
 
     void create() override {
         LaserWall::create();
-        if (inRoom(Room::originSeed)) sprite = sLaserWallOrigin;
+        if (here().seedLook) sprite = sLaserWallOrigin;
     }
 
     void step() override {

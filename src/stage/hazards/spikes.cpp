@@ -38,7 +38,7 @@ void oSpikeStrip::create() {
     class_hazard::create();
     state = ENEMY_STATE_INTANGIBLE;
     attackKB = 15;
-    spikesSprite = inRoom(Room::originSeed) ? sSpikeTileOrigin : sprite;
+    spikesSprite = here().seedLook ? sSpikeTileOrigin : sprite;
 }
 
 void oSpikeStrip::step() {

@@ -71,7 +71,7 @@ void oSandbag::step() {
         state = ENEMY_STATE_HIT;
         EnemyState_Hit(*this, maxHP, knockbackX, knockbackY);
     }
-    if (inRoom(Room::training_sim) && pyxa->fullRez()) {
+    if (here().tutorial && pyxa->fullRez()) {
         createEffect(x, y, depth, sTeleport);
         destroy(*this);
     }

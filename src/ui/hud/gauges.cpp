@@ -167,7 +167,7 @@ void oHUD::drawScreen() {
     drawDebugHUD(*this);
     if (game().paused || game().hideHUD || inRoom(Room::backerRoom, Room::credits)) return;
     if (game().roomType == ROOM_TYPE_HUB) return drawOverworldHUD(*this);
-    if (inRoom(Room::start) || the<game_level>().clearingStage || cutscene().cutsceneActive) return;
+    if (here().titleScreen || the<game_level>().clearingStage || cutscene().cutsceneActive) return;
     if (globals().hideAllHUD) return;
 
     opacity = hudOpacity(meetingPlayer);

@@ -29,7 +29,7 @@ PlayerMirror mirrorOf(const Player& pyxa) {
         .status = pyxa.status,
         .form = pyxa.form,
         .HP = toInt(pyxa.HP),
-        .nodes = inRoom(Room::finalBattleTutorial) ? mostNodes : min(toInt(pyxa.nodes), mostNodes),
+        .nodes = here().finaleLesson ? mostNodes : min(toInt(pyxa.nodes), mostNodes),
         .dashes = toInt(pyxa.dashes),
         .shield = pyxa.shielded,
         .shieldHP = toInt(pyxa.shieldHP),
@@ -110,7 +110,7 @@ oHUD::oHUD() {
 }
 
 void oHUD::create() {
-    if (inRoom(Room::credits)) destroy(*this);
+    if (here().creditsRun) destroy(*this);
 }
 
 void oHUD::step() {

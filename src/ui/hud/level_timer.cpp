@@ -27,7 +27,7 @@ void creditFreeze(oLevelTimer& self, Real now) {
 }  // namespace
 
 void oLevelTimer::create() {
-    if (inRoom(Room::credits)) return destroy(*this);
+    if (here().creditsRun) return destroy(*this);
     initTime = clockMicros();
 }
 

@@ -68,7 +68,7 @@ void drawMiniHUD(const oMiniHUD& self) {
 
 void oMiniHUD::step() {
     const oPlayer* pyxa = first<oPlayer>();
-    visible = pyxa && pyxa->visible && !inRoom(Room::start);
+    visible = pyxa && pyxa->visible && !here().titleScreen;
     if (!visible) return;
 
     showTimestop = pyxa->timeStopped;

@@ -102,7 +102,7 @@ void drawMenuPaged(oMenuPaged& self) {
     constexpr ValueColumn values{middleX + margin, 560, colors::darkGrey, pagedShadow, true};
     if (game().hideUI) return;
     fadeIn(self);
-    if (!inRoom(Room::menu)) fillView(Color{55, 200, 255}, 0.5);
+    if (!here().mainMenu) fillView(Color{55, 200, 255}, 0.5);
 
     for (int row = 0; row < rowCount(self); ++row) drawPagedLabel(self, row);
     drawLine(middleX, rowY(self, 0, pagedPitch) - margin, middleX, rowY(self, rowCount(self) - 1, pagedPitch) + margin,

@@ -120,7 +120,7 @@ MenuPage menuVideo() {
 }  // namespace
 
 void initOptionMenus(oMenuPaged& self) {
-    const bool inMainMenu = inRoom(Room::menu);
+    const bool inMainMenu = here().mainMenu;
     auto& pages = self.menuPages;
     pages[MENU_PAGE_OPTIONS] = setupMenuPage({
         {"ACCESSIBILITY", row::Link{MENU_PAGE_ACCESSIBILITY}},

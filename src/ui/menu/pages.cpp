@@ -77,10 +77,10 @@ MenuPage menuFileDeleteConfirm() {
 }
 
 MenuRow quitRow() {
-    const bool awayFromHub = inStage() || (game().roomType == ROOM_TYPE_TRAINING && !inRoom(Room::training_sim));
+    const bool awayFromHub = inStage() || (game().roomType == ROOM_TYPE_TRAINING && !here().tutorial);
     if (!awayFromHub || game().currentWorld == Room::menu) return {"QUIT TO MENU", row::Exit{Room::menu}};
     if (isAlternateGameMode()) return {"QUIT TO MODE SELECT", row::Exit{Room::modeSelect}};
-    if (inRoom(Room::credits)) return {"SKIP CREDITS", row::Exit{Room::globalH}};
+    if (here().creditsRun) return {"SKIP CREDITS", row::Exit{Room::globalH}};
     return {"RETURN TO HUB", row::Exit{game().currentWorld}};
 }
 
@@ -92,7 +92,7 @@ MenuPage menuPause() {
         {"RETRY (CHECKPOINT)", row::Action{[] { roomRestart(); }}, hasCheckpoint},
         {"LEVEL SELECT", row::Exit{Room::levelSelect}, inHub() && story && !RudezBattleRequired()},
         {"EXTRAS", row::Link{MENU_PAGE_EXTRAS}, inHub()},
-        {inRoom(Room::credits) ? "RESTART CREDITS" : "RESTART LEVEL", row::Action{restartLevel}},
+        {here().creditsRun ? "RESTART CREDITS" : "RESTART LEVEL", row::Action{restartLevel}},
         {"SKIP TO BOSS", row::Action{roomBossSkipRestart}, inStage() && story && checkBossCheckpoint(room())},
         {"OPTIONS", row::Link{MENU_PAGE_OPTIONS}},
         {"RESTART MODE", row::Action{resetAltGameMode}, !story && !inHub()},
@@ -114,7 +114,7 @@ MenuPage menuExtras() {
 MenuPage listOf(const std::vector<ListEntry>& entries) {
     MenuPage rows;
     for (const ListEntry& entry : entries) rows.push_back({entry.label});
-    rows.push_back(backTo(inRoom(Room::menu) ? MENU_PAGE_MAIN : MENU_PAGE_EXTRAS));
+    rows.push_back(backTo(here().mainMenu ? MENU_PAGE_MAIN : MENU_PAGE_EXTRAS));
     return rows;
 }
 
@@ -125,7 +125,7 @@ void initAllMenuPages(oMenuPaged& self) {
     pages.fill({backTo(MENU_PAGE_MAIN)});
 
     pages[MENU_PAGE_MAIN] = menuMain();
-    if (inRoom(Room::menu)) {
+    if (here().mainMenu) {
         pages[MENU_PAGE_FILE] = menuFile();
         pages[MENU_PAGE_FILE_DELETE] = menuFileDelete();
         pages[MENU_PAGE_FILE_DELETE_CONFIRM] = menuFileDeleteConfirm();

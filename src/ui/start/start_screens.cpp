@@ -33,7 +33,7 @@ void acceptNotice() {
 
 bool awaitsKey() {
     const oEnemyPressStart* line = first<oEnemyPressStart>();
-    return !game().startScreenConfirm && (!inRoom(Room::start) || (line && line->active));
+    return !game().startScreenConfirm && (!here().titleScreen || (line && line->active));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void startScreens() {
 
     game().startScreenConfirm = true;
     stopMusic();
-    inRoom(Room::start) ? burstThroughTitle() : acceptNotice();
+    here().titleScreen ? burstThroughTitle() : acceptNotice();
 }
 
 bool anythingPressed() {
