@@ -107,7 +107,7 @@ void game_cutscene::roomStart() {
     PlayerButtonReset(*this);
 
     if (inRoom(Room::gameIntroCutscene)) openWith(CUT_Intro, 0.033);
-    if (inRoom(Room::training_sim)) {
+    if (here().tutorial) {
         the<oTrans>().transFadeColor = colors::white;
         openWith(CUT_TutorialIntro_0, 0.1);
     }

@@ -124,7 +124,7 @@ void bgForceVertScroll(Real speed) {
 // In a district's hub these are the doorways between outdoors and indoors, which are passed again and again.
 void trigBGSwap::create() {
     Zone::create();
-    persist = indoors = inRoom(Room::neoH, Room::windH, Room::waterH, Room::fireH, Room::groundH);
+    persist = indoors = here().indoors;
 }
 
 void trigBGSwap::step() {

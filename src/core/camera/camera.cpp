@@ -191,19 +191,19 @@ void cull(const oCamera& self) {
 void oCamera::create() {
     xTo = xCur = cutFocusX = x;
     yTo = yCur = cutFocusY = y;
-    if (!inRoom(Room::start)) follow = kind<oPlayer>;
-    if (inRoom(Room::finalBattle, Room::finalBattleIntroScene)) {
+    if (!here().titleScreen) follow = kind<oPlayer>;
+    if (here().farZoom) {
         minZoom = 0.125;
         maxZoom = 4;
     }
-    culling = !inRoom(Room::training_room);
+    culling = !here().sandbox;
 }
 
 // In a stage it starts where it was placed and glides to the player.
 void oCamera::roomStart() {
-    if (inRoom(Room::finalBattleIntroScene, Room::globalHubScene, Room::originSeedSceneF)) {
+    if (here().camera != CAMERA_PLAY) {
         zoom = currentZoom = defaultZoom;
-        if (inRoom(Room::globalHubScene)) follow = kind<oCameraFocus>;
+        if (here().camera == CAMERA_SCENE_FOCUS) follow = kind<oCameraFocus>;
         return;
     }
     if (game().roomType != ROOM_TYPE_STAGE && !camSnapOverride && follow) camGotoInstant(follow->x, follow->y);
@@ -227,7 +227,7 @@ void oCamera::step() {
     const bool timeIsFrozen = game().frozen || game().freezeQueue > 0;
 
     const Subject subject = chooseSubject(*this);
-    if (!inRoom(Room::menu)) {
+    if (!here().mainMenu) {
         debugZoomKeys(*this, subject);
         runDramaticZoom(*this);
         easeZoom(*this);

@@ -52,7 +52,7 @@ void countTimersDown(game_system& self) {
     countDown(self.pauseInitFrames);
     countDown(self.antiPauseFrames);
     self.pauseQueueFrames = self.pauseQueue ? max(self.pauseQueueFrames - 1, 0) : 0;
-    if (self.roomType == ROOM_TYPE_SCENE || inRoom(Room::start)) self.antiPauseFrames = max(self.antiPauseFrames, 2);
+    if (self.roomType == ROOM_TYPE_SCENE || here().titleScreen) self.antiPauseFrames = max(self.antiPauseFrames, 2);
 }
 
 void runQueuedRestart(game_system& self) {
@@ -91,10 +91,9 @@ void keepCursor(const game_system& self) {
 void leaveWaitingRooms(const game_system& self) {
     if (inRoom(Room::gameInit)) gotoRoom(roomAfter(room()));
     if (self.genericTimer == 0 && self.frames >= 5) {
-        if (inRoom(Room::thankYouDemo)) SlideTrans(Room::training_rzBreaker);
-        if (inRoom(Room::getMoreShards)) SlideTrans(Room::globalH);
+        if (here().noticeFrames > 0) SlideTrans(here().noticeLeadsTo);
     }
-    if (inRoom(Room::start, Room::controls)) startScreens();
+    if (here().startScreen) startScreens();
 }
 
 // This comes after the pause check, so whoever clears canPause later in the frame blocks the next frame's.

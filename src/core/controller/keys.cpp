@@ -20,10 +20,10 @@ bool chord(int modifiers, Key key) {
            modifiers == Ctrl * keyHeld(Key::Ctrl) + Shift * keyHeld(Key::Shift) + Alt * keyHeld(Key::Alt);
 }
 
-bool pastTheMenus() { return !inRoom(Room::start, Room::menu); }
+bool pastTheMenus() { return !here().titleScreen && !here().mainMenu; }
 
 // The test room always shows its insides, and a pause never does.
-bool showsInsides(bool asked) { return (asked || inRoom(Room::testRoom)) && !game().paused; }
+bool showsInsides(bool asked) { return (asked || here().testBench) && !game().paused; }
 
 void everyonesKeys(const game_system& self) {
     if (chord(Ctrl, Key::F) || (self.htmlBuild && keyPressed(Key::F11))) toggleFullscreen();
@@ -92,7 +92,7 @@ void cheatKeys(const game_system& self, Player& pyxa) {
         pyxa.forceDodge = true;
         PlayerCheckHit(pyxa);
     }
-    if (chord(Ctrl | Shift, Key::H) && inRoom(Room::testRoom)) createBossForteTransition(self, &pyxa);
+    if (chord(Ctrl | Shift, Key::H) && here().testBench) createBossForteTransition(self, &pyxa);
     if (chord(Alone, Key::F) && self.debugMode) takeTestHit(pyxa);
 }
 

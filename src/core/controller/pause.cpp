@@ -131,7 +131,7 @@ void stepPause(game_system& self) {
 
 void pauseGame() {
     game_system& self = game();
-    if (inRoom(Room::training_room)) {
+    if (here().sandbox) {
         pauseGameTraining();
     } else if (self.forcePause) {
         stillThePicture(self);
@@ -143,7 +143,7 @@ void pauseGame() {
 }
 
 void resumeGame() {
-    if (inRoom(Room::training_room)) return resumeGameTraining();
+    if (here().sandbox) return resumeGameTraining();
     game_system& self = game();
     self.pauseQueue = false;
     self.pauseExtraFrames = heldAfterResume;

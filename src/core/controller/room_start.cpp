@@ -85,18 +85,16 @@ void startByType(game_system& self) {
         case ROOM_TYPE_STAGE: startStage(); break;
         case ROOM_TYPE_TRAINING: break;
     }
-    if (!inRoom(Room::finalBattle)) self.finalPhaseIntro = false;
+    if (!here().finale) self.finalPhaseIntro = false;
     if (self.roomType != ROOM_TYPE_STAGE) resetCheckpoints();
 }
 
 void startNoticeTimer(game_system& self) {
-    constexpr int demoEndFrames = 240, shardGateFrames = 840;
     if (inRoom(Room::thankYouDemo)) {
         stopMusic();
         playSound(snStart);
-        self.genericTimer = demoEndFrames;
     }
-    if (inRoom(Room::getMoreShards)) self.genericTimer = shardGateFrames;
+    if (here().noticeFrames > 0) self.genericTimer = here().noticeFrames;
 }
 
 void standAtCheckpoint(const game_system& self, Player& pyxa, Real x) {
@@ -108,7 +106,7 @@ void restoreStoryCheckpoint(game_system& self, Player& pyxa) {
     constexpr Real underBridgeDrop = 100, underBridgeX = -896, finalBattleNodes = 100;
     const bool underBridge = inRoom(Room::zevuvBattle1) && self.checkpointY > pyxa.y + underBridgeDrop;
     for (oCheckpoint& post : each<oCheckpoint>()) post.active |= underBridge;
-    if (inRoom(Room::finalBattle)) self.checkpointNodes = finalBattleNodes;
+    if (here().finale) self.checkpointNodes = finalBattleNodes;
     standAtCheckpoint(self, pyxa, underBridge ? underBridgeX : self.checkpointX);
     pyxa.nodes = self.checkpointNodes;
     for (oLevelTimer& timer : each<oLevelTimer>()) timer.resumeFrom(self.checkpointTime, self.checkpointFrameTime);

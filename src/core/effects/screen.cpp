@@ -110,7 +110,7 @@ void fxSpeedLines::step() {
     const bool hurled = pyxa->forceRun || pyxa->forceFall;
     const bool inDraught = any<oMenuHubSelect>() || touching<oForceRun>(*pyxa) || touching<oWind>(*pyxa);
     const bool wanted = hurled || forceFrames > 0 || (inDraught && !visOverride);
-    if (!inRoom(Room::start)) countDown(forceFrames);
+    if (!here().titleScreen) countDown(forceFrames);
     visible = hurled || visOverride || !pyxa->timeStopped;
 
     if (wanted) {

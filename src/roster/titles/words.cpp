@@ -90,7 +90,7 @@ struct oEnemyCreditsKO : enemy_dead {
         deactiveOverride = true;
     }
 
-    static Font font() { return inRoom(Room::start) ? fDisplay : fStandard; }
+    static Font font() { return here().titleScreen ? fDisplay : fStandard; }
 
     void takeAfter(class_attackable& enemy) override {
         const PunchableText* text = as<PunchableText>(enemy);
@@ -108,7 +108,7 @@ struct oEnemyCreditsKO : enemy_dead {
         keepMoving();
 
         const Real width = textWidth(font(), txt), height = textHeight(font(), txt);
-        if (!inRoom(Room::start)) {
+        if (!here().titleScreen) {
             txtWidth = fitted(txtWidth, width, maxWidth);
             txtHeight = fitted(txtHeight, height, maxHeight);
         }
