@@ -1,7 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "runtime/instance.h"
 
@@ -79,11 +81,29 @@ bool is(const Instance& instance) {
     return as<T>(instance) != nullptr;
 }
 
+enum class Room : int;
+
+// What the game says about a kind where it registers it. The runtime keeps it, and never reads it.
+struct KindFacts {
+    std::string_view shownAs;      // what the game calls it, as "Pawnzero"
+    std::optional<Room> district;  // the hub of the district it comes from
+    // Its place, from 1, on one of the training menu's lists: the enemies of its district (of every district if it has
+    // none), or the items. 0 where the menu does not offer it.
+    int trainingEnemy = 0, trainingItem = 0;
+};
+
 // A kind that REGISTER_KIND has made known by name. None if there is no such kind.
 Kind findKind(std::string_view name);
-bool registerKind(Kind kind);
+bool registerKind(Kind kind, const KindFacts& facts = {});
+// What it was registered with; nothing for a kind that was not.
+const KindFacts& factsOf(Kind kind);
+// In no order that may be relied on.
+std::vector<Kind> registeredKinds();
 
 }  // namespace qp
 
-// Lets rooms place a kind. Write it once, in the kind's own .cpp file.
-#define REGISTER_KIND(T) [[maybe_unused]] static const bool T##Registered = ::qp::registerKind(::qp::kind<T>)
+// Lets rooms place a kind, and gives its facts: REGISTER_KIND(oEnemy, {.shownAs = "Pawnzero"}). Write it once, in the
+// kind's own .cpp file.
+#define REGISTER_KIND(T, ...)                          \
+    [[maybe_unused]] static const bool T##Registered = \
+        ::qp::registerKind(::qp::kind<T> __VA_OPT__(, ::qp::KindFacts __VA_ARGS__))

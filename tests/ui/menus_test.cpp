@@ -16,7 +16,7 @@
 namespace qp {
 namespace {
 
-using testing::Contains, testing::ElementsAre, testing::Not;
+using testing::Contains, testing::ElementsAre, testing::ElementsAreArray, testing::Not;
 
 TEST(Menus, TheCursorWaitsRepeatsAndWraps) {
     TestWorld world(Room::menu);
@@ -267,6 +267,39 @@ TEST(Menus, TheTrainingMenuSetsUpThePractice) {
     EXPECT_EQ(training.enemyToSpawn.name(), "oEnemy");
     user.choose("RESET ROOM");
     EXPECT_FALSE(any<oMenuPaged>() || game().paused);
+}
+
+TEST(Menus, TheTrainingMenuOffersTheEnemiesOfItsDistrictInTheirOrder) {
+    const std::pair<Room, std::vector<std::string>> lists[] = {
+        {Room::neoH,
+         {"Sandbag", "Pawnzero", "Rookman", "Donut Deputy", "Firefly", "Mortarphant", "Sentreye", "Blader",
+          "Riot Knight", "Hogcopter"}},
+        {Room::fireH,
+         {"Sandbag", "Blast Baller", "Angry Penguin", "Blaze Trooper Hive", "Blaze Trooper", "Spidrone MDL-KS",
+          "Stingolin", "The Heater"}},
+        {Room::groundH, {"Sandbag", "Dobbin Wedge", "Blade Sentry", "SawBlader", "PowerWheel", "Mole Hole"}},
+        {Room::waterH, {"Sandbag", "Soul Protopawn", "Rookzero", "Spirit Shark", "Old Haven Sentreye", "Equinox Mask"}},
+        {Room::windH,
+         {"Sandbag", "Batsumaki", "Lightning Mosquito", "Flygun", "Dragonfly", "Owl Cannon", "Spray Drone"}},
+    };
+    for (const auto& [district, enemies] : lists) {
+        const Room hub = district;
+        TestWorld world(smallRoom, {.room = Room::training_room, .beforeRoom = [hub] {
+                                        markCleared({Room::dozoridoAct3});
+                                        game().currentWorld = hub;
+                                    }});
+        SCOPED_TRACE(roomName(hub));
+        spawn<controller_training>(400, 140);
+        MenuUser user{world};
+        user.pause();
+        const auto optionsOf = [&](std::string_view label) {
+            user.pointAt(label);
+            return user.menu().cursorRow().as<row::Cycle>()->options;
+        };
+        EXPECT_THAT(optionsOf("SPAWN ENEMY"), ElementsAreArray(enemies));
+        EXPECT_THAT(optionsOf("SPAWN ITEM"),
+                    ElementsAre("Node Box", "Shield Box", "Max Box", "Invincibility", "1up Box"));
+    }
 }
 
 }  // namespace

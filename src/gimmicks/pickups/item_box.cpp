@@ -238,12 +238,12 @@ void oMonitor1UP::create() {
     destroy(*this);
 }
 
-REGISTER_KIND(oMonitor);
-REGISTER_KIND(oMonitorRez);
-REGISTER_KIND(oMonitorInvinc);
-REGISTER_KIND(oMonitorShield);
+REGISTER_KIND(oMonitor, {.shownAs = "Node Box", .trainingItem = 1});
+REGISTER_KIND(oMonitorRez, {.shownAs = "Max Box", .trainingItem = 3});
+REGISTER_KIND(oMonitorInvinc, {.shownAs = "Invincibility", .trainingItem = 4});
+REGISTER_KIND(oMonitorShield, {.shownAs = "Shield Box", .trainingItem = 2});
 REGISTER_KIND(oMonitorShieldFlame);
 REGISTER_KIND(oMonitorFake);
-REGISTER_KIND(oMonitor1UP);
+REGISTER_KIND(oMonitor1UP, {.shownAs = "1up Box", .trainingItem = 5});
 
 }  // namespace qp

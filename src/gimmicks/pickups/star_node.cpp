@@ -108,7 +108,7 @@ void oStarNode::drawScreen() {
     drawSelf(*this);
 }
 
-REGISTER_KIND(oStarNode);
+REGISTER_KIND(oStarNode, {.shownAs = "Star Node"});
 
 oStarNode& createStarNode(const Instance& self, Real x, Real y, Real groundY, Real spawnDelay) {
     auto& star = spawn<oStarNode>(x, y, self.depth - 10);

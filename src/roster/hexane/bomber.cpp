@@ -17,7 +17,7 @@ struct oEnemyBomber : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyBomber);
+REGISTER_KIND(oEnemyBomber, {.shownAs = "Blast Baller", .district = Room::fireH, .trainingEnemy = 2});
 
 // A bomb that bounces along, and bursts into two mortar balls.
 struct oEnemyBomber_bomb : class_hazard {

@@ -17,7 +17,7 @@ struct oEnemyHive : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyHive);
+REGISTER_KIND(oEnemyHive, {.shownAs = "Blaze Trooper Hive", .district = Room::fireH, .trainingEnemy = 4});
 
 // A hive that has been shot down. It bursts on the ground, and all its wasps come out at once.
 struct oEnemyHive_Dead : class_attackable {
@@ -37,7 +37,7 @@ struct oEnemyWasp : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyWasp);
+REGISTER_KIND(oEnemyWasp, {.shownAs = "Blaze Trooper", .district = Room::fireH, .trainingEnemy = 5});
 
 namespace {
 

@@ -45,7 +45,7 @@ struct oEnemyLauncher : class_enemy {
     void step() override;
     void cleanUp() override;
 };
-REGISTER_KIND(oEnemyLauncher);
+REGISTER_KIND(oEnemyLauncher, {.shownAs = "Stingolin", .district = Room::fireH, .trainingEnemy = 7});
 
 namespace {
 

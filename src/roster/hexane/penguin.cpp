@@ -20,7 +20,7 @@ struct oEnemyPenguin : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyPenguin);
+REGISTER_KIND(oEnemyPenguin, {.shownAs = "Angry Penguin", .district = Room::fireH, .trainingEnemy = 3});
 
 namespace {
 

@@ -15,7 +15,7 @@ struct oEnemySpider : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemySpider);
+REGISTER_KIND(oEnemySpider, {.shownAs = "Spidrone MDL-KS", .district = Room::fireH, .trainingEnemy = 6});
 
 // A strand for spiders to stop on, seen only while there are any. It runs along its own y, so turn it to lie level.
 struct oEnemySpiderWeb : class_active {

@@ -76,6 +76,6 @@ struct oEnemyBat : class_enemy {
         class_enemy::step();
     }
 };
-REGISTER_KIND(oEnemyBat);
+REGISTER_KIND(oEnemyBat, {.shownAs = "Batsumaki", .district = Room::windH, .trainingEnemy = 2});
 
 }  // namespace qp

@@ -23,7 +23,7 @@ struct oEnemyBigMortar : class_enemy {
     void draw() override;
     void drawScreen() override;
 };
-REGISTER_KIND(oEnemyBigMortar);
+REGISTER_KIND(oEnemyBigMortar, {.shownAs = "Owl Cannon", .district = Room::windH, .trainingEnemy = 6});
 
 namespace {
 

@@ -17,7 +17,7 @@ struct oEnemyDragonFly : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyDragonFly);
+REGISTER_KIND(oEnemyDragonFly, {.shownAs = "Dragonfly", .district = Room::windH, .trainingEnemy = 5});
 
 namespace {
 

@@ -31,7 +31,7 @@ struct oEnemyElecSentry : class_enemy {
     void step() override;
     void onDestroy() override { destroy(zap); }
 };
-REGISTER_KIND(oEnemyElecSentry);
+REGISTER_KIND(oEnemyElecSentry, {.shownAs = "Lightning Mosquito", .district = Room::windH, .trainingEnemy = 3});
 
 namespace {
 

@@ -28,7 +28,7 @@ struct oEnemyFlyGun : class_enemy {
         class_enemy::drawScreen();
     }
 };
-REGISTER_KIND(oEnemyFlyGun);
+REGISTER_KIND(oEnemyFlyGun, {.shownAs = "Flygun", .district = Room::windH, .trainingEnemy = 4});
 
 namespace {
 

@@ -42,6 +42,6 @@ struct oEnemyDroneN : class_enemy {
         if (state != ENEMY_STATE_FREE) velX = 0;
     }
 };
-REGISTER_KIND(oEnemyDroneN);
+REGISTER_KIND(oEnemyDroneN, {.shownAs = "Spray Drone", .district = Room::windH, .trainingEnemy = 7});
 
 }  // namespace qp

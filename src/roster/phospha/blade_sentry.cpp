@@ -71,6 +71,6 @@ struct oEnemySentryP : class_enemy {
         class_enemy::step();
     }
 };
-REGISTER_KIND(oEnemySentryP);
+REGISTER_KIND(oEnemySentryP, {.shownAs = "Blade Sentry", .district = Room::groundH, .trainingEnemy = 3});
 
 }  // namespace qp

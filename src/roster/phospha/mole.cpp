@@ -16,7 +16,7 @@ struct oMoleHole : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oMoleHole);
+REGISTER_KIND(oMoleHole, {.shownAs = "Mole Hole", .district = Room::groundH, .trainingEnemy = 6});
 
 // A drill with paws. It hurts all the way up and all the way down.
 struct oEnemyMole : class_enemy {

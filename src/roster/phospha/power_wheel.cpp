@@ -17,7 +17,7 @@ struct oEnemyWheelP : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyWheelP);
+REGISTER_KIND(oEnemyWheelP, {.shownAs = "PowerWheel", .district = Room::groundH, .trainingEnemy = 5});
 
 namespace {
 

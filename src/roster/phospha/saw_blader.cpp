@@ -67,6 +67,6 @@ struct oEnemyBladerP : class_enemy {
         }
     }
 };
-REGISTER_KIND(oEnemyBladerP);
+REGISTER_KIND(oEnemyBladerP, {.shownAs = "SawBlader", .district = Room::groundH, .trainingEnemy = 4});
 
 }  // namespace qp

@@ -15,7 +15,7 @@ struct oEnemyYoyo : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemyYoyo);
+REGISTER_KIND(oEnemyYoyo, {.shownAs = "Dobbin Wedge", .district = Room::groundH, .trainingEnemy = 2});
 
 namespace {
 

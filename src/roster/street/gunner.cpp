@@ -127,6 +127,6 @@ void oEnemyGun::followUp() {
     attackCD = attackPrep = 0;
     handOver(*this, EATK_baseEnemyShot);
 }
-REGISTER_KIND(oEnemyGun);
+REGISTER_KIND(oEnemyGun, {.shownAs = "Rookman", .district = Room::neoH, .trainingEnemy = 3});
 
 }  // namespace qp

@@ -205,7 +205,7 @@ void oEnemyEYE::cleanUp() {
     class_enemy::cleanUp();
     destroy(dangerRect);
 }
-REGISTER_KIND(oEnemyEYE);
+REGISTER_KIND(oEnemyEYE, {.shownAs = "Loudeye", .district = Room::neoH});
 
 void oEnemyEyeTrig::step() {
     if (destroyed || !touching<oPlayer>(*this)) return;

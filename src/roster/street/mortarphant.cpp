@@ -96,6 +96,6 @@ void oEnemyMortar::step() {
     }
     class_enemy::step();
 }
-REGISTER_KIND(oEnemyMortar);
+REGISTER_KIND(oEnemyMortar, {.shownAs = "Mortarphant", .district = Room::neoH, .trainingEnemy = 6});
 
 }  // namespace qp

@@ -171,7 +171,7 @@ void oEnemy::followUp() {
     attackPrep = attackCD / 2;
     handOver(*this, EATK_baseEnemySlash);
 }
-REGISTER_KIND(oEnemy);
+REGISTER_KIND(oEnemy, {.shownAs = "Pawnzero", .district = Room::neoH, .trainingEnemy = 2});
 
 void EATK_baseEnemySlash(class_enemy& self) {
     self.attackDamage = 0;

@@ -203,6 +203,6 @@ void oEnemyRiot::step() {
     class_enemy::step();
     attackDamage = 0;
 }
-REGISTER_KIND(oEnemyRiot);
+REGISTER_KIND(oEnemyRiot, {.shownAs = "Riot Knight", .district = Room::neoH, .trainingEnemy = 9});
 
 }  // namespace qp

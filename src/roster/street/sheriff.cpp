@@ -105,6 +105,6 @@ void oEnemySheriff::cleanUp() {
     class_enemy::cleanUp();
     destroy(fx);
 }
-REGISTER_KIND(oEnemySheriff);
+REGISTER_KIND(oEnemySheriff, {.shownAs = "The Heater", .district = Room::fireH, .trainingEnemy = 8});
 
 }  // namespace qp

@@ -71,6 +71,6 @@ struct oEnemyBladerT : class_enemy {
         destroy(blade);
     }
 };
-REGISTER_KIND(oEnemyBladerT);
+REGISTER_KIND(oEnemyBladerT, {.shownAs = "Equinox Mask", .district = Room::waterH, .trainingEnemy = 6});
 
 }  // namespace qp

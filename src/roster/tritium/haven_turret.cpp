@@ -20,7 +20,7 @@ struct oEnemySentryT : class_enemy {
     void create() override;
     void step() override;
 };
-REGISTER_KIND(oEnemySentryT);
+REGISTER_KIND(oEnemySentryT, {.shownAs = "Old Haven Sentreye", .district = Room::waterH, .trainingEnemy = 5});
 
 // A laser that starts shorter than usual, for rooms to place.
 struct oEnemySentryT_laser : oLaser {

@@ -22,7 +22,7 @@ struct oEnemyCarT : class_enemy {
     void step() override;
     void cleanUp() override;
 };
-REGISTER_KIND(oEnemyCarT);
+REGISTER_KIND(oEnemyCarT, {.shownAs = "Spirit Shark", .district = Room::waterH, .trainingEnemy = 4});
 
 namespace {
 

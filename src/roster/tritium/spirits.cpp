@@ -26,14 +26,14 @@ struct oEnemyMeleeT : Spirit {
     oEnemyMeleeT() { sprite = sMeleeT_idle; }
     void create() override;
 };
-REGISTER_KIND(oEnemyMeleeT);
+REGISTER_KIND(oEnemyMeleeT, {.shownAs = "Soul Protopawn", .district = Room::waterH, .trainingEnemy = 2});
 
 // The spirit gunner: takes up a place beside the player and fires one fast shot.
 struct oEnemyRangedT : Spirit {
     oEnemyRangedT() { sprite = sRangedT_idle; }
     void create() override;
 };
-REGISTER_KIND(oEnemyRangedT);
+REGISTER_KIND(oEnemyRangedT, {.shownAs = "Rookzero", .district = Room::waterH, .trainingEnemy = 3});
 
 // A will-o'-the-wisp, for rooms to place. It follows the player in spurts, then flies straight on.
 struct oEnemyRangedT_projectile : class_hazard {

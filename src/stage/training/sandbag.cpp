@@ -87,6 +87,6 @@ void oSandbag::cleanUp() {
     completeObjective(*this);
 }
 
-REGISTER_KIND(oSandbag);
+REGISTER_KIND(oSandbag, {.shownAs = "Sandbag", .trainingEnemy = 1});
 
 }  // namespace qp

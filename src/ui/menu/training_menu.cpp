@@ -10,43 +10,37 @@
 namespace qp {
 namespace {
 
-using KindNames = std::vector<std::string_view>;
-
-// By name, so that the menu depends on no enemy.
-KindNames spawnableEnemies(Room hub) {
-    switch (hub) {
-        case Room::fireH:
-            return {"oSandbag",     "oEnemyBomber",   "oEnemyPenguin", "oEnemyHive", "oEnemyWasp",
-                    "oEnemySpider", "oEnemyLauncher", "oEnemySheriff", "oAFAEA"};
-        case Room::groundH:
-            return {"oSandbag", "oEnemyYoyo", "oEnemySentryP", "oEnemyBladerP", "oEnemyWheelP", "oMoleHole"};
-        case Room::waterH:
-            return {"oSandbag",      "oEnemyMeleeT",  "oEnemyRangedT", "oEnemyCarT",
-                    "oEnemySentryT", "oEnemyBladerT", "oKhalifa"};
-        case Room::windH:
-            return {"oSandbag",        "oEnemyBat",       "oEnemyElecSentry", "oEnemyFlyGun",
-                    "oEnemyDragonFly", "oEnemyBigMortar", "oEnemyDroneN"};
-        default:
-            return {"oSandbag",     "oEnemy",       "oEnemyGun", "oEnemyWheel", "oEnemyFlyDrone",
-                    "oEnemyMortar", "oEnemySentry", "oBlader",   "oEnemyRiot",  "oEnemyHogcopter"};
+// The districts whose enemies are offered; anywhere else, the Central District's.
+Room districtOfHub(Room hub) {
+    using enum Room;
+    for (const Room district : {fireH, groundH, waterH, windH}) {
+        if (hub == district) return district;
     }
+    return neoH;
 }
 
-KindNames spawnableItems() { return {"oMonitor", "oMonitorShield", "oMonitorRez", "oMonitorInvinc", "oMonitor1UP"}; }
-
-// Offers those of the kinds that this edition of the game has.
-MenuRow spawnRow(std::string label, const KindNames& names, int lastIndex, void (*request)(int, Kind)) {
+// The kinds that take a place on one of the menu's lists, in their order. A kind with no district is on every
+// district's.
+std::vector<Kind> spawnable(int KindFacts::*place, Room district) {
     std::vector<Kind> kinds;
-    std::vector<std::string> options;
-    for (std::string_view name : names) {
-        const Kind found = findKind(name);
-        if (!found) continue;
-        kinds.push_back(found);
-        options.emplace_back(getObjectName(found));
+    for (const Kind kind : registeredKinds()) {
+        const KindFacts& facts = factsOf(kind);
+        if (facts.*place > 0 && facts.district.value_or(district) == district) kinds.push_back(kind);
     }
+    std::ranges::sort(kinds, {}, [&](Kind kind) { return std::pair{factsOf(kind).*place, kind.name()}; });
+    return kinds;
+}
+
+MenuRow spawnRow(std::string label, std::vector<Kind> kinds, int lastIndex, void (*request)(int, Kind)) {
+    std::vector<std::string> options;
+    options.reserve(kinds.size());
+    for (const Kind kind : kinds) options.emplace_back(getObjectName(kind));
     const int index = lastIndex < std::ssize(kinds) ? lastIndex : 0;
-    return {std::move(label), row::Cycle{options, index, [=](int chosen) { request(chosen, kinds[chosen]); }},
-            !kinds.empty()};
+    const bool any = !kinds.empty();
+    return {
+        std::move(label),
+        row::Cycle{options, index, [kinds = std::move(kinds), request](int chosen) { request(chosen, kinds[chosen]); }},
+        any};
 }
 
 // Also brings the room in line with the district that she came from.
@@ -68,9 +62,10 @@ MenuRow districtRow(controller_training& training) {
 MenuPage menuTraining(controller_training& training) {
     return setupMenuPage({
         districtRow(training),
-        spawnRow("SPAWN ENEMY", spawnableEnemies(training.currentWorld), training.idxLastEnemySpawned,
-                 trainingSpawnEnemy),
-        spawnRow("SPAWN ITEM", spawnableItems(), training.idxLastItemSpawned, trainingSpawnItem),
+        spawnRow("SPAWN ENEMY", spawnable(&KindFacts::trainingEnemy, districtOfHub(training.currentWorld)),
+                 training.idxLastEnemySpawned, trainingSpawnEnemy),
+        spawnRow("SPAWN ITEM", spawnable(&KindFacts::trainingItem, districtOfHub(training.currentWorld)),
+                 training.idxLastItemSpawned, trainingSpawnItem),
         {"AUTO-SPAWN ENEMY", row::Toggle{&training.autoSpawn}},
         {"INF. PLAYER HP", row::Toggle{&training.infPlayerHP}},
         {"INF. ENEMY HP", row::Toggle{&training.infEnemyHP, [&] { trainingSetInfEnemyHP(!training.infEnemyHP); }}},

@@ -114,6 +114,6 @@ void oEnemyWheel::followUp() {
     wallImpact = false;
     handOver(*this, EATK_wheelieCharge);
 }
-REGISTER_KIND(oEnemyWheel);
+REGISTER_KIND(oEnemyWheel, {.shownAs = "Donut Deputy", .district = Room::neoH, .trainingEnemy = 4});
 
 }  // namespace qp

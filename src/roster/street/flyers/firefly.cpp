@@ -70,6 +70,6 @@ void oEnemyFlyDrone::step() {
     countDown(aggroCD);
     class_enemy::step();
 }
-REGISTER_KIND(oEnemyFlyDrone);
+REGISTER_KIND(oEnemyFlyDrone, {.shownAs = "Firefly", .district = Room::neoH, .trainingEnemy = 5});
 
 }  // namespace qp

@@ -187,7 +187,7 @@ void oEnemyHogcopter::step() {
     if (state == ENEMY_STATE_HIT && !stunTime) strikeBack(*this);
     class_enemy::step();
 }
-REGISTER_KIND(oEnemyHogcopter);
+REGISTER_KIND(oEnemyHogcopter, {.shownAs = "Hogcopter", .district = Room::neoH, .trainingEnemy = 10});
 
 oHogBomb::oHogBomb() { sprite = sHogBomb; }
 

@@ -48,7 +48,7 @@ void oBlader::step() {
     EnemyStep(*this);
     if (blade) driveBlade(*this, *blade);
 }
-REGISTER_KIND(oBlader);
+REGISTER_KIND(oBlader, {.shownAs = "Blader", .district = Room::neoH, .trainingEnemy = 8});
 
 oBladerEdge::oBladerEdge() { sprite = sBladerEdge; }
 

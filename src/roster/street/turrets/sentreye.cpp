@@ -137,6 +137,6 @@ void oEnemySentry::step() {
     facingDir = 1;
     scaleX = size;
 }
-REGISTER_KIND(oEnemySentry);
+REGISTER_KIND(oEnemySentry, {.shownAs = "Sentreye", .district = Room::neoH, .trainingEnemy = 7});
 
 }  // namespace qp
