@@ -100,6 +100,7 @@ void PlayerGimmick_GenericNoControl(Player& self) {
     if (self.spriteTo && animation_end(self)) self.sprite = std::exchange(self.spriteTo, {});
     self.gimmickSprite = self.sprite;
 }
+NAME_SCRIPT(PlayerGimmick_GenericNoControl, "NOCONTROL");
 
 void PlayerGimmick_GenericFreezeState(Player& self) {
     self.hyperNodeTick = false;

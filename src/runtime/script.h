@@ -8,6 +8,12 @@ namespace qp {
 
 void reportWrongSelf(const Instance& self, std::string_view wantedKind);
 
+namespace detail {
+using AnyFunction = void (*)();
+bool nameFunction(AnyFunction function, std::string_view name);
+std::string_view nameOfFunction(AnyFunction function);
+}  // namespace detail
+
 // A behaviour slot: a plain function that its owner runs as `slot(self)`, and that can be compared
 // (`attackScript == EATK_baseEnemySlash`). It takes a function of any kind, checking at each call that `self` is
 // one; a function without arguments; or a lambda without captures. An empty slot does nothing.
@@ -32,6 +38,13 @@ public:
         if (function_) call_(function_, self);
     }
 
+    // The name that NAME_SCRIPT gave its function; empty for an empty slot, or a function that was given none.
+    std::string_view name() const { return detail::nameOfFunction(function_); }
+    // For NAME_SCRIPT: the name in the code, and the one to show if it is another.
+    bool giveName(std::string_view own, std::string_view shown = {}) const {
+        return detail::nameFunction(function_, shown.empty() ? own : shown);
+    }
+
 private:
     template <class>
     friend class Script;
@@ -48,3 +61,9 @@ private:
 };
 
 }  // namespace qp
+
+// Gives a function that slots hold the name under which it is shown: its own, or the one given. Write it once, beside
+// the function: NAME_SCRIPT(ATK_jab_1); NAME_SCRIPT(PlayerGimmick_Board, "BOARD").
+#define NAME_SCRIPT(function, ...)                       \
+    [[maybe_unused]] static const bool function##Named = \
+        ::qp::Script<>(function).giveName(#function __VA_OPT__(, __VA_ARGS__))

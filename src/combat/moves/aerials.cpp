@@ -48,6 +48,7 @@ void ATK_Nair(Player& self) {
     }
     endOnLanding(self);
 }
+NAME_SCRIPT(ATK_Nair);
 
 // Its hits pull at a point that jitters about her, which keeps the target on the drill.
 void ATK_Fair(Player& self) {
@@ -73,6 +74,7 @@ void ATK_Fair(Player& self) {
     stayAirborneUntil(self, 10);
     endOnLanding(self);
 }
+NAME_SCRIPT(ATK_Fair);
 
 void ATK_Uair(Player& self) {
     constexpr MoveArt art{sFlipKick, sFlipKickMask, sFlipKickMAX, sFlipKickMask};
@@ -95,6 +97,7 @@ void ATK_Uair(Player& self) {
     swing(self, art, {.damage = 3, .knockbackX = push, .knockbackY = -8, .breakDamage = 8});
     endOnLanding(self);
 }
+NAME_SCRIPT(ATK_Uair);
 
 void ATK_Dair(Player& self) {
     constexpr MoveArt art{sStomp, sStompMask, sStompMAX, sStompMaskMAX};
@@ -123,5 +126,6 @@ void ATK_Dair(Player& self) {
     }
     endOnLanding(self);
 }
+NAME_SCRIPT(ATK_Dair);
 
 }  // namespace qp

@@ -243,6 +243,7 @@ void BATK_Neutral(Player& self) {
     if (self.elapsedATKFrames == breakWindUp && self.form == PLAYER_FORM_FIRE) fireShotFan(self);
     punch(self, art, breakWindUp, self.fullRez() ? blowMAX : blow);
 }
+NAME_SCRIPT(BATK_Neutral);
 
 void EXATK_Neutral(Player& self) {
     constexpr MoveArt art{sEXPunch, sEXPunchMask, sEXPunch, sEXPunchMask};
@@ -257,6 +258,7 @@ void EXATK_Neutral(Player& self) {
     }
     punch(self, art, exWindUp, {.damage = 26, .knockbackX = 32, .knockbackY = -2, .breakDamage = 310});
 }
+NAME_SCRIPT(EXATK_Neutral);
 
 void BATK_Up(Player& self) {
     constexpr MoveArt art{sUppercut, sUppercutMask, sUppercutMAX, sUppercutMaskMAX};
@@ -281,6 +283,7 @@ void BATK_Up(Player& self) {
     }
     if (t > 0) endWithAnimation(self);
 }
+NAME_SCRIPT(BATK_Up);
 
 void EXATK_Up(Player& self) {
     constexpr MoveArt art{sEXUppercut, sEXUppercutMask, sEXUppercut, sEXUppercutMask};
@@ -300,6 +303,7 @@ void EXATK_Up(Player& self) {
     }
     if (t > 0) endWithAnimation(self);
 }
+NAME_SCRIPT(EXATK_Up);
 
 void BATK_Down(Player& self) {
     constexpr MoveArt art{sSpike, sSpikeMask, sSpikeMAX, sSpikeMaskMAX};
@@ -326,6 +330,7 @@ void BATK_Down(Player& self) {
     if (t >= spikeWindUp && !fullRez) ProcessAttack(self, sSpike, sSpikeOuterMask, graze);
     endWithAnimation(self);
 }
+NAME_SCRIPT(BATK_Down);
 
 void EXATK_Down(Player& self) {
     constexpr MoveArt art{sEXSpike, sEXSpikeMask, sEXSpike, sEXSpikeMask};
@@ -337,5 +342,6 @@ void EXATK_Down(Player& self) {
     spike(self, art, exWindUp, {.damage = 27, .knockbackY = 80, .breakDamage = 320});
     endWithAnimation(self);
 }
+NAME_SCRIPT(EXATK_Down);
 
 }  // namespace qp

@@ -31,6 +31,7 @@ void SPATK_GrindBoost(Player& self) {
     if (!PlayerIsWarping()) ramWithBoost(self);
     if (self.frames % 2 == 0) leaveAfterimage(self, tints::green, 10, moveTint).rotation = slope;
 }
+NAME_SCRIPT(SPATK_GrindBoost);
 
 void SPATK_StartScreen(Player& self) {
     constexpr int dashFrame = 15, leaveFrame = 75;
@@ -56,7 +57,9 @@ void SPATK_StartScreen(Player& self) {
     leaveAfterimage(self, tints::green, 10, moveTint);
     if (t == leaveFrame) SlideTrans(Room::menu);
 }
+NAME_SCRIPT(SPATK_StartScreen);
 
 void SPATK_Blank(Player&) {}
+NAME_SCRIPT(SPATK_Blank);
 
 }  // namespace qp

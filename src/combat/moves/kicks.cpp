@@ -27,6 +27,7 @@ void ATK_up(Player& self) {
     if (hasDamaged(self) && mayBrake(self)) damp(self.velX, 0.9, 0.8);
     if (animation_end(self) || !self.onGround) PlayerAttackReset(self);
 }
+NAME_SCRIPT(ATK_up);
 
 void ATK_down(Player& self) {
     constexpr MoveArt art{sSweep, sSweepMask, sSweepMAX, sSweepMaskMAX};
@@ -47,5 +48,6 @@ void ATK_down(Player& self) {
         PlayerAttackReset(self);
     }
 }
+NAME_SCRIPT(ATK_down);
 
 }  // namespace qp

@@ -118,6 +118,7 @@ void ATK_jab_1(Player& self) {
     resetPlayerQueues(self);
     handOver(self, ATK_jab_2);
 }
+NAME_SCRIPT(ATK_jab_1);
 
 void ATK_jab_2(Player& self) {
     constexpr Real lungeSpeed = 20.1;
@@ -137,6 +138,7 @@ void ATK_jab_2(Player& self) {
     self.queueAttack = false;
     handOver(self, ATK_jab_inf2);
 }
+NAME_SCRIPT(ATK_jab_2);
 
 void ATK_jab_inf2(Player& self) {
     self.ATKCancelFrame = 15;
@@ -149,5 +151,6 @@ void ATK_jab_inf2(Player& self) {
     if (isCoasting(self) && hasDamaged(self)) damp(self.velX, 0.92, 1);
     endWithAnimation(self);
 }
+NAME_SCRIPT(ATK_jab_inf2);
 
 }  // namespace qp

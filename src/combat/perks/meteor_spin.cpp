@@ -278,6 +278,7 @@ void SPATK_MeteorSpinCharge(Player& self) {
     const bool dashing = self.key_dash_tap && self.dashes > 0;
     if (dashing || !self.key_down) release(self, dashing);
 }
+NAME_SCRIPT(SPATK_MeteorSpinCharge);
 
 void SPATK_MeteorSpin(Player& self) {
     stopSound(snMeteorSpinLoop);
@@ -309,6 +310,7 @@ void SPATK_MeteorSpin(Player& self) {
     if (self.downJumpSpeed != 0 && !bursting) keepRolling(self);
     self.invFlash = true;
 }
+NAME_SCRIPT(SPATK_MeteorSpin);
 
 void SPATK_MeteorDownJump(Player& self) {
     constexpr int lastStrikeFrame = 5;
@@ -319,6 +321,7 @@ void SPATK_MeteorDownJump(Player& self) {
     if (self.attackHitThisFrame) self.velY = -launchSpeed;
     if (self.attackHitThisFrame || self.onGround) PlayerAttackReset(self);
 }
+NAME_SCRIPT(SPATK_MeteorDownJump);
 
 bool PlayerIsMeteorSpinning() {
     const oPlayer* self = first<oPlayer>();

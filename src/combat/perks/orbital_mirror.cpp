@@ -92,5 +92,6 @@ void SPATK_OrbitalMirror(Player& self) {
     if (self.elapsedATKFrames <= lastDeflectFrame) deflect(self);
     if (self.elapsedATKFrames > shortest) endWithAnimation(self);
 }
+NAME_SCRIPT(SPATK_OrbitalMirror);
 
 }  // namespace qp

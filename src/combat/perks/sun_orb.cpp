@@ -235,6 +235,7 @@ void SPATK_SolarSting(Player& self) {
     const bool letGo = !self.key_heavy_hold || self.dashCounter || self.elapsedATKFrames >= charge.releaseFrame;
     if (self.elapsedATKFrames >= chargeFrame && letGo) throwOrb(self);
 }
+NAME_SCRIPT(SPATK_SolarSting);
 
 oSolarSting::oSolarSting() { sprite = sSolarSting_ball; }
 

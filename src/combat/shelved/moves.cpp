@@ -120,6 +120,7 @@ void ATK_jab_3(Player& self) {
     }
     self.attackScript = aim == 0 ? ATK_jab_inf2 : aim < 0 ? ATK_up : ATK_down;
 }
+NAME_SCRIPT(ATK_jab_3);
 
 void ATK_up_new(Player& self) {
     constexpr int leapFrame = 10;
@@ -145,6 +146,7 @@ void ATK_up_new(Player& self) {
     hit(self, sUpKick, sUpKickMask, {.damage = 2.5, .knockbackX = abs(self.velX), .knockbackY = -20});
     endWithAnimation(self);
 }
+NAME_SCRIPT(ATK_up_new);
 
 void ATK_Dair_OLD(Player& self) {
     constexpr int riseFrame = 5;
@@ -162,6 +164,7 @@ void ATK_Dair_OLD(Player& self) {
     hit(self, sStomp, sStompMask, {.damage = 4, .knockbackY = 10, .breakDamage = 10});
     if (self.onGround || animation_end(self)) PlayerAttackReset(self);
 }
+NAME_SCRIPT(ATK_Dair_OLD);
 
 void attack_homing(Player& self) {
     self.iFrames = true;
@@ -176,6 +179,7 @@ void attack_homing(Player& self) {
     }
     PlayerAttackReset(self);
 }
+NAME_SCRIPT(attack_homing);
 
 void BATK_Side_1(Player& self) {
     constexpr int releaseFrame = 9;
@@ -192,6 +196,7 @@ void BATK_Side_1(Player& self) {
     hit(self, sBreakPunch, sBreakPunchMask, {.damage = 1.25, .knockbackX = 1 + min(15, abs(self.velX) / 2)});
     endSideBreak(self, 0.5);
 }
+NAME_SCRIPT(BATK_Side_1);
 
 void BATK_Side_2(Player& self) {
     constexpr int releaseFrame = 19;
@@ -213,6 +218,7 @@ void BATK_Side_2(Player& self) {
     hit(self, sBreakPunch, sBreakPunchMask, {10, t == releaseFrame ? rushSpeed : abs(self.velX) / 2});
     endSideBreak(self, 0.25);
 }
+NAME_SCRIPT(BATK_Side_2);
 
 void BATK_Neutral_2(Player& self) {
     constexpr int releaseFrame = 10;
@@ -239,6 +245,7 @@ void BATK_Neutral_2(Player& self) {
     hit(self, sBreakPunch, sBreakPunchMask, {.damage = 5, .knockbackX = 16, .knockbackY = -2, .breakDamage = 120});
     endWithAnimation(self);
 }
+NAME_SCRIPT(BATK_Neutral_2);
 
 void BATK_Up_2(Player& self) {
     constexpr int releaseFrame = 10;
@@ -268,6 +275,7 @@ void BATK_Up_2(Player& self) {
     hit(self, sUppercut, sUppercutMask, {5, 1 + abs(self.velX), -20.8, 115});
     endWithAnimation(self);
 }
+NAME_SCRIPT(BATK_Up_2);
 
 void BATK_Down_1_OLD(Player& self) {
     // clang-format off
@@ -276,6 +284,7 @@ void BATK_Down_1_OLD(Player& self) {
                        .damage = 3, .shareX = 0.8, .shareY = 0.67, .landingBreak = 100, .shake = 20});
     // clang-format on
 }
+NAME_SCRIPT(BATK_Down_1_OLD);
 
 void BATK_Down_2(Player& self) {
     self.cancelOverride = self.elapsedATKFrames <= 20;
@@ -286,6 +295,7 @@ void BATK_Down_2(Player& self) {
                        .damage = 4, .shareX = 1.5, .shareY = 1.5, .landingBreak = 110, .shake = 30});
     // clang-format on
 }
+NAME_SCRIPT(BATK_Down_2);
 
 void ResonanceStrike(Player& self) {
     if (self.rezPercent > 0 && hasDamaged(self)) {
@@ -302,5 +312,6 @@ void CATK_01(Player& self) {
     self.grav = self.velX = self.velY = 0;
     self.iFrames = true;
 }
+NAME_SCRIPT(CATK_01);
 
 }  // namespace qp

@@ -141,6 +141,7 @@ void BATK_Maxout(Player& self) {
     ProcessAttack(self, sRezBurst, sRezBurstMask, blast);
     if (animation_end(self)) endBurst(self);
 }
+NAME_SCRIPT(BATK_Maxout);
 
 void EXATK_Transform(Player& self) {
     constexpr int rehitInterval = 15;
@@ -169,5 +170,6 @@ void EXATK_Transform(Player& self) {
         self.hyperNodeTick = true;
     }
 }
+NAME_SCRIPT(EXATK_Transform);
 
 }  // namespace qp

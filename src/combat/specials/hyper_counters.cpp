@@ -118,6 +118,7 @@ void EXATK_Counter(Player& self) {
     if (t >= strikeFrame && t < reappearFrame) flurry(self, jab);
     if (reappear(self, endFrame)) landFinalBlow(self, {15, 10 * jab.knockbackX, 10 * jab.knockbackY, 20}, jab.damage);
 }
+NAME_SCRIPT(EXATK_Counter);
 
 void EXATK_AltCounter(Player& self) {
     constexpr int endFrame = 140;
@@ -140,5 +141,6 @@ void EXATK_AltCounter(Player& self) {
         landFinalBlow(self, obliterate, obliterate.damage);
     }
 }
+NAME_SCRIPT(EXATK_AltCounter);
 
 }  // namespace qp

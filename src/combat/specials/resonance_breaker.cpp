@@ -366,5 +366,6 @@ void UATK_ResonanceBreaker(Player& self) {
 
     if (self.hyperForm() ? t > lastHyperFrame : animation_end(self) || t >= longest) endBeam(self);
 }
+NAME_SCRIPT(UATK_ResonanceBreaker);
 
 }  // namespace qp

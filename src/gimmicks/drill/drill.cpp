@@ -215,5 +215,6 @@ void PlayerGimmick_Drill(Player& self) {
     }
     obeyOutsiders(self);
 }
+NAME_SCRIPT(PlayerGimmick_Drill, "DRILL");
 
 }  // namespace qp

@@ -102,5 +102,6 @@ void PlayerGimmick_Cannon(Player& self) {
     self.hasControl = false;
     PlayerFreeze();
 }
+NAME_SCRIPT(PlayerGimmick_Cannon, "CANNON");
 
 }  // namespace qp

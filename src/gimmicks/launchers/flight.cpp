@@ -162,6 +162,7 @@ void PlayerGimmick_CannonShot(Player& self) {
     leaveStreaks(self);
     if (isOver(self, self.cannonShotSpeed <= self.walkSpeed)) endGimmick(self);
 }
+NAME_SCRIPT(PlayerGimmick_CannonShot, "CANNONSHOT");
 
 void PlayerGimmick_RailCannonShot(Player& self) {
     beAProjectile(self, ballPose, 5, 5);
@@ -192,6 +193,7 @@ void PlayerGimmick_RailCannonShot(Player& self) {
     coast(self);
     destroy(self.cannonShotFX);
 }
+NAME_SCRIPT(PlayerGimmick_RailCannonShot, "R-CANNONSHOT");
 
 void PlayerGimmick_GigaBounce(Player& self) {
     constexpr Real extraPush = 0.33, fullSpeedFrames = 120;
@@ -213,5 +215,6 @@ void PlayerGimmick_GigaBounce(Player& self) {
     leaveStreaksAndRings(self);
     if (isOver(self, abs(self.velX) < 2 && abs(self.velY) < 2)) coast(self);
 }
+NAME_SCRIPT(PlayerGimmick_GigaBounce, "GIGABOUNCE");
 
 }  // namespace qp

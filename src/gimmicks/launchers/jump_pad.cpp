@@ -163,6 +163,7 @@ void PlayerGimmick_JumpPad(Player& self) {
     const bool there = abs(self.x - self.jumpPadDestX) <= 2 && abs(self.y - self.jumpPadDestY) <= 2;
     if (there || self.gimmickFrames >= patience) arrive(self, *pad);
 }
+NAME_SCRIPT(PlayerGimmick_JumpPad, "JUMPPAD");
 
 void PlayerGimmick_JumpPad_Cling(Player& self) {
     const auto* pad = as<oJumpPad>(self.padID.get());
@@ -175,5 +176,6 @@ void PlayerGimmick_JumpPad_Cling(Player& self) {
     lookToward(*pad, *pad->nextPad);
     PlayerFreeze();
 }
+NAME_SCRIPT(PlayerGimmick_JumpPad_Cling, "JUMPPAD_CLING");
 
 }  // namespace qp

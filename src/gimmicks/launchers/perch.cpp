@@ -151,5 +151,6 @@ void PlayerGimmick_Perch(Player& self) {
     self.noControlFrames = 3;
     PlayerButtonReset(self);
 }
+NAME_SCRIPT(PlayerGimmick_Perch, "PERCH");
 
 }  // namespace qp

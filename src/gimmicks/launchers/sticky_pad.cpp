@@ -195,5 +195,6 @@ void PlayerGimmick_StickyLaunchPad(Player& self) {
     self.hasControl = false;
     if (self.key_jump) leap(self, pad);
 }
+NAME_SCRIPT(PlayerGimmick_StickyLaunchPad, "LAUNCHPAD");
 
 }  // namespace qp

@@ -322,5 +322,6 @@ void PlayerGimmick_Grind(Player& self) {
         leaveRail(self, footing == Footing::Fallen);
     }
 }
+NAME_SCRIPT(PlayerGimmick_Grind, "GRIND");
 
 }  // namespace qp

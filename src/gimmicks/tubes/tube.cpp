@@ -203,6 +203,7 @@ void PlayerGimmick_Tube(Player& self) {
     camera().tempOffsetX = cameraLead * camera().currentZoom * self.cannonDirX;
     camera().tempOffsetY = cameraLead * camera().currentZoom * self.cannonDirY;
 }
+NAME_SCRIPT(PlayerGimmick_Tube, "TUBE");
 
 REGISTER_KIND(oTubeStart);
 REGISTER_KIND(oTubeCorner);

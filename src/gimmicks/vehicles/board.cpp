@@ -333,6 +333,7 @@ void PlayerGimmick_Board(Player& self) {
     gatherMomentum(self);
     ram(self);
 }
+NAME_SCRIPT(PlayerGimmick_Board, "BOARD");
 
 void PlayerGimmick_BoardStart() {
     oPlayer* pyxa = first<oPlayer>();

@@ -147,6 +147,7 @@ void PlayerGimmick_Jet(Player& self) {
     leadCamera();
     if (self.jetForceOnscreen && any<oCamera>()) stayInView(self);
 }
+NAME_SCRIPT(PlayerGimmick_Jet, "JET");
 
 void PlayerGimmick_JetStart() {
     oPlayer* pyxa = first<oPlayer>();

@@ -129,5 +129,6 @@ void EXATK_Dash(Player& self) {
     if (!inZone && self.hyperDashFrames > holdFrame) attackAtTheEnd(self);
     if (self.dashFrames >= endFrame) glideOut(self);
 }
+NAME_SCRIPT(EXATK_Dash);
 
 }  // namespace qp

@@ -1,64 +1,18 @@
 #include "ui/hud/debug_panel.h"
 
 #include "art/fonts.h"
-#include "combat/moves.h"
-#include "combat/shelved/moves.h"
 #include "core/core.h"
 #include "dialogue/text.h"
-#include "gimmicks/gimmick.h"
-#include "gimmicks/launchers/barrel.h"
-#include "gimmicks/launchers/flight.h"
-#include "gimmicks/launchers/jump_pad.h"
-#include "gimmicks/launchers/perch.h"
-#include "gimmicks/tubes/tube.h"
+#include "player/player.h"
 #include "runtime/host.h"
 
 namespace qp {
 namespace {
 
-struct NamedScript {
-    Script<Player> script;
-    std::string_view name;
-};
-
-// clang-format off
-#define MOVE(function) {function, #function}
-const NamedScript moves[] = {
-    MOVE(ATK_jab_1), MOVE(ATK_jab_2), MOVE(ATK_jab_3), MOVE(ATK_jab_inf2), MOVE(ATK_up), MOVE(ATK_up_new),
-    MOVE(ATK_down), MOVE(ATK_Nair), MOVE(ATK_Fair), MOVE(ATK_Uair), MOVE(ATK_Dair), MOVE(ATK_Dair_OLD),
-    MOVE(attack_homing), MOVE(CATK_01), MOVE(UATK_ResonanceBreaker),
-    MOVE(BATK_Neutral), MOVE(BATK_Neutral_2), MOVE(BATK_Up), MOVE(BATK_Up_2), MOVE(BATK_Down), MOVE(BATK_Down_1_OLD),
-    MOVE(BATK_Down_2), MOVE(BATK_Side_1), MOVE(BATK_Side_2), MOVE(BATK_Maxout),
-    MOVE(EXATK_Neutral), MOVE(EXATK_Up), MOVE(EXATK_Down), MOVE(EXATK_Dash), MOVE(EXATK_Transform),
-    MOVE(EXATK_Counter), MOVE(EXATK_AltCounter),
-    MOVE(SPATK_MeteorSpinCharge), MOVE(SPATK_MeteorSpin), MOVE(SPATK_MeteorDownJump), MOVE(SPATK_OrbitalMirror),
-    MOVE(SPATK_SolarSting), MOVE(SPATK_GrindBoost), MOVE(SPATK_StartScreen), MOVE(SPATK_Blank),
-};
-#undef MOVE
-// clang-format on
-
-const NamedScript gimmicks[] = {
-    {PlayerGimmick_Board, "BOARD"},
-    {PlayerGimmick_Drill, "DRILL"},
-    {PlayerGimmick_GenericNoControl, "NOCONTROL"},
-    {PlayerGimmick_Grind, "GRIND"},
-    {PlayerGimmick_Jet, "JET"},
-    {PlayerGimmick_JumpPad_Cling, "JUMPPAD_CLING"},
-    {PlayerGimmick_StickyLaunchPad, "LAUNCHPAD"},
-    {PlayerGimmick_Cannon, "CANNON"},
-    {PlayerGimmick_CannonShot, "CANNONSHOT"},
-    {PlayerGimmick_RailCannonShot, "R-CANNONSHOT"},
-    {PlayerGimmick_GigaBounce, "GIGABOUNCE"},
-    {PlayerGimmick_Tube, "TUBE"},
-    {PlayerGimmick_JumpPad, "JUMPPAD"},
-    {PlayerGimmick_Perch, "PERCH"},
-};
-
-std::string_view nameIn(std::span<const NamedScript> table, Script<Player> script) {
-    for (const NamedScript& row : table) {
-        if (row.script == script) return row.name;
-    }
-    return "NONE";
+// "NONE" for an empty slot, or a function that was given no name.
+std::string_view nameOf(Script<Player> script) {
+    const std::string_view name = script.name();
+    return name.empty() ? "NONE" : name;
 }
 
 std::string_view modeName() {
@@ -121,9 +75,9 @@ std::string describe(const Player& pyxa) {
     line("Status/Stat. Time: {} / {}", statusName(pyxa.status), pyxa.statusTimer);
     line("State: {} / {}", state, stateTimer);
     line("Atk Script: {} Last/Rpts/Stale/Time:{}/{}/{}/{}",
-         nameIn(moves, pyxa.state == PLAYER_STATE_ATTACK ? pyxa.attackScript : none), nameIn(moves, pyxa.lastAttack),
+         nameOf(pyxa.state == PLAYER_STATE_ATTACK ? pyxa.attackScript : none), nameOf(pyxa.lastAttack),
          pyxa.repeatAttacks, pyxa.rezFactor == 0, pyxa.repeatAttackResetTimer);
-    line("Gimmick: {}", nameIn(gimmicks, pyxa.state == PLAYER_STATE_GIMMICK ? pyxa.gimmickScript : none));
+    line("Gimmick: {}", nameOf(pyxa.state == PLAYER_STATE_GIMMICK ? pyxa.gimmickScript : none));
     line("Slope/Ceiling Angle: {} / {}", pyxa.slopeAngle, pyxa.ceilAngle);
     line("Hitstop Frames: {}", globals().hitstopFrames);
     return text;
