@@ -117,7 +117,7 @@ void holdPlayer(oPlayer& pyxa, Real frames) {
 bool advanceBossRush() {
     game_system& run = game();
     const bool isLast = run.modeStageIdx + 1 >= std::ssize(run.modeStageList);
-    if (inRoom(Room::finalBattle) || run.modeStageIdxAdded || isLast) return false;
+    if (here().finale || run.modeStageIdxAdded || isLast) return false;
 
     if (!altModeFinalLevel()) {
         resetCheckpoints();
@@ -164,7 +164,7 @@ void countDownToEnd(class_attackable& self) {
 
     self.flashTime = self.boomTimer;
     --self.boomTimer;
-    if (!isAlternateGameMode() || !inRoom(Room::finalBattle)) freezeLevelTimer(true);
+    if (!isAlternateGameMode() || !here().finale) freezeLevelTimer(true);
     if (self.boomTimer <= 0 && self.boomTimer > endedByScript) {
         self.boomTimer = sequenceDone;
         releaseGame();

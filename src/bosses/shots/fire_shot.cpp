@@ -73,7 +73,7 @@ void oZiduzivBall::create() {
     arenaGroundY = y + reach;
     attackDamage = damage = 0;
     scaleX = scaleY = size = 0.1;
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
 }
 
 void oZiduzivBall::step() {
