@@ -7,6 +7,7 @@
 #include "bosses/vavezirov/vavezirov.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
+#include "rivals/zizu/zizu.h"
 #include "stage/arena/arena.h"
 #include "support/fixture.h"
 
@@ -78,6 +79,12 @@ public:
 class SpireTop : public HallFight<oVavezirov> {
 public:
     explicit SpireTop(std::uint64_t seed = 1);
+};
+
+// Both arenas of Zizu's fight, at the places where her moves expect them, and the way out beyond the second.
+class HeatCore : public BossFight<oZizu> {
+public:
+    explicit HeatCore(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

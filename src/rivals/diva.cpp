@@ -1,0 +1,264 @@
+#include "rivals/diva.h"
+
+#include "bosses/arena_portals.h"
+#include "bosses/forte_rings.h"
+#include "bosses/kit.h"
+#include "combat/attack.h"
+#include "core/audio/music.h"
+#include "dialogue/cutins/forte.h"
+#include "dialogue/cutscene.h"
+#include "gimmicks/gimmick.h"
+#include "player/player.h"
+#include "stage/arena/arena.h"
+#include "ui/hud/level_timer.h"
+
+namespace qp {
+namespace {
+
+constexpr Real switchHPFloor = 5;
+
+bool runsTheSwitch(const Diva& self) {
+    return self.state == ENEMY_STATE_ACTION && self.actionScript == self.row().phaseSwitch;
+}
+
+void installSwitch(Diva& self) {
+    self.state = ENEMY_STATE_ACTION;
+    self.actionScript = self.row().phaseSwitch;
+    self.actionFrames = 0;
+}
+
+void removeArenaAt(Real x, Real y) {
+    if (oArena* arena = touching<oArena>(Probe::point(x, y))) destroy(*arena);
+}
+
+// A player whom one of her moves still holds goes free.
+void freeHeldPlayer() {
+    oPlayer* pyxa = first<oPlayer>();
+    if (pyxa && inGimmick(*pyxa, PlayerGimmick_GenericFreezeState)) pyxa->state = PLAYER_STATE_FREE;
+}
+
+void stillThePlayer() {
+    oPlayer* pyxa = first<oPlayer>();
+    if (!pyxa) return;
+    clearHitboxes(*pyxa);
+    PlayerAttackReset(*pyxa);
+    PlayerDashReset(*pyxa);
+    PlayerFreeze();
+    pyxa->state = PLAYER_STATE_FREE;
+}
+
+void beginSwitch(Diva& self) {
+    const DivaRow& row = self.row();
+    if (isAlternateGameMode()) stillThePlayer();
+    for (oForteRingsController& rings : each<oForteRingsController>()) rings.active = true;
+    row.removesArenaAtStart ? removeArenaAt(self.xStart, self.yStart) : removeArenaAt(self.x, self.y);
+    stopMusic();
+    self.phase = BOSS_PHASE_SWITCH;
+}
+
+void giveNewBossBar(Diva& self) {
+    destroy(self.hpBar);
+    self.hpBar = spawn<oHPBar>(self.x, self.y, self.depth);
+    giveBossBar(self);
+    self.hpBar->invisOverride = true;
+    self.hpBar->initDelay = self.hpBar->maxInitDelay;
+    self.hpBar->initTime = oHPBar::maxInitTime;
+}
+
+void teleport(Diva& self) {
+    const DivaRow& row = self.row();
+    self.showFlashing = true;
+    if (oLevelTimer* timer = first<oLevelTimer>()) timer->frozen = false;
+    OGN_ArenaTransition(self);
+
+    self.state = ENEMY_STATE_FREE;
+    game().checkpointPhase2 = true;
+    if (const oLevelTimer* timer = first<oLevelTimer>()) game().checkpointPhase2Time = timer->elapsedTime;
+    self.facingDir = -1;
+    self.phase = BOSS_PHASE_TWO;
+    self.actionFrames = 0;
+    if (row.rushContinueAtTeleport) {
+        self.bossRushContinue = true;
+        self.boomTimer = self.maxBoomTimer;
+    }
+    if (row.switchSetsSecondArena) static_cast<ArenaBox&>(self) = row.secondArena;
+    if (row.onTeleport) row.onTeleport(self);
+
+    self.deactiveOverride = true;
+    if (const oDivaPhase2Teleporter* marker = first<oDivaPhase2Teleporter>()) {
+        self.x = marker->x;
+        self.y = marker->y;
+        if (oArena* arena = arenaOf(self)) arena->boss = self;
+    }
+    giveNewBossBar(self);
+}
+
+// A retry after the switch takes up the clock where the switch left it.
+void resumeClock() {
+    oLevelTimer* timer = first<oLevelTimer>();
+    if (!timer) return;
+    const Real time = game().checkpointPhase2Time;
+    timer->initTime -= time - timer->elapsedTime;
+    timer->elapsedTime = timer->elapsedFrameTime = time;
+}
+
+void unlockPlay() {
+    freezeLevelTimer(false);
+    game().canPause = true;
+    game().pauseOverride = false;
+}
+
+}  // namespace
+
+REGISTER_KIND(oDivaPhase2Teleporter);
+
+bool Diva::hardForm() const { return phase >= BOSS_PHASE_TWO || inRoom(Room::finalBattle); }
+
+void divaCreate(Diva& self) {
+    constexpr Real koFrames = 60;
+
+    self.class_enemy::create();
+    self.layerAbovePlayer = false;
+    BossInit(self);
+    self.bossRushContinue = false;
+    self.deadOverride = true;
+    self.deadInst = {};
+    self.aggroRange = 3200;
+    self.hazardImmune = true;
+    armKOSequence(self, koFrames, false);
+    self.boomScript = self.row().firstKO;
+}
+
+bool divaStepEvent(Diva& self) {
+    arenaHasOpened(self);
+    if (enemyFreezeCheck(self) || !self.bossArenaActive) return false;
+
+    if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2) {
+        resumeClock();
+        installSwitch(self);
+        self.row().phaseSwitch(self);
+    }
+    return true;
+}
+
+bool divaMustWait(Diva& self) { return enemyFreezeCheck(self) || !any<oPlayer>() || !objectOnscreen(self); }
+
+void releaseUltimateIntangible(Diva& self) {
+    if (self.visible && !self.intangible && self.HP > 0 && self.state == ENEMY_STATE_FREE && !cutsceneIsActive())
+        self.ultimateIntangible = false;
+}
+
+void runDivaIFrames(Diva& self) {
+    if (self.state == ENEMY_STATE_DEAD) return;
+    if (self.state == ENEMY_STATE_HIT) {
+        self.iFrames = 0;
+        self.intangible = false;
+    } else {
+        runIFrames(self);
+    }
+}
+
+void cutStunWhileUltimateReady(Diva& self, Real extraPerFrame, bool hurryAttack) {
+    constexpr Real leastActionCD = 5;
+    if (self.state != ENEMY_STATE_HIT || !ultimateIsDue(self)) return;
+    self.stunTime -= extraPerFrame;
+    atLeast(self.actionCD, leastActionCD);
+    if (hurryAttack) self.attackCD = min(self.attackCD, 1);
+}
+
+bool divaKO(Diva& self) {
+    const DivaRow& row = self.row();
+    self.state = ENEMY_STATE_DEAD;
+    if (self.phase < BOSS_PHASE_TWO) {
+        self.boomScript = row.firstKOEverywhere || inRoom(row.room) ? row.firstKO : EnemyScript{};
+        self.majorBossBoom = false;
+    } else {
+        self.majorBossBoom = true;
+        const Real frames = isAlternateGameMode() ? row.secondKOTimerAlt : row.secondKOTimer;
+        if (frames > 0) self.maxBoomTimer = frames;
+        self.boomScript = row.secondKO;
+        self.boomTimer = min(self.boomTimer, self.maxBoomTimer);
+    }
+    if (self.boomTimer <= 0) return true;
+    bossBoomTimer(self);
+    return false;
+}
+
+void divaPhaseSwitch(Diva& self) {
+    const DivaRow& row = self.row();
+    Real frame = self.actionFrames;
+    atLeast(self.HP, switchHPFloor);
+    self.showFlashing = false;
+    if (!runsTheSwitch(self)) installSwitch(self);
+    if (row.onSwitch) row.onSwitch(self);
+
+    self.grav = self.baseGrav;
+    self.stunTime = 0;
+    self.freezeStun = false;
+    self.breakPercent = 0;
+    if (!row.rushContinueAtTeleport) self.bossRushContinue = true;
+    self.velX = self.addlX = self.addlY = 0;
+    self.intangible = true;
+    self.boomTimer = self.maxBoomTimer;
+
+    if (frame == 0) {
+        beginSwitch(self);
+        if (game().checkpointPhase2) frame = self.actionFrames = row.teleportFrame;
+    }
+    if (frame < row.teleportFrame) screenShake(20, 20, 90);
+    if (row.teleportFromFrameOn ? frame >= row.teleportFrame : frame == row.teleportFrame) teleport(self);
+
+    if (oPlayer* pyxa = first<oPlayer>()) atLeast(pyxa->noControlFrames, 2);
+}
+
+void divaFirstKO(Diva& self) {
+    constexpr Real koIFrames = 90;
+    self.attackCD = self.maxAttackCD;
+    self.actionCD = self.maxActionCD;
+    atLeast(self.iFrames, koIFrames);
+    self.intangible = true;
+    freeHeldPlayer();
+
+    const DivaRow& row = self.row();
+    if (game().checkpointPhase2 || isAlternateGameMode()) {
+        installSwitch(self);
+        row.phaseSwitch(self);
+    } else if (row.midFightScene) {
+        row.midFightScene(self);
+    } else {
+        stopMusic();
+        self.HP = self.maxHP;
+        self.state = ENEMY_STATE_ACTION;
+        self.actionScript = EACT_Cutscene;
+        self.actionFrames = 0;
+        createBossForteTransition(self, &self, row.phaseSwitch);
+    }
+}
+
+void divaStartEnding(Diva& self) {
+    self.endingStarted = true;
+    if (const Script<>& scene = self.row().endingScene) return scene(self);
+
+    self.boomScript = {};
+    unlockPlay();
+    OGN_ArenaTransition2();
+    destroy(self);
+}
+
+bool divaLeaveFight(Diva& self, void (*ending)(Diva&)) {
+    constexpr Real never = 5'999'999'940;
+    if (std::exchange(self.endingStarted, true)) return true;
+
+    removeArenaAt(self.x, self.y);
+    OGN_ArenaTransition2();
+    self.x = self.xStart;
+    self.y = self.yStart;
+    self.HP = self.maxHP;
+    self.iFrames = self.attackCD = self.actionCD = never;
+    self.sprite = self.restingSprite;
+    self.state = ENEMY_STATE_FREE;
+    if (ending) ending(self);
+    return true;
+}
+
+}  // namespace qp

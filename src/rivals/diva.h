@@ -1,0 +1,93 @@
+// The frame of a rival's fight at the end of a district: two arenas of one room, a "FORTE" switch between them, and an
+// ending. Each rival has her own step function, which calls the pieces below in the order she needs; what differs
+// between them beyond that order is a row of DivaRow.
+#pragma once
+
+#include "bosses/boss.h"
+#include "core/rooms.h"
+#include "core/active.h"
+
+namespace qp {
+
+struct Diva;
+
+struct DivaRow {
+    Room room;  // of her fight
+
+    EnemyScript phaseSwitch;     // her named switch, which installs itself as her action
+    EnemyScript firstKO;         // her boomScript in the first arena
+    EnemyScript secondKO;        // and in the second; none leaves the KO sequence to its explosions
+    bool firstKOEverywhere = false;  // also outside her own room
+
+    Real teleportFrame = 30;
+    bool teleportFromFrameOn = false;  // at any count from it on, rather than exactly at it
+    bool removesArenaAtStart = false;  // the arena of her start point goes, rather than the one under her
+    bool rushContinueAtTeleport = false;
+    ArenaBox secondArena;
+    bool switchSetsSecondArena = true;
+    Real secondKOTimer = 1, secondKOTimerAlt = 2;  // maxBoomTimer at her second KO; 0 keeps it
+
+    // Her scenes. Without the one after the first KO, the "FORTE" transition follows at once; without the ending,
+    // she goes through the way out of the fight.
+    Script<> midFightScene, endingScene;
+
+    // Every call of the switch, and the teleport; on top of what all of them do there.
+    void (*onSwitch)(Diva&) = nullptr;
+    void (*onTeleport)(Diva&) = nullptr;
+};
+
+// A rival of the act-4 rooms. Her kind gives `row()`, and her create event calls `divaCreate` first.
+struct Diva : class_enemy, BossRecord {
+    bool endingStarted = false;  // the end of her fight runs once, wherever she stands
+
+    virtual const DivaRow& row() const = 0;
+
+    // Her moves take this form in her second phase, and in the final battle, where she fights with phase 1.
+    bool hardForm() const;
+};
+
+// Where the second arena of a fight is. Placed in it, and found from the first, however far away that is.
+struct oDivaPhase2Teleporter : Zone {
+    oDivaPhase2Teleporter() { deactiveOverride = true; }
+};
+
+// --- Create ---
+
+// The defaults of all four, for the start of her create event: the boss record, KO and arena wait.
+void divaCreate(Diva& self);
+
+// --- Her step event ---
+
+// Latches the arena and, on a retry after the switch, goes straight into it. True if her step function is to run.
+bool divaStepEvent(Diva& self);
+
+// --- Pieces of the step function ---
+
+// True if her step function must return: frozen, no player, or off screen, where she does nothing at all.
+bool divaMustWait(Diva& self);
+// Gives up her proof against the player's ultimate once she stands free and tangible outside a scene.
+void releaseUltimateIntangible(Diva& self);
+// Counts her invulnerability down outside the hit state, and ends it in the hit state.
+void runDivaIFrames(Diva& self);
+// While her ultimate is ready, a stun wears off much faster, and she opens with it.
+void cutStunWhileUltimateReady(Diva& self, Real extraPerFrame, bool hurryAttack);
+// The KO: chooses her boomScript by phase and runs the sequence. True once the sequence has run out.
+bool divaKO(Diva& self);
+
+// --- The flow between the arenas ---
+
+// One call of her phase switch, for every instance of her kind.
+template <std::derived_from<Diva> D>
+void runPhaseSwitch() {
+    for (D& diva : each<D>()) divaPhaseSwitch(diva);
+}
+void divaPhaseSwitch(Diva& self);
+// Her first KO: the scene, or the switch at once in an alternate mode and after a retry.
+void divaFirstKO(Diva& self);
+// Starts her ending scene, or without one lets the player out of the fight and removes her.
+void divaStartEnding(Diva& self);
+// The end path of those who walk back to their start: through the way out, and home with endless cooldowns. Runs once;
+// true on every frame from then on, when the step function stops.
+bool divaLeaveFight(Diva& self, void (*ending)(Diva&));
+
+}  // namespace qp

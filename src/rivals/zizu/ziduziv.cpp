@@ -1,0 +1,74 @@
+#include "rivals/zizu/ziduziv.h"
+
+#include "art/rivals/zizu/ziduziv.h"
+#include "bosses/kit.h"
+#include "rivals/zizu/zizu.h"
+
+namespace qp {
+
+oZiduziv::oZiduziv() { sprite = sZiduziv_idle; }
+
+void oZiduziv::create() {
+    class_enemy::create();
+    BossInit(*this);
+    destroy(hpBar);
+    xTo = x;
+    yTo = y;
+    phase = BOSS_PHASE_TWO;
+    setGravity(*this, 0);
+    ignoreCollision = intangible = ultimateIntangible = hazardImmune = true;
+    moveScript = attackScript = {};
+    walkSpeed = 0;
+    showFlashing = false;
+    ignoreStatusIcon = true;
+    SetEnemySprites(*this, {.resting = sZiduziv_idle});
+}
+
+void oZiduziv::step() {
+    if (enemyFreezeCheck(*this) || !partnerInit) return;
+    if (stunTime <= 0) visible = true;
+    intangible = true;
+    ZiduzivStep(*this);
+}
+
+REGISTER_KIND(oZiduziv);
+
+void poseZiduziv(oZiduziv& gun, Sprite pose, Real offX, Real offY) {
+    gun.sprite = gun.restingSprite = pose;
+    gun.animFrame = 0;
+    gun.offX = offX;
+    gun.offY = offY;
+}
+
+void loopZiduziv(const oZizu& self) {
+    constexpr Real loopFrom = 4;
+    oZiduziv* gun = posedPartner(self);
+    if (gun && animation_end(*gun)) gun->animFrame = loopFrom;
+}
+
+void ZiduzivStep(oZiduziv& self) {
+    constexpr Glide follow{.rate = 10, .minSpeed = 3, .snapDist = 8};
+    if (enemyFreezeCheck(self) || inHitstop() || !any<oPlayer>()) return;
+    const oZizu* zizu = self.partner.get();
+    if (!zizu) return destroy(self);
+
+    self.ignoreCollision = true;
+    EnemyFreeze(self);
+    self.facingDir = zizu->facingDir;
+    if (zizu->state != ENEMY_STATE_ATTACK) {
+        self.restingSprite = sZiduziv_idle;
+        self.offX = self.offY = -80;
+    }
+    self.intangible = self.ultimateIntangible = true;
+    self.state = ENEMY_STATE_INTANGIBLE;
+    self.sprite = self.restingSprite;
+    self.stunTime = zizu->stunTime;
+
+    self.xTo = zizu->x + self.offX * self.facingDir;
+    self.yTo = zizu->y + self.offY;
+    if (self.x != self.xTo || self.y != self.yTo) EnemyGotoPosition(self, self.xTo, self.yTo, follow);
+    EnemyFreeze(self);
+    EnemyStep(self);
+}
+
+}  // namespace qp

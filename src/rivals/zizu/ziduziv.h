@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bosses/boss.h"
+
+namespace qp {
+
+struct oZizu;
+
+// Zizu's floating gun. Nothing hits it: it hovers beside her, facing as she does, and takes the pose that her move asks
+// for. It waits where it was placed until she takes it up in her second arena.
+struct oZiduziv : class_enemy, BossRecord {
+    Ref<oZizu> partner;
+    bool partnerInit = false;
+    Real offX = -64, offY = -64;  // its spot, from her along her facing
+    Real xTo, yTo;  // that spot, this frame
+    Real mRate = 10, mSpeed = 3;
+
+    oZiduziv();
+    void create() override;
+    void step() override;
+};
+
+void ZiduzivStep(oZiduziv& self);
+
+}  // namespace qp

@@ -1,0 +1,249 @@
+#include "bosses/arenas.h"
+#include "bosses/shots/fire_shot.h"
+#include "bosses/vehicle.h"
+#include "dialogue/cutins/forte.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/pickups/star_node.h"
+#include "rivals/zizu/beam.h"
+#include "rivals/zizu/ground_fire.h"
+#include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/sun_ball.h"
+#include "rivals/zizu/ziduziv.h"
+
+namespace qp {
+namespace {
+
+// Knocks her out, and runs until the still of the KO is over.
+void knockOut(HeatCore& fight) {
+    const Ref<oZizu> zizu = fight.boss();
+    zizu->HP = 0;
+    fight.runUntil([&] { return !zizu.alive() || (zizu->boomTimer < zizu->maxBoomTimer && !inHitstop()); }, 400);
+}
+
+bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > 32064; }
+
+TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    knockOut(fight);
+    EXPECT_TRUE(any<oForteTrans>());
+    fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 500);
+    EXPECT_EQ(zizu.HP, 180);
+    EXPECT_EQ(zizu.arenaLeft, 32112);
+    EXPECT_TRUE(game().checkpointPhase2);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    EXPECT_TRUE(inSecondArena(zizu));
+
+    fight.run(90);
+    const Ref<oZizu> gone = zizu;
+    knockOut(fight);
+    fight.runUntil([&] { return !gone.alive(); }, 120);
+    fight.runUntil([] { return player().x > 33200; }, 120);
+    EXPECT_FALSE(any<oArena>());
+}
+
+TEST(Zizu, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
+    static constexpr Room run[] = {Room::fireAct4, Room::training_room, Room::neoH};
+    HeatCore fight(1, [] {
+        game().gameMode = GAME_MODE_BOSS_RUSH;
+        game().modeStageList = run;
+    });
+    oZizu& zizu = fight.ready();
+    knockOut(fight);
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_LE(fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 100), 32);
+    EXPECT_EQ(game().modeStageIdx, 0);
+
+    fight.run(90);
+    zizu.HP = 0;
+    fight.runUntil([] { return room() == Room::training_room; }, 400);
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+TEST(Zizu, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
+    HeatCore fight;
+    markStart(spawn<Zone>(player().x, player().y));
+    oZizu& first = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return first.phase == BOSS_PHASE_TWO; }, 500);
+    player().HP = 0;
+    fight.awaitNextRoom(2000);
+
+    oZizu& zizu = fight.boss();
+    EXPECT_EQ(zizu.moveScript, EnemyScript{AGN_ACT_Move});
+    fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 600);
+    EXPECT_FALSE(any<oForteTrans>());
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    EXPECT_EQ(zizu.HP, 180);
+}
+
+// Her ending waits while a box is open, also past the end of her KO sequence.
+TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 500);
+    fight.run(90);
+
+    const Ref<oZizu> gone = zizu;
+    zizu.HP = 0;
+    fight.runUntil([&] { return zizu.boomTimer == zizu.maxBoomTimer - 1; }, 10);
+    start_dialogue("CUT_Intro");
+    fight.runUntil([&] { return zizu.boomTimer <= 0; }, 400);
+    fight.run(30);
+    EXPECT_TRUE(gone.alive());
+
+    closeTextboxNow();
+    fight.runUntil([&] { return !gone.alive(); }, 60);
+}
+
+TEST(Zizu, HerEndOfFightRunsOnceEvenWhereSheStarted) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.x = zizu.xStart;
+    static int endings = 0;
+    const auto ending = [](Diva&) { ++endings; };
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(divaLeaveFight(zizu, ending));
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(zizu.state, ENEMY_STATE_FREE);
+}
+
+TEST(Zizu, KeepingFromTheKickForcesTheKickOrTheBurnDash) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.y -= 200;
+    zizu.strongAtkCD = 1e9;
+    const EnemyScript kick = AGN_ATK_Kick, dash = AGN_ATK_BurnDash;
+    for (int i = 0; i < 300; ++i) {
+        const Real bonus = zizu.attackBonusChance;
+        const EnemyScript last = zizu.lastAttack;
+        zizu.state = ENEMY_STATE_FREE;
+        zizu.attackCD = 0;
+        zizu.comboJump = false;
+        zizu.restFrames = 0;
+        ZizuAttackCheck(zizu);
+        ASSERT_EQ(zizu.state, ENEMY_STATE_ATTACK);
+        const bool kicked = zizu.attackScript == kick || last == kick;
+        EXPECT_EQ(zizu.attackBonusChance, kicked ? 0 : bonus + 0.1);
+    }
+    for (int i = 0; i < 20; ++i) {
+        zizu.state = ENEMY_STATE_FREE;
+        zizu.attackCD = 0;
+        zizu.attackBonusChance = 1;
+        zizu.lastAttack = AGN_ATK_Volley;
+        ZizuAttackCheck(zizu);
+        EXPECT_TRUE(zizu.attackScript == kick || zizu.attackScript == dash);
+    }
+}
+
+TEST(Zizu, AParriedBurnDashPutsOutTheFireScattersStarsAndSkidsBack) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    fight.provoke(AGN_ATK_BurnDash, 300);
+    fight.runUntil([&] { return zizu.elapsedATKFrames == 101; }, 200);
+    ASSERT_TRUE(any<oZizuFire>());
+    zizu.parriedThisFrame = true;
+    fight.run();
+    EXPECT_FALSE(any<oZizuFire>());
+    EXPECT_EQ(countOf<oStarNode>(), 3);
+    EXPECT_EQ(zizu.actionScript, EnemyScript{AGN_ACT_Skid});
+    EXPECT_LT(zizu.velX, 0);
+}
+
+TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
+    struct Case {
+        bool secondPhase;
+        int balls;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+        SCOPED_TRACE(c.secondPhase);
+        HeatCore fight;
+        oZizu& zizu = fight.ready();
+        if (c.secondPhase) {
+            zizu.phase = BOSS_PHASE_TWO;
+            spawn<oZiduziv>(zizu.x - 200, zizu.y - 200);
+        }
+        fight.provoke(AGN_ATK_BigBang, 200);
+        fight.runUntil([&] { return any<oZizuBall>(); }, 300);
+        EXPECT_EQ(countOf<oZizuBall>(), c.balls);
+        int beams = 0, shown = 0;
+        fight.runUntil(
+            [&] {
+                fight.protectPlayer();
+                beams += max(countOf<oZizuLaser>() - shown, 0);
+                shown = countOf<oZizuLaser>();
+                return !any<oZizuBall>();
+            },
+            1200);
+        EXPECT_EQ(beams, c.balls);
+        EXPECT_EQ(countOf<oStarNode>(), 2 * c.balls);
+    }
+}
+
+TEST(Zizu, AStunWhileSheChargesPutsOutTheSun) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    fight.provoke(AGN_ATK_BigBang, 200);
+    fight.runUntil([&] { return zizu.elapsedATKFrames == 60; }, 300);
+    ASSERT_TRUE(any<oZizuBall>());
+    zizu.state = ENEMY_STATE_HIT;
+    zizu.stunTime = 30;
+    fight.run(2);
+    EXPECT_FALSE(any<oZizuBall>());
+}
+
+TEST(Zizu, AVolleyBeginsOnTheGroundAndAimsEveryShotAtOneSpot) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.y -= 160;
+    zizu.onGround = false;
+    fight.provoke(AGN_ATK_AirVolley, 200);
+    fight.run();
+    EXPECT_EQ(zizu.attackScript, EnemyScript{AGN_ATK_AirVolley});
+
+    zizu.elapsedATKFrames = 0;
+    zizu.y = zizu.arenaGroundY - 64 - 40;
+    zizu.velY = 0;
+    zizu.attackScript = AGN_ATK_AirVolley;
+    fight.run();
+    EXPECT_EQ(zizu.attackScript, EnemyScript{AGN_ATK_Volley});
+
+    auto& old = spawn<oZiduzivBall>(zizu.arenaMidX, zizu.arenaTopY + 40);
+    fight.runUntil([&] { return zizu.onGround; }, 120);
+    EXPECT_EQ(fight.runUntil([] { return countOf<oZiduzivBall>() >= 2; }, 120), 30);
+    fight.runUntil([&] { return zizu.elapsedATKFrames > 51; }, 60);
+    EXPECT_EQ(old.angTo, directionBetween(old.x, old.y, zizu.xTarg, zizu.yTarg));
+}
+
+TEST(Zizu, AnArmedHeatZoneTakesTheDashesOfAPlayerWithoutTheFlameShield) {
+    HeatCore fight;
+    fight.ready();
+    auto& zone = spawn<oHeatZoneZizu>(player().x, player().y);
+    zone.scaleX = zone.scaleY = 4;
+    zone.activeTimer = 50;
+    fight.run(5);
+    EXPECT_EQ(zone.activeTimer, 50);
+
+    zone.active = true;
+    fight.run();
+    EXPECT_EQ(player().dashes, 0);
+    player().shielded = player().shieldFlame = true;
+    player().dashes = player().maxDashes;
+    fight.run();
+    EXPECT_EQ(player().dashes, player().maxDashes);
+    fight.run(60);
+    EXPECT_FALSE(zone.active);
+}
+
+TEST(Zizu, ASunWithoutHerGoesOutUnread) {
+    HeatCore fight;
+    fight.ready();
+    destroy(fight.boss());
+    fight.run();
+    spawn<oZizuBall>(player().x, player().y - 200).projInit = true;
+    fight.run(2);
+    EXPECT_FALSE(any<oZizuBall>());
+}
+
+}  // namespace
+}  // namespace qp
