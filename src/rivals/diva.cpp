@@ -56,6 +56,13 @@ void beginSwitch(Diva& self) {
     self.phase = BOSS_PHASE_SWITCH;
 }
 
+// The clock and the pause key, which the KO and the "FORTE" transition held.
+void unlockPlay() {
+    freezeLevelTimer(false);
+    game().canPause = true;
+    game().pauseOverride = false;
+}
+
 void giveNewBossBar(Diva& self) {
     destroy(self.hpBar);
     self.hpBar = spawn<oHPBar>(self.x, self.y, self.depth);
@@ -68,7 +75,7 @@ void giveNewBossBar(Diva& self) {
 void teleport(Diva& self) {
     const DivaRow& row = self.row();
     self.showFlashing = true;
-    if (oLevelTimer* timer = first<oLevelTimer>()) timer->frozen = false;
+    unlockPlay();
     OGN_ArenaTransition(self);
 
     self.state = ENEMY_STATE_FREE;
@@ -81,15 +88,18 @@ void teleport(Diva& self) {
         self.bossRushContinue = true;
         self.boomTimer = self.maxBoomTimer;
     }
-    if (row.switchSetsSecondArena) static_cast<ArenaBox&>(self) = row.secondArena;
     if (row.onTeleport) row.onTeleport(self);
 
     self.deactiveOverride = true;
     if (const oDivaPhase2Teleporter* marker = first<oDivaPhase2Teleporter>()) {
         self.x = marker->x;
         self.y = marker->y;
-        if (oArena* arena = arenaOf(self)) arena->boss = self;
+        if (oArena* arena = arenaOf(self)) {
+            arena->boss = self;
+            if (!hasBox(self.secondBox)) self.secondBox = boxOf(*arena);
+        }
     }
+    if (row.switchSetsSecondBox && hasBox(self.secondBox)) static_cast<ArenaBox&>(self) = self.secondBox;
     giveNewBossBar(self);
 }
 
@@ -100,12 +110,6 @@ void resumeClock() {
     const Real time = game().checkpointPhase2Time;
     timer->initTime -= time - timer->elapsedTime;
     timer->elapsedTime = timer->elapsedFrameTime = time;
-}
-
-void unlockPlay() {
-    freezeLevelTimer(false);
-    game().canPause = true;
-    game().pauseOverride = false;
 }
 
 }  // namespace
@@ -130,8 +134,15 @@ void divaCreate(Diva& self) {
 }
 
 bool divaStepEvent(Diva& self) {
-    arenaHasOpened(self);
+    if (!self.bossArenaActive && hasBox(self.firstBox)) static_cast<ArenaBox&>(self) = self.firstBox;
+    if (arenaHasOpened(self) && !hasBox(self.firstBox)) self.firstBox = static_cast<const ArenaBox&>(self);
     if (enemyFreezeCheck(self) || !self.bossArenaActive) return false;
+    // The player leaves her out of view, where her step function does nothing.
+    if (self.state == ENEMY_STATE_ACTION && self.actionScript == DivaBowOut) {
+        DivaBowOut(self);
+        ++self.actionFrames;
+        return false;
+    }
 
     if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2) {
         resumeClock();
@@ -235,14 +246,27 @@ void divaFirstKO(Diva& self) {
     }
 }
 
+// Without a scene to end her fight: the way out opens, and she is gone once its flash has carried the player off.
+void DivaBowOut(Diva& self) {
+    self.intangible = self.ultimateIntangible = true;
+    self.attackCD = self.maxAttackCD;
+    self.actionCD = self.maxActionCD;
+    if (self.actionFrames == 0) {
+        unlockPlay();
+        return OGN_ArenaTransition2();
+    }
+    createEffectUltTele(self, self.x, self.y);
+    destroy(self);
+}
+
 void divaStartEnding(Diva& self) {
     self.endingStarted = true;
     if (const Script<>& scene = self.row().endingScene) return scene(self);
 
     self.boomScript = {};
-    unlockPlay();
-    OGN_ArenaTransition2();
-    destroy(self);
+    self.state = ENEMY_STATE_ACTION;
+    self.actionScript = DivaBowOut;
+    self.actionFrames = 0;
 }
 
 bool divaLeaveFight(Diva& self, void (*ending)(Diva&)) {

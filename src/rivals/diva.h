@@ -23,8 +23,7 @@ struct DivaRow {
     bool teleportFromFrameOn = false;  // at any count from it on, rather than exactly at it
     bool removesArenaAtStart = false;  // the arena of her start point goes, rather than the one under her
     bool rushContinueAtTeleport = false;
-    ArenaBox secondArena;
-    bool switchSetsSecondArena = true;
+    bool switchSetsSecondBox = true;
     Real secondKOTimer = 1, secondKOTimerAlt = 2;  // maxBoomTimer at her second KO; 0 keeps it
 
     // Her scenes. Without the one after the first KO, the "FORTE" transition follows at once; without the ending,
@@ -38,6 +37,9 @@ struct DivaRow {
 
 // A rival of the act-4 rooms. Her kind gives `row()`, and her create event calls `divaCreate` first.
 struct Diva : class_enemy, BossRecord {
+    // Her boxes in the two arenas, which her room's settings give. Without them she takes the box of the arena that she
+    // stands in when it opens, and of the one that she is carried into.
+    ArenaBox firstBox, secondBox;
     bool endingStarted = false;  // the end of her fight runs once, wherever she stands
 
     virtual const DivaRow& row() const = 0;
@@ -84,8 +86,9 @@ void runPhaseSwitch() {
 void divaPhaseSwitch(Diva& self);
 // Her first KO: the scene, or the switch at once in an alternate mode and after a retry.
 void divaFirstKO(Diva& self);
-// Starts her ending scene, or without one lets the player out of the fight and removes her.
+// Starts her ending scene, or without one lets the player out of the fight and then leaves.
 void divaStartEnding(Diva& self);
+void DivaBowOut(Diva& self);
 // The end path of those who walk back to their start: through the way out, and home with endless cooldowns. Runs once;
 // true on every frame from then on, when the step function stops.
 bool divaLeaveFight(Diva& self, void (*ending)(Diva&));

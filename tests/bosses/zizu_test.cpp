@@ -2,6 +2,7 @@
 #include "bosses/shots/fire_shot.h"
 #include "bosses/vehicle.h"
 #include "dialogue/cutins/forte.h"
+#include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
 #include "rivals/zizu/beam.h"
@@ -20,7 +21,13 @@ void knockOut(HeatCore& fight) {
     fight.runUntil([&] { return !zizu.alive() || (zizu->boomTimer < zizu->maxBoomTimer && !inHitstop()); }, 400);
 }
 
-bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > 32064; }
+// Starts an attack with her at the right of her arena, and the player that far to her left.
+void provokeFromTheRight(HeatCore& fight, EnemyScript attack, Real gap) {
+    fight.boss().x = fight.boss().arenaRight - 40;
+    fight.provoke(attack, gap);
+}
+
+bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > 32032; }
 
 TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     HeatCore fight;
@@ -37,8 +44,8 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     fight.run(90);
     const Ref<oZizu> gone = zizu;
     knockOut(fight);
-    fight.runUntil([&] { return !gone.alive(); }, 120);
-    fight.runUntil([] { return player().x > 33200; }, 120);
+    fight.runUntil([] { return player().x > 33300; }, 200);
+    fight.runUntil([&] { return !gone.alive(); }, 60);
     EXPECT_FALSE(any<oArena>());
 }
 
@@ -88,13 +95,13 @@ TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
     const Ref<oZizu> gone = zizu;
     zizu.HP = 0;
     fight.runUntil([&] { return zizu.boomTimer == zizu.maxBoomTimer - 1; }, 10);
-    start_dialogue("CUT_Intro");
+    start_dialogue(zizu, "CUT_Intro");
     fight.runUntil([&] { return zizu.boomTimer <= 0; }, 400);
     fight.run(30);
     EXPECT_TRUE(gone.alive());
 
     closeTextboxNow();
-    fight.runUntil([&] { return !gone.alive(); }, 60);
+    fight.runUntil([&] { return !gone.alive(); }, 120);
 }
 
 TEST(Zizu, HerEndOfFightRunsOnceEvenWhereSheStarted) {
@@ -139,7 +146,7 @@ TEST(Zizu, KeepingFromTheKickForcesTheKickOrTheBurnDash) {
 TEST(Zizu, AParriedBurnDashPutsOutTheFireScattersStarsAndSkidsBack) {
     HeatCore fight;
     oZizu& zizu = fight.ready();
-    fight.provoke(AGN_ATK_BurnDash, 300);
+    provokeFromTheRight(fight, AGN_ATK_BurnDash, 300);
     fight.runUntil([&] { return zizu.elapsedATKFrames == 101; }, 200);
     ASSERT_TRUE(any<oZizuFire>());
     zizu.parriedThisFrame = true;
@@ -163,7 +170,7 @@ TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
             zizu.phase = BOSS_PHASE_TWO;
             spawn<oZiduziv>(zizu.x - 200, zizu.y - 200);
         }
-        fight.provoke(AGN_ATK_BigBang, 200);
+        provokeFromTheRight(fight, AGN_ATK_BigBang, 200);
         fight.runUntil([&] { return any<oZizuBall>(); }, 300);
         EXPECT_EQ(countOf<oZizuBall>(), c.balls);
         int beams = 0, shown = 0;
@@ -183,7 +190,7 @@ TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
 TEST(Zizu, AStunWhileSheChargesPutsOutTheSun) {
     HeatCore fight;
     oZizu& zizu = fight.ready();
-    fight.provoke(AGN_ATK_BigBang, 200);
+    provokeFromTheRight(fight, AGN_ATK_BigBang, 200);
     fight.runUntil([&] { return zizu.elapsedATKFrames == 60; }, 300);
     ASSERT_TRUE(any<oZizuBall>());
     zizu.state = ENEMY_STATE_HIT;
@@ -197,7 +204,7 @@ TEST(Zizu, AVolleyBeginsOnTheGroundAndAimsEveryShotAtOneSpot) {
     oZizu& zizu = fight.ready();
     zizu.y -= 160;
     zizu.onGround = false;
-    fight.provoke(AGN_ATK_AirVolley, 200);
+    provokeFromTheRight(fight, AGN_ATK_AirVolley, 200);
     fight.run();
     EXPECT_EQ(zizu.attackScript, EnemyScript{AGN_ATK_AirVolley});
 

@@ -12,9 +12,6 @@
 namespace qp {
 namespace {
 
-constexpr ArenaBox firstArena{30768, 31248, 31008, 2016, 1712, 1872};
-constexpr ArenaBox secondArena{32112, 33104, 32608, 768, 148, 512};
-
 void onTeleport(Diva& diva) {
     auto& self = dynamic_cast<oZizu&>(diva);
     setHealth(self, oZizu::secondPhaseHP);
@@ -98,7 +95,6 @@ const DivaRow oZizu::fight{
     .secondKO = AGN_KO_P2,
     .firstKOEverywhere = true,
     .rushContinueAtTeleport = true,
-    .secondArena = secondArena,
     .secondKOTimer = 0,
     .secondKOTimerAlt = 0,
     .onSwitch = onSwitch,
@@ -124,7 +120,6 @@ void oZizu::create() {
     actionScript = attackScript = {};
     maxStunTime = 90;
     walkSpeed = 11;
-    static_cast<ArenaBox&>(*this) = firstArena;
     breakResist = baseResist = 0.7;
     breakForceExposed = true;
     maxStrongAtkCD = strongAtkCD = 660;
@@ -188,6 +183,8 @@ void ZizuStep(oZizu& self) {
     if (self.HP <= 0) return knockedOut(self);
     if (self.strongAtkCD > 0 && !cutsceneIsActive()) --self.strongAtkCD;
     EnemyStep(self);
+    // The free state gives this up, but she must be there when the player comes through to her second arena.
+    self.deactiveOverride = true;
 }
 
 void ZizuZiduzivControl(oZizu& self) {
@@ -224,7 +221,7 @@ void AGN_KO_P2(oZizu& self) {
     self.x = self.xStart;
     self.y = self.yStart;
     if (oArena* arena = arenaOf(self)) destroy(*arena);
-    static_cast<ArenaBox&>(self) = firstArena;
+    if (hasBox(self.firstBox)) static_cast<ArenaBox&>(self) = self.firstBox;
     destroyAll<oZiduziv>();
     atLeast(self.HP, 2);
     self.state = ENEMY_STATE_FREE;
