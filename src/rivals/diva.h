@@ -4,8 +4,8 @@
 #pragma once
 
 #include "bosses/boss.h"
-#include "core/rooms.h"
 #include "core/active.h"
+#include "core/rooms.h"
 
 namespace qp {
 
@@ -14,9 +14,9 @@ struct Diva;
 struct DivaRow {
     Room room;  // of her fight
 
-    EnemyScript phaseSwitch;     // her named switch, which installs itself as her action
-    EnemyScript firstKO;         // her boomScript in the first arena
-    EnemyScript secondKO;        // and in the second; none leaves the KO sequence to its explosions
+    EnemyScript phaseSwitch;         // her named switch, which installs itself as her action
+    EnemyScript firstKO;             // her boomScript in the first arena
+    EnemyScript secondKO;            // and in the second; none leaves the KO sequence to its explosions
     bool firstKOEverywhere = false;  // also outside her own room
 
     Real teleportFrame = 30;

@@ -60,7 +60,8 @@ const std::string& heatCoreTerrain() {
         std::vector<std::string> rows(64, std::string(width, '.'));
         // She keeps within 32 px of her box, so walls stand a body and more outside it, and three tiles thick.
         const auto chamber = [&](int left, int right, int ceiling, int floor) {
-            for (int column = left - 2; column <= right + 2; ++column) rows[ceiling][column] = rows[floor][column] = '#';
+            for (int column = left - 2; column <= right + 2; ++column)
+                rows[ceiling][column] = rows[floor][column] = '#';
             for (int row = ceiling; row <= floor; ++row) {
                 for (int thick = 0; thick < 3; ++thick) rows[row][left - thick] = rows[row][right + thick] = '#';
             }

@@ -7,8 +7,8 @@
 #include "rivals/zizu/sun_ball.h"
 #include "rivals/zizu/ziduziv.h"
 #include "rivals/zizu/zizu.h"
-#include "sound/roster/districts.h"
 #include "sound/rivals/zizu.h"
+#include "sound/roster/districts.h"
 
 namespace qp {
 namespace {

@@ -1,6 +1,6 @@
 // Zizu's volleys: five bursts of fire that hang where they were thrown, lock on to the player, and fly at that spot.
-#include "art/rivals/zizu/zizu.h"
 #include "art/rivals/zizu/ziduziv.h"
+#include "art/rivals/zizu/zizu.h"
 #include "bosses/kit.h"
 #include "bosses/shots/fire_shot.h"
 #include "rivals/zizu/ziduziv.h"
@@ -16,17 +16,29 @@ constexpr int bursts = 5;
 
 struct Volley {
     bool air;
-    Real aimDown;       // degrees below her facing
-    Real muzzle;        // ahead of her
-    Real gunX, gunY;    // of Ziduziv's second shot, from its origin along her facing
+    Real aimDown;     // degrees below her facing
+    Real muzzle;      // ahead of her
+    Real gunX, gunY;  // of Ziduziv's second shot, from its origin along her facing
     Sprite gunPose;
     Real gunOffX, gunOffY;
 };
 
-constexpr Volley ground{.air = false, .aimDown = 0, .muzzle = 16, .gunX = 186, .gunY = -2, .gunPose = sZiduziv_horz,
-                        .gunOffX = -32, .gunOffY = -32};
-constexpr Volley aerial{.air = true, .aimDown = 45, .muzzle = 8, .gunX = 76, .gunY = 142, .gunPose = sZiduziv_diag,
-                        .gunOffX = -32, .gunOffY = -48};
+constexpr Volley ground{.air = false,
+                        .aimDown = 0,
+                        .muzzle = 16,
+                        .gunX = 186,
+                        .gunY = -2,
+                        .gunPose = sZiduziv_horz,
+                        .gunOffX = -32,
+                        .gunOffY = -32};
+constexpr Volley aerial{.air = true,
+                        .aimDown = 45,
+                        .muzzle = 8,
+                        .gunX = 76,
+                        .gunY = 142,
+                        .gunPose = sZiduziv_diag,
+                        .gunOffX = -32,
+                        .gunOffY = -48};
 
 void fire(const oZizu& self, Real x, Real y, Real angle) {
     constexpr Real windUp = 22, slower = 0.75, faster = 1.25;

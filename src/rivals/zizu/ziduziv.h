@@ -12,7 +12,7 @@ struct oZiduziv : class_enemy, BossRecord {
     Ref<oZizu> partner;
     bool partnerInit = false;
     Real offX = -64, offY = -64;  // its spot, from her along her facing
-    Real xTo, yTo;  // that spot, this frame
+    Real xTo, yTo;                // that spot, this frame
     Real mRate = 10, mSpeed = 3;
 
     oZiduziv();
