@@ -1,6 +1,10 @@
-// The shots, portals and rings that several fights share.
+// The box, the shots, the portals and the rings that all fights share.
+#include <gmock/gmock.h>
+
 #include "bosses/arena_portals.h"
+#include "bosses/arenas.h"
 #include "bosses/forte_rings.h"
+#include "bosses/golem.h"
 #include "bosses/revor/ball.h"
 #include "bosses/revor/bolt.h"
 #include "bosses/revor/drone.h"
@@ -13,6 +17,23 @@
 
 namespace qp {
 namespace {
+
+TEST(BossBox, IsTheArenasUnlessItsRoomGivesOne) {
+    const auto boxOf = [](const class_enemy& boss) {
+        return std::array{boss.arenaLeft,    boss.arenaRight, boss.arenaMidX,
+                          boss.arenaGroundY, boss.arenaTopY,  boss.arenaMidY};
+    };
+    constexpr Real hallTop = Hall::floor - 36 * 32;
+    HallFight<oGolem> hall;
+    EXPECT_THAT(boxOf(hall.ready()), testing::ElementsAre(Hall::left, Hall::right, Hall::midX, Hall::floor, hallTop,
+                                                          (hallTop + Hall::floor) / 2));
+
+    SpireTop spire;
+    EXPECT_THAT(boxOf(spire.ready()), testing::ElementsAre(Hall::left + 16, Hall::right - 16, Hall::midX, Hall::floor,
+                                                           Hall::floor - 624, Hall::floor - 312));
+    Bridge bridge;
+    EXPECT_THAT(boxOf(bridge.ready()), testing::ElementsAre(80, 480, 320, 352, 64, 172));
+}
 
 TEST(Shockwave, FollowsTheFloorDownALedgeAndPetersOut) {
     TestWorld world(R"(
