@@ -4,27 +4,32 @@
 
 #include "core/core.h"
 #include "enemies/attacks/hitbox.h"
+#include "enemies/attacks/telegraph.h"
 #include "player/hurtbox.h"
 #include "player/player.h"
 
 namespace qp::drive {
 namespace {
 
-constexpr int foresight = 2;  // frames ahead that she sees a blow coming
-constexpr Real sight = 320;   // how far off a hazard can be and still matter
+constexpr int reaction = 12;   // frames that a player needs to see a danger coming
+constexpr int dashLead = 2;    // a dash must meet the blow this soon, or it is over before the blow lands
+constexpr int jumpLead = 9;    // a shot along the ground is jumped this early
+constexpr Real sight = 320;    // how far off a hazard can be and still matter
+constexpr Real kinship = 192;  // how near an enemy or warning a danger has to spring up to be foreseen
 
 struct Threat {
-    const class_attackable* hazard = nullptr;
+    const class_hazard* hazard = nullptr;
     int inFrames = 0;
+    Real velX, velY;
 };
 
 // What is out of view cannot be seen coming.
-bool inView(const Instance& thing) {
+bool inView(const Box& box) {
     const View& shown = view();
-    const Box box = thing.box();
     return box.right >= shown.x && box.left <= shown.x + shown.width && box.bottom >= shown.y &&
            box.top <= shown.y + shown.height;
 }
+bool inView(Real x, Real y) { return inView(Box{toInt(x), toInt(y), toInt(x), toInt(y)}); }
 
 // Her moves wait out a hitstop that is not hers, and a press made then would be lost.
 bool heldStill(const oPlayer& pyxa) {
@@ -34,7 +39,7 @@ bool heldStill(const oPlayer& pyxa) {
 // Nothing can hurt her now anyway.
 bool untouchable(const oPlayer& pyxa) {
     return pyxa.state == PLAYER_STATE_DASH || pyxa.state == PLAYER_STATE_HIT || pyxa.state == PLAYER_STATE_DEAD ||
-           pyxa.timeStopped || pyxa.recoveryFrames > foresight || pyxa.hyperForm();
+           pyxa.timeStopped || pyxa.recoveryFrames > dashLead || pyxa.hyperForm();
 }
 
 bool canDodge(const oPlayer& pyxa) {
@@ -43,48 +48,122 @@ bool canDodge(const oPlayer& pyxa) {
            (pyxa.state != PLAYER_STATE_GIMMICK || pyxa.gimmickCanDash);
 }
 
+// Which way she has to go to leave a warning that covers her, or nothing if it does not. A band is left across its
+// length, a ring away from its middle.
+std::optional<int> wayOutOf(const oDangerRect& band, Real x, Real y) {
+    constexpr Real herHalfWidth = 24;
+    const Real dirX = alongX(1, band.rotation), dirY = alongY(1, band.rotation);
+    const Real along = (x - band.x) * dirX + (y - band.y) * dirY;
+    const Real across = (x - band.x) * -dirY + (y - band.y) * dirX;
+    if (along < 0 || along > band.length || abs(across) > band.baseWidth / 2 + herHalfWidth) return {};
+    return sign(-dirY * (across == 0 ? 1 : sign(across)));
+}
+
+std::optional<int> wayOutOf(const oDangerCircle& ring, Real x, Real y) {
+    constexpr Real herHalfWidth = 24;
+    if (distanceBetween(x, y, ring.x, ring.y) > ring.maxRadius + herHalfWidth) return {};
+    return sign(x - ring.x);
+}
+
 }  // namespace
 
-bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
+void Guard::look() {
     std::vector<Sighting> seen;
-    std::optional<Threat> threat;
-    const oHurtbox* hurtbox = pyxa.hurtbox.get();
-    const Real herVelX = pyxa.velX + pyxa.addlX, herVelY = pyxa.velY + pyxa.addlY;
+    const auto note = [&](const Instance& thing, bool warning) {
+        const Sighting* before = sighting(thing);
+        seen.push_back({Handle(&thing), thing.x, thing.y, before ? before->since : frame_, warning});
+    };
+    for (const class_attackable& thing : each<class_attackable>()) {
+        if (inView(thing.box())) note(thing, !is<class_hazard>(thing));
+    }
+    for (const oDangerLine& line : each<oDangerLine>()) {
+        if (inView(line.x1, line.y1) || inView(line.x2, line.y2)) note(line, true);
+    }
+    for (const oDangerRect& band : each<oDangerRect>()) {
+        if (inView(band.x, band.y)) note(band, true);
+    }
+    for (const DangerMark& mark : each<DangerMark>()) {
+        if (inView(mark.x, mark.y)) note(mark, true);
+    }
+    seen_ = std::move(seen);
+}
 
-    for (class_hazard& hazard : each<class_hazard>()) {
-        if (hazard.attackDamage <= 0 || gapBetween(pyxa, hazard) > sight || !inView(hazard)) continue;
+const Guard::Sighting* Guard::sighting(const Instance& thing) const {
+    for (const Sighting& sighting : seen_) {
+        if (sighting.thing == Handle(&thing)) return &sighting;
+    }
+    return nullptr;
+}
+
+bool Guard::foreseen(const class_hazard& hazard) const {
+    const auto longInView = [&](const Sighting& sighting) { return frame_ - sighting.since >= reaction; };
+    if (const Sighting* itself = sighting(hazard); itself && longInView(*itself)) return true;
+    for (const Sighting& other : seen_) {
+        if (other.warning && longInView(other) && gapBetween(hazard, other.x, other.y) <= kinship) return true;
+    }
+    return false;
+}
+
+// Without a dash to meet the blow with, she gets out from under what a warning says is coming.
+bool Guard::heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const {
+    const auto heeded = [&](const Instance& warning) {
+        const Sighting* seen = sighting(warning);
+        return seen && frame_ - seen->since >= reaction;
+    };
+    std::optional<int> out;
+    for (const oDangerRect& band : each<oDangerRect>()) {
+        if (!out && heeded(band)) out = wayOutOf(band, pyxa.x, pyxa.y);
+    }
+    for (const oDangerCircle& ring : each<oDangerCircle>()) {
+        if (!out && heeded(ring)) out = wayOutOf(ring, pyxa.x, pyxa.y);
+    }
+    if (!out) return false;
+    hands.steer(*out != 0 ? *out : way != 0 ? way : pyxa.facingDir);
+    return true;
+}
+
+bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
+    ++frame_;
+    const std::vector<Sighting> before = seen_;
+    look();
+
+    const oHurtbox* hurtbox = pyxa.hurtbox.get();
+    if (!hurtbox || untouchable(pyxa) || heldStill(pyxa)) return false;
+    const Real herVelX = pyxa.velX + pyxa.addlX, herVelY = pyxa.velY + pyxa.addlY;
+    std::optional<Threat> threat;
+    for (const class_hazard& hazard : each<class_hazard>()) {
+        if (hazard.attackDamage <= 0 || gapBetween(pyxa, hazard) > sight || !inView(hazard.box())) continue;
         Real velX = 0, velY = 0;
-        for (const Sighting& before : seen_) {
-            if (before.hazard != Handle(&hazard)) continue;
-            velX = hazard.x - before.x, velY = hazard.y - before.y;
+        for (const Sighting& last : before) {
+            if (last.thing == Handle(&hazard)) velX = hazard.x - last.x, velY = hazard.y - last.y;
         }
-        seen.push_back({Handle(&hazard), hazard.x, hazard.y});
-        if (!hurtbox) continue;
-        for (int frames = 0; frames <= foresight && (!threat || frames < threat->inFrames); ++frames) {
+        for (int frames = 0; frames <= jumpLead && (!threat || frames < threat->inFrames); ++frames) {
             const Real shiftX = frames * (herVelX - velX), shiftY = frames * (herVelY - velY);
             if (overlaps({*hurtbox, hurtbox->x + shiftX, hurtbox->y + shiftY}, hazard)) {
-                threat = Threat{&hazard, frames};
+                threat = Threat{&hazard, frames, velX, velY};
             }
         }
     }
-    seen_ = std::move(seen);
+    if (!threat || !foreseen(*threat->hazard)) return !canDodge(pyxa) && heedWarnings(pyxa, way, hands);
 
-    if (!threat || untouchable(pyxa) || heldStill(pyxa)) return false;
     const Box body = threat->hazard->box();
     const int side = sign(body.midX() - pyxa.x);
     if (canDodge(pyxa)) {
+        if (threat->inFrames > dashLead) return false;
         // Straight on, so that a dash over a gap or off a rail still lands where she was going. Its first frames
         // sweep through the blow anyway, which is what stops time.
         hands.steer(way != 0 ? way : side == 0 ? pyxa.facingDir : side);
         hands.dash();
         return true;
     }
-    const bool low = body.bottom > pyxa.box().top + 8;
-    if (pyxa.onGround && low) {
-        hands.steer(-side);
+    // A shot that comes at her along the ground goes under her feet.
+    const bool shot = abs(threat->velX) > abs(threat->velY) && sign(threat->velX) == -side;
+    if (pyxa.onGround && shot && body.top > pyxa.box().top - 16) {
+        hands.steer(way);
         hands.jump();
         return true;
     }
+    if (threat->inFrames > dashLead) return false;
     hands.steer(side == 0 ? -pyxa.facingDir : -side);
     return true;
 }

@@ -1,0 +1,43 @@
+// The autopilot defends herself only from what a player would have seen coming.
+#include "art/enemies/shots.h"
+#include "drive/autopilot/autopilot.h"
+#include "support/fight.h"
+
+namespace qp {
+namespace {
+
+struct Outcome {
+    bool stoppedTime = false, hurt = false;
+};
+
+// A shot at her height, from so far off on her right, while the autopilot has the keys.
+Outcome shotFrom(Real distance) {
+    Street street;
+    oPlayer& pyxa = player();
+    drive::Pilot pilot = drive::autopilot();
+    Outcome outcome;
+    const Ref<oBullet> shot = ShootBullet(pyxa, pyxa.x + distance, pyxa.y, sBullet, 180, 9, 1);
+    for (int frame = 1; frame <= 90 && shot; ++frame) {
+        pilot(frame, global<Input>().keyboard);
+        street.run();
+        outcome.stoppedTime |= pyxa.timeStopped;
+    }
+    outcome.hurt = pyxa.HP < pyxa.maxHP;
+    return outcome;
+}
+
+TEST(Guard, DashesThroughAShotSeenComingAndStopsTime) {
+    const Outcome seen = shotFrom(400);
+    EXPECT_TRUE(seen.stoppedTime);
+    EXPECT_FALSE(seen.hurt);
+}
+
+// Too close to react to, as it would be for a shot from out of view: the room, not the player, is at fault.
+TEST(Guard, IsHitByAShotThatSpringsUpBesideHer) {
+    const Outcome sudden = shotFrom(40);
+    EXPECT_FALSE(sudden.stoppedTime);
+    EXPECT_TRUE(sudden.hurt);
+}
+
+}  // namespace
+}  // namespace qp
