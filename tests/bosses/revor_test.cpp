@@ -125,6 +125,25 @@ TEST(Revor, ItsKOStandsStillThenBurnsOutAndFreesTheRoad) {
     EXPECT_TRUE(findLayer("BridgeTiles")->visible);
 }
 
+// What the bridge's settings add: the drone's post over the road, the second row of nodes and the road that stops.
+TEST(Revor, AwayFromTheBridgeItsDroneHoversAheadOfItAndItsNodesComeInRowsOfThree) {
+    HallFight<oRevor> hall;
+    oRevor& boss = hall.ready();
+    hall.provoke(Revor_ATK_Lightning, 200);
+    hall.run();
+    const oRevorTaser& drone = the<oRevorTaser>();
+    EXPECT_LT(drone.destX, boss.box().left);
+    EXPECT_EQ(drone.destY, boss.arenaTopY);
+
+    destroyAll<oNode>();
+    boss.nodeSpawnTimer = 1;
+    hall.run();
+    EXPECT_EQ(countOf<oNode>(), 3);
+    boss.HP = 0;
+    hall.runUntil([&] { return !any<oRevor>(); });
+    EXPECT_LT(countOf<oNode>(), 100);
+}
+
 TEST(Revor, AfterItsKOSheRunsOnToTheGoal) {
     Bridge fight;
     fight.fightUntil([] { return player().atGoal; });
