@@ -112,8 +112,9 @@ const RoomSettings settings{
         {"tenNodes", [](oText& text) { note(text, "This will sting. Every 10 nodes heal you."); }},
         {"dodge", [](oText& text) { heading(text, "DASH INTO ITS ATTACK!"); }},
         {"parry", [](oText& text) { heading(text, "PARRYING"); }},
-        {"meetTheSwing", [](oText& text) { note(text, "Meet its swing with an attack of your own."); }},
+        {"meetTheSwing", [](oText& text) { note(text, "Meet its swing with a heavy attack."); }},
         {"break", [](oText& text) { heading(text, "BREAK ATTACKS"); }},
+        {"breakAnyGuard", [](oText& text) { note(text, "Heavy attacks cost dashes, but break any guard."); }},
         {"moreTips", [](oText& text) { note(text, "More tips: pause in a hub and pick EXTRAS."); }},
     }};
 

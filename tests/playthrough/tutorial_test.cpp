@@ -1,0 +1,215 @@
+// The tutorial, as someone who has never played before goes at it: she does what the signs say, in her own rhythm,
+// and nothing cleverer. Any fall back to its start would cost her the whole of it.
+#include "stage/training/tutorial.h"
+#include "core/core.h"
+#include "dialogue/textbox.h"
+#include "drive/autopilot/hands.h"
+#include "enemies/attackable.h"
+#include "player/player.h"
+#include "runtime/random.h"
+#include "stage/arena/arena.h"
+#include "stage/training/lesson_sign.h"
+#include "stage/zones/zones.h"
+#include "support/fixture.h"
+#include "ui/bindings.h"
+#include "ui/prompts/button_prompt.h"
+
+namespace qp {
+namespace {
+
+struct Habits {
+    int jumpEvery;  // frames from one jump to the next, wherever a sign shows the jump key
+    int mashEvery;  // frames from one attack to the next, give or take a third: nobody mashes like a clock
+};
+
+// Within this much of a ring, along the way it points, a dash reaches it.
+constexpr Real dashReach = 150;
+constexpr Real fightReach = 320;
+
+class Newcomer {
+public:
+    Newcomer(Habits habits, std::uint64_t seed) : habits_(habits), random_(seed) {}
+
+    void play(int frame, Input::Keys& keyboard) {
+        frame_ = frame;
+        decide();
+        hands_.apply(keyboard);
+    }
+
+private:
+    void decide() {
+        const oPlayer* pyxa = first<oPlayer>();
+        const obj_textbox* box = first<obj_textbox>();
+        if (!pyxa || (box && box->stop_player_control)) {
+            if (frame_ % 20 == 0) hands_.confirm();  // she reads every line
+            return;
+        }
+        const oLessonSign* lesson = lessonOf(*pyxa);
+        if (lesson != lesson_) {
+            lesson_ = lesson;
+            if (shows(lesson, bindings().k_dash) && !shows(lesson, bindings().k_punch)) hands_.dash();
+        }
+        if (const oTutBoost* ring = nextRing(*pyxa)) return takeRing(*pyxa, *ring);
+        if (const class_attackable* foe = foeNear(*pyxa)) return fight(*pyxa, *foe);
+        hands_.steer(1);
+        if (shows(lesson, bindings().k_jump)) keepJumping();
+    }
+
+    // The last sign that she has come up to.
+    static const oLessonSign* lessonOf(const oPlayer& pyxa) {
+        const oLessonSign* last = nullptr;
+        for (const Ref<>& placed : world().placed) {  // the far ones are asleep, and found by no query
+            const oLessonSign* sign = placed.alive() ? as<oLessonSign>(*placed) : nullptr;
+            if (sign && sign->x <= pyxa.x && (!last || sign->x > last->x)) last = sign;
+        }
+        return last;
+    }
+
+    static bool shows(const oLessonSign* sign, Key key) {
+        if (!sign) return false;
+        return std::ranges::any_of(sign->writing, [&](const Ref<>& line) {
+            const oButtonPrompt* prompt = line.alive() ? as<oButtonPrompt>(*line) : nullptr;
+            return prompt && prompt->buttonK == key;
+        });
+    }
+
+    void keepJumping() {
+        if (frame_ % habits_.jumpEvery == 0) hands_.jump(min(habits_.jumpEvery / 2, drive::Hands::fullJump));
+    }
+
+    static const oTutBoost* nextRing(const oPlayer& pyxa) {
+        const oTutBoost* next = nullptr;
+        for (const oTutBoost& ring : each<oTutBoost>()) {
+            const bool ahead = ring.x > pyxa.x - 64 && ring.x < pyxa.x + 320 && abs(ring.y - pyxa.y) < 200;
+            if (!ring.lit && ahead && (!next || ring.x < next->x)) next = &ring;
+        }
+        return next;
+    }
+
+    // She holds the way it points, walks up to it, and dashes once it is within reach.
+    void takeRing(const oPlayer& pyxa, const oTutBoost& ring) {
+        const int wayX = toInt(sign(alongX(1, ring.rotation))), wayY = toInt(sign(alongY(1, ring.rotation)));
+        const Real along = wayX != 0 ? (ring.x - pyxa.x) * wayX : (ring.y - pyxa.y) * wayY;
+        const bool inLine = wayX != 0 ? abs(ring.y - pyxa.y) < 64 : abs(ring.x - pyxa.x) < 48;
+        if (inLine && along > 0 && along <= dashReach) {
+            hands_.steer(wayX, wayY);
+            if (pyxa.state != PLAYER_STATE_DASH) hands_.dash();
+        } else {
+            hands_.steer(ring.x > pyxa.x ? 1 : -1);
+        }
+    }
+
+    static const class_attackable* foeNear(const oPlayer& pyxa) {
+        const auto near = [&](const Instance& foe, Real behind) {
+            const Real ahead = foe.x - pyxa.x;
+            return ahead < fightReach && ahead > -behind && abs(foe.y - pyxa.y) < 240;
+        };
+        // A crate's door stays shut until every crate is done, so she goes back for one that she has passed.
+        for (const oTutCrate& crate : each<oTutCrate>()) {
+            if (!crate.active && near(crate, 3 * fightReach)) return &crate;
+        }
+        // The same for an enemy that a lesson or an arena still waits for; one that is done with, she leaves alone.
+        for (const class_enemy& foe : each<class_enemy>()) {
+            const bool task = touching<zoneObjective>(foe) || touching<oArena>(foe);
+            if (task && foe.HP > 0 && near(foe, 3 * fightReach)) return &foe;
+        }
+        return nullptr;
+    }
+
+    // Toward it, mashing the attack that the sign shows, aimed the way a crate's arrow says, and jumping to a crate up
+    // in the air.
+    void fight(const oPlayer& pyxa, const class_attackable& foe) {
+        const oTutCrate* crate = as<oTutCrate>(foe);
+        const int aimY = crate ? crate->attackDirY : 0;
+        const int side = crate ? crate->attackDirX : foe.x > pyxa.x ? 1 : -1;
+        const Real standX = foe.x - 40 * side;
+        const int toward = foe.x > pyxa.x ? 1 : -1;
+        if (abs(standX - pyxa.x) > 16) {
+            hands_.steer(standX > pyxa.x ? 1 : -1, aimY);
+        } else {
+            hands_.steer(crate ? crate->attackDirX : pyxa.facingDir != toward ? toward : 0, aimY);
+        }
+        // A crate up in the air: she jumps, and hits it on the way up or down.
+        const bool high = crate && (aimY > 0 || crate->y < pyxa.y - 48);
+        if (high) keepJumping();
+        if (frame_ < nextMash_ || (high && pyxa.onGround)) return;
+        const int slack = habits_.mashEvery / 3;
+        nextMash_ = frame_ + habits_.mashEvery - slack + static_cast<int>(random_.fraction() * (2 * slack + 1));
+        ++mashes_;
+        const bool dodging = shows(lesson_, bindings().k_dash), breaking = shows(lesson_, bindings().k_heavy);
+        if (dodging && mashes_ % 2 == 0) {
+            hands_.dash();
+        } else if (breaking && mashes_ % 3 == 0) {
+            hands_.breakAttack();
+        } else {
+            hands_.attack();
+        }
+    }
+
+    Habits habits_;
+    Random random_;
+    int nextMash_ = 0, mashes_ = 0;
+    drive::Hands hands_;
+    int frame_ = 0;
+    const oLessonSign* lesson_ = nullptr;
+};
+
+TEST(Newcomer, GetsThroughTheTutorialWithoutBeingSentBack) {
+    constexpr int patience = 8 * 60 * 60;
+    const Habits habits[] = {{10, 4}, {22, 6}, {35, 9}, {47, 5}, {60, 12}};
+    for (std::uint64_t seed = 1; seed <= std::size(habits); ++seed) {
+        const Habits& habit = habits[seed - 1];
+        SCOPED_TRACE(fmt::format("seed {}, a jump every {} frames", seed, habit.jumpEvery));
+        TestWorld world(Room::training_sim, {.settled = false, .seed = seed});
+        Newcomer newcomer(habit, seed);
+        const int entered = world.roomsEntered;
+        Real lastX = 0, lastY = 0;
+        for (int frame = 1; frame <= patience && !(any<oPlayer>() && player().atGoal); ++frame) {
+            newcomer.play(frame, global<Input>().keyboard);
+            world.run();
+            if (world.roomsEntered != entered) break;
+            if (const oPlayer* pyxa = first<oPlayer>()) lastX = pyxa->x, lastY = pyxa->y;
+        }
+        if (world.roomsEntered != entered) {
+            ADD_FAILURE() << fmt::format("sent back to the start from {:.0f}, {:.0f}", lastX, lastY);
+        } else {
+            EXPECT_TRUE(player().atGoal) << fmt::format("still at {:.0f}, {:.0f}", player().x, player().y);
+        }
+    }
+}
+
+// Past the opening conversation, with her standing at the wall-running sign.
+void standAtTheWallRunSign(TestWorld& world) {
+    world.runUntil([&] {
+        world.tap(Key::Enter);
+        return !any<obj_textbox>();
+    });
+    world.run(30);
+    player().x = 1824;
+    player().y = 930;
+    world.run(10);
+}
+
+// "Hold toward the wall and keep jumping": the steps take her up at whatever pace she jumps, held short or long.
+TEST(Tutorial, AnyRhythmOfJumpsClimbsTheWallRunSteps) {
+    for (const int holdFrames : {4, 12}) {
+        for (int every = 10; every <= 60; ++every) {
+            SCOPED_TRACE(fmt::format("a jump every {} frames, held for {}", every, holdFrames));
+            TestWorld world(Room::training_sim);
+            standAtTheWallRunSign(world);
+            world.hold(Key::Right);
+            int frame = 0;
+            world.runUntil(
+                [&] {
+                    const int beat = frame++ % every;
+                    if (beat == 0) world.hold(Key::Space);
+                    if (beat == std::min(holdFrames, every / 2)) world.release(Key::Space);
+                    return player().x > 2340 && player().y < 520;
+                },
+                900);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qp
