@@ -69,6 +69,7 @@ void ZiduzivStep(oZiduziv& self) {
     if (self.x != self.xTo || self.y != self.yTo) EnemyGotoPosition(self, self.xTo, self.yTo, follow);
     EnemyFreeze(self);
     EnemyStep(self);
+    self.depth = zizu->depth + 20;  // behind her, so that her gun never hides her face
 }
 
 }  // namespace qp
