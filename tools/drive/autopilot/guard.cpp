@@ -31,6 +31,15 @@ bool inView(const Box& box) {
 }
 bool inView(Real x, Real y) { return inView(Box{toInt(x), toInt(y), toInt(x), toInt(y)}); }
 
+// A band can reach into view from a source that is out of it.
+bool bandInView(const oDangerRect& band) {
+    constexpr Real step = 32;
+    for (Real along = 0; along <= band.length; along += step) {
+        if (inView(band.x + alongX(along, band.rotation), band.y + alongY(along, band.rotation))) return true;
+    }
+    return false;
+}
+
 // Her moves wait out a hitstop that is not hers, and a press made then would be lost.
 bool heldStill(const oPlayer& pyxa) {
     return globals().hitstopFrames > 1 && !(pyxa.hitstopIgnore || pyxa.dashDodge || pyxa.dashCounter);
@@ -80,7 +89,7 @@ void Guard::look() {
         if (inView(line.x1, line.y1) || inView(line.x2, line.y2)) note(line, true);
     }
     for (const oDangerRect& band : each<oDangerRect>()) {
-        if (inView(band.x, band.y)) note(band, true);
+        if (bandInView(band)) note(band, true);
     }
     for (const DangerMark& mark : each<DangerMark>()) {
         if (inView(mark.x, mark.y)) note(mark, true);
@@ -119,6 +128,8 @@ bool Guard::heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const {
     }
     if (!out) return false;
     hands.steer(*out != 0 ? *out : way != 0 ? way : pyxa.facingDir);
+    // Off a rail, which would carry her on into it.
+    if (pyxa.state == PLAYER_STATE_GIMMICK) hands.jump();
     return true;
 }
 
