@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "runtime/files.h"
+#include "support/drawn.h"
 #include "support/fight.h"
 #include "ui/touch/overlay.h"
 
@@ -90,6 +93,17 @@ TEST(Touch, TheEditorMovesButtonsAndSavesOnTheThirdPress) {
     for (int press = 0; press < 2; ++press) tapScreen(street, 520, 40);
     EXPECT_EQ(loadTouchLayout().eny, 400);
     EXPECT_EQ(loadTouchLayout().analog_scale, 3.3);
+}
+
+TEST(Touch, ALayoutThatCannotBeSavedSaysSo) {
+    TestWorld world;
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("qp-touch-{}", getpid());
+    create_directories(folder / "touchconfig.ini");  // in the way of the file
+    global<SaveArea>().folder = folder;
+    saveTouchLayout({});
+    world.run(20);
+    EXPECT_TRUE(drewText("COULD NOT SAVE"));
+    remove_all(folder);
 }
 
 TEST(Touch, AWildFileIsBroughtIntoRange) {
