@@ -208,13 +208,23 @@ TEST(Saves, KillsWhileSavingLeaveEveryFileOldOrNewAndWholeAndTheNextStartTidiesU
         }
 
         for (int kill = 0; kill < kills; ++kill) {
+            std::array<int, 2> saving{};
+            ASSERT_EQ(pipe(saving.data()), 0);
             const pid_t saver = fork();
             if (saver == 0) {
-                for (int turn = 0;; turn ^= 1) save(turn);
+                save(0);
+                static_cast<void>(write(saving[1], "", 1));
+                for (int turn = 1;; turn ^= 1) save(turn);
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(randomInt(200, 3000)));
+            // However busy the machine, the kill comes once the saver has begun.
+            char signal = 0;
+            const bool begun = read(saving[0], &signal, 1) == 1;
+            close(saving[0]);
+            close(saving[1]);
+            std::this_thread::sleep_for(std::chrono::microseconds(randomInt(0, 1500)));
             ::kill(saver, SIGKILL);
             waitpid(saver, nullptr, 0);
+            ASSERT_TRUE(begun);
             for (size_t file = 0; file < files.size(); ++file) {
                 const std::optional<std::string> bytes = readFile(files[file]);
                 ASSERT_TRUE(bytes == written[file][0] || bytes == written[file][1]) << files[file] << " after " << kill;
