@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 
 #include "player/body.h"
 #include "player/player.h"
@@ -42,7 +43,9 @@ Json percentiles(std::vector<double> values) {
     const auto at = [&](size_t percent) {
         return values.empty() ? 0 : std::lround(values[(values.size() - 1) * percent / 100]);
     };
-    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+    const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+    const long mean = values.empty() ? 0 : std::lround(sum / static_cast<double>(values.size()));
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}, {"mean", mean}};
 }
 
 Json player() {
@@ -61,6 +64,10 @@ void Report::noteRoom() {
     if (std::exchange(roomsEntered_, world().roomsEntered) != world().roomsEntered) {
         rooms_.emplace_back(roomName(room()));
     }
+}
+
+void Report::noteEntry(std::chrono::nanoseconds duration) {
+    entryMicros_ = std::chrono::duration<double, std::micro>(duration).count();
 }
 
 void Report::noteFrame(std::chrono::nanoseconds duration) {
@@ -97,6 +104,7 @@ std::string Report::json() const {
                        {"player", player()},
                        {"instances", world().instances.living().size()},
                        {"frame_us", percentiles(frameMicros_)},
+                       {"entry_us", std::lround(entryMicros_)},
                        {"without_control", {{"longest", longestWithoutControl_}, {"at_end", framesWithoutControl_}}},
                        {"hits", hitsBy_},
                        {"deaths", deaths_},

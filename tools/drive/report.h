@@ -16,6 +16,8 @@ class Report {
 public:
     void noteRoom();
     void noteFrame(std::chrono::nanoseconds duration);
+    // How long entering the chosen room took, placing and starting everyone in it.
+    void noteEntry(std::chrono::nanoseconds duration);
 
     int frames() const { return static_cast<int>(frameMicros_.size()); }
     bool clearedAny() const { return !cleared_.empty(); }
@@ -31,6 +33,7 @@ private:
     int roomsEntered_ = 0;
     int lastCleared_ = 0;  // as a count of rooms entered
     std::vector<double> frameMicros_;
+    double entryMicros_ = 0;
     // Stretches of frames in which she was there but her input was wiped; a stuck lock shows as a long one.
     int framesWithoutControl_ = 0;
     int longestWithoutControl_ = 0;

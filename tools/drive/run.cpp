@@ -88,7 +88,9 @@ void Run::enterChosenRoom() {
         if (layout && name == options_.room) rearrange(*layout, options_);
         return layout;
     };
+    const auto start = std::chrono::steady_clock::now();
     world_.enterRoom(chosen);
+    report_.noteEntry(std::chrono::steady_clock::now() - start);
     report_.noteRoom();
 }
 
