@@ -70,16 +70,22 @@ const PosedMask& Instance::posedMask() const {
     if (source != posed_.source || scaleX.value() != posed_.scaleX || scaleY.value() != posed_.scaleY ||
         rotation.value() != posed_.rotation) {
         posed_ = pose(source, scaleX.value(), scaleY.value(), rotation.value());
+        ++poses_;
     }
     return posed_;
 }
 
 Box Instance::boxAt(Real atX, Real atY) const {
     const PosedMask& posed = posedMask();
-    const int left = nearestPixel(atX.value() + posed.left), top = nearestPixel(atY.value() + posed.top);
+    const double x = atX.value(), y = atY.value();
+    // Most queries ask about where it stands, or where it stood last time.
+    if (x == box_.x && y == box_.y && poses_ == box_.pose) return box_.box;
+    const int left = nearestPixel(x + posed.left), top = nearestPixel(y + posed.top);
     // However thin, a mask covers a pixel.
-    return {left, top, max(left, nearestPixel(atX.value() + posed.right) - 1),
-            max(top, nearestPixel(atY.value() + posed.bottom) - 1)};
+    const Box box{left, top, max(left, nearestPixel(x + posed.right) - 1),
+                  max(top, nearestPixel(y + posed.bottom) - 1)};
+    box_ = {x, y, poses_, box};
+    return box;
 }
 
 }  // namespace qp

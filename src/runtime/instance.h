@@ -130,7 +130,15 @@ private:
     int layer_ = -1;
     Life life_ = Life::Unborn;
     Box sleepCells_;  // where it is filed while deactivated
+    // Worked out again only when the image, scale or rotation changes, or for another position.
     mutable PosedMask posed_;
+    mutable std::uint32_t poses_ = 0;  // how often posed_ has been worked out
+    struct BoxAt {
+        double x = 0, y = 0;
+        std::uint32_t pose = ~0u;
+        Box box;
+    };
+    mutable BoxAt box_;
 };
 
 // The one rounding rule of collision: the pixel edge nearest to a coordinate, halves up.

@@ -31,6 +31,34 @@ TEST(Collision, BoxesAreWholePixelsUnderAnyScaleAndQuarterTurn) {
     }
 }
 
+// A box is kept between queries, so each change must give it up.
+TEST(Collision, ABoxFollowsEveryChangeOfPlaceAndPose) {
+    World world;
+    const std::function<void(Instance&)> changes[] = {
+        [](Instance& self) { self.x += 0.5; },      [](Instance& self) { self.y = -3.7; },
+        [](Instance& self) { self.scaleY = 2; },    [](Instance& self) { self.rotation = 30; },
+        [](Instance& self) { self.mask = {}; },     [](Instance& self) { self.sprite = skin_pyxa_shortMask; },
+        [](Instance& self) { self.scaleX = -0.5; }, [](Instance& self) { self.x = self.y = -0.0; },
+    };
+    Instance& kept = body(10.25, 20);
+    kept.sprite = skin_pyxa;
+    for (const auto& change : changes) {
+        (void)kept.box();
+        (void)kept.boxAt(kept.x + 33, kept.y);
+        change(kept);
+        Instance& fresh = body(kept.x, kept.y);
+        fresh.sprite = kept.sprite;
+        fresh.mask = kept.mask;
+        fresh.scaleX = kept.scaleX;
+        fresh.scaleY = kept.scaleY;
+        fresh.rotation = kept.rotation;
+        EXPECT_EQ(kept.box(), fresh.box());
+        EXPECT_EQ(kept.boxAt(kept.x - 7, kept.y + 1), fresh.boxAt(fresh.x - 7, fresh.y + 1));
+        EXPECT_EQ(overlaps(Probe::point(kept.box().right, kept.box().bottom), kept),
+                  overlaps(Probe::point(fresh.box().right, fresh.box().bottom), fresh));
+    }
+}
+
 TEST(Collision, TouchingEdgesDoNotOverlapAndNothingMeetsItselfOrAZeroScale) {
     World world;
     Instance &self = body(0, 0), &other = body(24, 0);
