@@ -20,6 +20,38 @@ std::string readBytes(const std::filesystem::path& path, std::size_t offset, std
     return bytes;
 }
 
+// Entries by key, found in a probe or two: every sprite of a drawn instance is looked up several times a frame. The
+// keys are hashes already, so their low bits serve as the index.
+template <class Entry>
+class KeyTable {
+public:
+    KeyTable() = default;
+    explicit KeyTable(const std::unordered_map<std::uint64_t, Entry>& entries) {
+        std::size_t size = 16;
+        while (size < entries.size() * 2) size *= 2;
+        slots_.resize(size);
+        for (const auto& [key, entry] : entries) slots_[indexOf(key)] = {key, &entry};
+    }
+
+    // Null if there is no such key.
+    const Entry* find(std::uint64_t key) const { return slots_[indexOf(key)].entry; }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        const Entry* entry = nullptr;
+    };
+
+    std::size_t indexOf(std::uint64_t key) const {
+        const std::size_t wrap = slots_.size() - 1;
+        std::size_t index = key & wrap;
+        while (slots_[index].entry && slots_[index].key != key) index = (index + 1) & wrap;
+        return index;
+    }
+
+    std::vector<Slot> slots_{1};
+};
+
 // All that is known of sprites and fonts but their pixels.
 struct Catalogue {
     struct StoredPage {
@@ -31,6 +63,8 @@ struct Catalogue {
     std::vector<StoredPage> pages;
     std::unordered_map<std::uint64_t, SpriteEntry> sprites{{Sprite().key(), {}}};
     std::unordered_map<std::uint64_t, FontInfo> fonts{{Font().key(), {}}};
+    KeyTable<SpriteEntry> spriteTable;
+    KeyTable<FontInfo> fontTable;
 
     Catalogue() {
         if (!is_regular_file(path)) throw AssetError(path, "is missing");
@@ -40,6 +74,8 @@ struct Catalogue {
             transfer(in, family);
             add(family);
         }
+        spriteTable = KeyTable(sprites);
+        fontTable = KeyTable(fonts);
     }
 
     void add(FamilyIndex& family) {
@@ -56,10 +92,10 @@ struct Catalogue {
     }
 
     template <class Entry>
-    const Entry& find(const std::unordered_map<std::uint64_t, Entry>& entries, std::uint64_t key) const {
-        const auto found = entries.find(key);
-        if (found == entries.end()) throw AssetError(path, "lacks a sprite or font that the game uses");
-        return found->second;
+    const Entry& find(const KeyTable<Entry>& entries, std::uint64_t key) const {
+        const Entry* found = entries.find(key);
+        if (!found) throw AssetError(path, "lacks a sprite or font that the game uses");
+        return *found;
     }
 };
 
@@ -68,7 +104,7 @@ const Catalogue& catalogue() {
     return loaded;
 }
 
-const SpriteEntry& entry(Sprite sprite) { return catalogue().find(catalogue().sprites, sprite.key()); }
+const SpriteEntry& entry(Sprite sprite) { return catalogue().find(catalogue().spriteTable, sprite.key()); }
 
 }  // namespace
 
@@ -76,7 +112,7 @@ const SpriteInfo& info(Sprite sprite) { return entry(sprite).info; }
 
 const SpriteArt& art(Sprite sprite) { return entry(sprite).art; }
 
-const FontInfo& info(Font font) { return catalogue().find(catalogue().fonts, font.key()); }
+const FontInfo& info(Font font) { return catalogue().find(catalogue().fontTable, font.key()); }
 
 Sprite findSprite(std::string_view name) {
     return catalogue().sprites.contains(Sprite(name).key()) ? Sprite(name) : Sprite();
