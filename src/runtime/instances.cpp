@@ -135,7 +135,54 @@ void Instances::activateRegion(const Box& region) {
         forEachCell(cells, gatherCell);
         forEachCell(looseCell, gatherCell);
     }
-    for (Instance* sleeper : waking_) activate(*sleeper);
+    wake(waking_);
+}
+
+// The order in which they wake does not matter: each goes back to its place in every list.
+void Instances::activateAll(Kind kind) {
+    if (sleepers_ == 0 || !kind) return;
+    const KindRecord* wanted = &record(kind);
+    active(kind);
+    waking_.clear();
+    const KindInfo* lastKind = nullptr;
+    bool lastWakes = false;
+    for (const auto& cell : asleep_) {
+        for (Instance* sleeper : cell.second) {
+            if (sleeper->kind_ != std::exchange(lastKind, sleeper->kind_)) {
+                lastWakes = std::ranges::find(listsOf(*sleeper), wanted) != listsOf(*sleeper).end();
+            }
+            if (lastWakes) waking_.push_back(sleeper);
+        }
+    }
+    wake(waking_);
+}
+
+// Many at once, as the camera and the room's start wake them: each list takes them in one merge, where one by one
+// each would shift the members born after it.
+void Instances::wake(std::span<Instance* const> sleepers) {
+    std::vector<KindRecord*>& merging = merging_;
+    merging.clear();
+    for (Instance* sleeper : sleepers) {
+        if (!sleeper->isDeactivated()) continue;  // filed in more than one cell
+        unfileAsleep(*sleeper);
+        sleeper->life_ = Instance::Life::Active;
+        if (sleeper->solid) solidsChanged();
+        for (KindRecord* list : listsOf(*sleeper)) {
+            if (list->settled == notMerging) {
+                list->settled = list->members.size();
+                merging.push_back(list);
+            }
+            list->members.push_back(sleeper);
+        }
+    }
+    for (KindRecord* list : merging) {
+        List& members = list->members;
+        const auto settled = members.begin() + static_cast<std::ptrdiff_t>(std::exchange(list->settled, notMerging));
+        std::sort(settled, members.end(), bornEarlier);
+        std::inplace_merge(members.begin(), settled, members.end(), bornEarlier);
+        // One that was put to sleep this frame may still be listed.
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+    }
 }
 
 const Instances::List& Instances::active(Kind kind) {
@@ -145,13 +192,16 @@ const Instances::List& Instances::active(Kind kind) {
     KindRecord& list = record(kind);
     if (list.listed) return list.members;
 
-    if (!listed_.empty()) {
-        for (Instance* instance : listed_.front()->members) {
-            if (instance->exists() && kind.includes(*instance)) list.members.push_back(instance);
-        }
-    }
     list.listed = true;
     listed_.push_back(&list);
+    if (listed_.size() > 1) {
+        // Each exact kind is tested once, not each instance.
+        for (Instance* instance : listed_.front()->members) {
+            if (instance->exists() && std::ranges::find(listsOf(*instance), &list) != listsOf(*instance).end()) {
+                list.members.push_back(instance);
+            }
+        }
+    }
     return list.members;
 }
 
@@ -222,6 +272,7 @@ void Instances::delist(Instance& instance) {
 void Instances::settleSleepers() {
     forEachCell(looseCell, [&](std::uint64_t cell) {
         for (Instance* sleeper : std::exchange(asleep_[cell], {})) {
+            --sleepers_;
             const Box cells = cellsUnder(sleeper->box());
             fileAsleep(*sleeper, isOversize(cells) ? looseCell : cells);
         }
@@ -229,11 +280,13 @@ void Instances::settleSleepers() {
 }
 
 void Instances::fileAsleep(Instance& instance, const Box& cells) {
+    ++sleepers_;
     instance.sleepCells_ = cells;
     forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { asleep_[cell].push_back(&instance); });
 }
 
 void Instances::unfileAsleep(Instance& instance) {
+    --sleepers_;
     forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { std::erase(asleep_[cell], &instance); });
 }
 

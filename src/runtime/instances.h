@@ -52,6 +52,8 @@ public:
     void deactivate(Instance& instance);
     void activate(Instance& instance);
     void activateRegion(const Box& region);
+    // Every sleeper of the kind.
+    void activateAll(Kind kind);
     // Somebody holds this deactivated instance, and may move it.
     void disturb(Instance& sleeper);
 
@@ -69,6 +71,8 @@ public:
     Instance& blank(Kind kind);
 
 private:
+    static constexpr std::size_t notMerging = ~std::size_t{0};
+
     struct Slot {
         std::unique_ptr<Instance> instance;
         std::uint32_t generation = 0;
@@ -80,10 +84,12 @@ private:
         List members;
         std::vector<KindRecord*> lists;  // those that its exact instances belong in
         std::size_t listsChecked = 0;
+        std::size_t settled = notMerging;  // while sleepers are merged in: how many members were there before
         std::unique_ptr<Instance> blank;
     };
 
     KindRecord& record(Kind kind);
+    void wake(std::span<Instance* const> sleepers);
     std::span<KindRecord* const> listsOf(const Instance& instance);
     void enlist(Instance& instance);
     void delist(Instance& instance);
@@ -104,7 +110,9 @@ private:
     bool solidsStale_ = false;
 
     std::unordered_map<std::uint64_t, List> asleep_;  // deactivated instances, by grid cell
+    std::size_t sleepers_ = 0;
     List waking_;
+    std::vector<KindRecord*> merging_;
 };
 
 }  // namespace qp

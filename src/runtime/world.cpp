@@ -59,11 +59,7 @@ void deactivateAll(Kind kind) {
     for (Instance& instance : each(kind)) deactivate(instance);
 }
 
-void activateAll(Kind kind) {
-    for (Instance* instance : world().instances.living()) {
-        if (instance->isDeactivated() && kind.includes(*instance)) activate(*instance);
-    }
-}
+void activateAll(Kind kind) { world().instances.activateAll(kind); }
 
 Instances::Cursor cursorOver(Kind kind) { return {world().instances.active(kind), world().instances.nextBirth()}; }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "art/pyxa/poses.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -155,6 +156,39 @@ TEST(World, ASleeperWakesWhereItWasMovedTo) {
     EXPECT_EQ(countOf<oWitness>(), 0);
     activateRegion({5000, 0, 6000, 100});
     EXPECT_EQ(countOf<oWitness>(), 1);
+}
+
+// The camera and the room's start wake hundreds at once, in any order, some filed in many cells.
+TEST(World, WakingManyAtOnceKeepsCreationOrderAndWakesOnlyTheKindAsked) {
+    World world;
+    std::vector<Instance*> all;
+    for (int i = 0; i < 300; ++i) {
+        oWitness& made = i % 3 == 0 ? spawn<oTagged>(0, 0) : spawn<oWitness>(0, 0);
+        made.x = (i * 7919 % 300) * 97;
+        made.mask = skin_pyxa;
+        made.scaleX = i % 50 == 0 ? 6000 : i % 50 == 25 ? 400 : 1;  // too many cells to file in, or many
+        all.push_back(&made);
+    }
+    const auto inOrder = [](auto&& members) {
+        std::vector<Instance*> found;
+        for (Instance& member : members) found.push_back(&member);
+        return found;
+    };
+    for (Instance* instance : all) deactivate(*instance);
+    activateRegion({-100, 5000, -90, 5010});  // files them by place, and wakes none
+    activate(*all[1]);
+    activateAll(kind<Tag>);  // in the same frame, so those just put to sleep are still listed
+    std::vector<Instance*> tagged;
+    for (int i = 0; i < 300; i += 3) tagged.push_back(all[i]);
+    tagged.insert(tagged.begin() + 1, all[1]);
+    EXPECT_EQ(inOrder(each<oWitness>()), tagged);
+    EXPECT_EQ(countOf<Tag>(), 100);
+
+    world.runFrame();
+    for (Instance* instance : all) deactivate(*instance);
+    activateRegion({0, -100, 300 * 97, 100});
+    EXPECT_EQ(inOrder(each<oWitness>()), all);
+    EXPECT_EQ(inOrder(each<Tag>()).size(), 100);
 }
 
 TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
