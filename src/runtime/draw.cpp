@@ -95,8 +95,11 @@ void addBox(const DrawArea& box, Ink ink) {
     if (!box.empty()) addQuad(cornersOf(box), ink);
 }
 
+// The map's blocks that are in view and have ever held a tile, one command each: most of a room is empty, and so are
+// whole layers.
 void drawTiles(const TileMap& tiles, Real opacity) {
-    constexpr int size = TileMap::tileSize;
+    constexpr int size = TileMap::tileSize, block = TileMap::blockSize;
+    if (tiles.isBare()) return;
     DrawList& list = global<DrawList>();
     const DrawArea seen = list.clip.within(areaOf(0, 0, tiles.columns() * size, tiles.rows() * size));
     if (seen.empty()) return;
@@ -104,10 +107,19 @@ void drawTiles(const TileMap& tiles, Real opacity) {
     const int top = static_cast<int>(seen.top) / size, bottom = static_cast<int>(std::ceil(seen.bottom / size));
 
     std::vector<TileMap::Tile>& copies = list.target().tiles;
-    list.add(TilesCommand{tiles.tileSet(), pointOf(left * size, top * size), inkOf(colors::white, opacity),
-                          right - left, bottom - top, static_cast<std::uint32_t>(copies.size())});
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) copies.push_back(tiles.at(column, row));
+    const Ink ink = inkOf(colors::white, opacity);
+    for (int blockTop = top; blockTop < bottom; blockTop = (blockTop / block + 1) * block) {
+        const int blockBottom = std::min(bottom, (blockTop / block + 1) * block);
+        for (int blockLeft = left; blockLeft < right; blockLeft = (blockLeft / block + 1) * block) {
+            if (tiles.blockIsBare(blockLeft, blockTop)) continue;
+            const int blockRight = std::min(right, (blockLeft / block + 1) * block);
+            list.add(TilesCommand{tiles.tileSet(), pointOf(blockLeft * size, blockTop * size), ink,
+                                  blockRight - blockLeft, blockBottom - blockTop,
+                                  static_cast<std::uint32_t>(copies.size())});
+            for (int row = blockTop; row < blockBottom; ++row) {
+                for (int column = blockLeft; column < blockRight; ++column) copies.push_back(tiles.at(column, row));
+            }
+        }
     }
 }
 

@@ -37,9 +37,11 @@ void transfer(Unpacker& in, TileMap& map) {
     int columns = 0, rows = 0;
     in(tileSet, columns, rows);
     if (tileSet) map = TileMap(tileSet, columns, rows);
+    std::vector<TileMap::Tile> run;
     for (int row = in.next<int>(); row >= 0; row = in.next<int>()) {
-        int column = in.next<int>();
-        for (TileMap::Tile tile : in.next<std::vector<TileMap::Tile>>()) map.set(column++, row, tile);
+        const int column = in.next<int>();
+        in(run);
+        map.setRun(column, row, run);
     }
 }
 

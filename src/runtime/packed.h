@@ -79,7 +79,11 @@ private:
         const auto count = next<std::uint32_t>();
         require(count);
         items.resize(count);
-        for (T& item : items) get(item);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (count > 0) std::memcpy(items.data(), take(count * sizeof(T)).data(), count * sizeof(T));
+        } else {
+            for (T& item : items) get(item);
+        }
     }
 
     std::string_view rest_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/asset.h"
@@ -32,9 +33,18 @@ public:
     }
     Tile atPixel(int x, int y) const { return at(cellOf(x), cellOf(y)); }
     void set(int column, int row, Tile tile);
+    // The same as setting each of them in turn, along the row from that column.
+    void setRun(int column, int row, std::span<const Tile> tiles);
+    // No tile was ever set.
+    bool isBare() const { return chunks_.size() == 1; }
+    // Whether the 16 x 16 block of cells that holds this one has never held a tile.
+    bool blockIsBare(int column, int row) const {
+        return !contains(column, row) || chunkOf_[chunkIndex(column, row)] == 0;
+    }
+    static constexpr int blockSize = 16;
 
 private:
-    static constexpr unsigned chunkSize = 16;
+    static constexpr unsigned chunkSize = blockSize;
     using Chunk = std::array<Tile, std::size_t{chunkSize} * chunkSize>;
 
     unsigned chunkIndex(unsigned column, unsigned row) const {
