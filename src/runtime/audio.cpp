@@ -28,7 +28,18 @@ void forEachChannel(SoundOrVoice which, auto action) {
 
 Voice newVoice() { return {++global<Mixer>().newest.id}; }
 
+// Whether there is a channel free, or one could be made free.
+bool freeChannel() {
+    std::vector<Channel>& all = channels();
+    if (all.size() < Mixer::maxChannels) return true;
+    const auto oldest = std::ranges::find_if(all, [](const Channel& channel) { return !channel.loop; });
+    if (oldest == all.end()) return false;
+    all.erase(oldest);
+    return true;
+}
+
 void openChannel(Voice voice, Sound sound, PlayOptions options) {
+    if (!freeChannel()) return;
     channels().push_back({.voice = voice,
                           .sound = sound,
                           .gain = asGain(options.gain),

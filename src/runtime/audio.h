@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -96,6 +97,10 @@ public:
 
 // Everything that sounds in a world, for the platform and for tests.
 struct Mixer {
+    // More than a crowd can tell apart, and fewer than a sound device offers. When all are taken, a new sound cuts
+    // off the oldest sound that does not loop; if every one loops, it is not heard.
+    static constexpr std::size_t maxChannels = 128;
+
     std::vector<Channel> channels;  // oldest first
     double masterGain = 1;
     double effectsGain = 1;

@@ -86,5 +86,23 @@ TEST(Audio, SyncedTracksStopAsOneAndFadeApart) {
     EXPECT_TRUE(global<Mixer>().channels.empty());
 }
 
+TEST(Audio, AFullMixerCutsTheOldestSoundThatDoesNotLoop) {
+    BareWorld game;
+    const Voice oldest = playSound(snHit), tune = playSound(mEastHighway, {.loop = true});
+    const Voice younger = playSound(snJump);
+    while (global<Mixer>().channels.size() < Mixer::maxChannels) playSound(snBoost, {.loop = true});
+
+    const Voice newest = playSound(snHit);
+    EXPECT_FALSE(soundIsPlaying(oldest));
+    EXPECT_TRUE(soundIsPlaying(tune) && soundIsPlaying(younger) && soundIsPlaying(newest));
+    playSound(snHit);
+    EXPECT_FALSE(soundIsPlaying(younger));
+
+    stopSound(snHit);
+    while (global<Mixer>().channels.size() < Mixer::maxChannels) playSound(snBoost, {.loop = true});
+    EXPECT_FALSE(soundIsPlaying(playSound(snHit))) << "every channel loops, so the newcomer waits for none";
+    EXPECT_EQ(global<Mixer>().channels.size(), Mixer::maxChannels);
+}
+
 }  // namespace
 }  // namespace qp
