@@ -178,14 +178,72 @@ TEST(Newcomer, GetsThroughTheTutorialWithoutBeingSentBack) {
     }
 }
 
-// Past the opening conversation, with her standing at the wall-running sign.
-void standAtTheWallRunSign(TestWorld& world) {
+void skipTheOpening(TestWorld& world) {
     world.runUntil([&] {
         world.tap(Key::Enter);
         return !any<obj_textbox>();
     });
     world.run(30);
-    player().x = 1824;
+}
+
+// Dropped where the sign hangs, she lands under it, and the camera comes to rest on her.
+void standUnder(TestWorld& world, const oLessonSign& sign) {
+    player().x = sign.x;
+    player().y = sign.y;
+    world.runUntil([] { return player().onGround; });
+    world.run(300);
+}
+
+std::vector<Ref<oLessonSign>> allSigns() {
+    std::vector<Ref<oLessonSign>> signs;
+    for (const Ref<>& placed : world().placed) {
+        if (placed.alive() && is<oLessonSign>(*placed)) signs.emplace_back(as<oLessonSign>(*placed));
+    }
+    return signs;
+}
+
+TEST(Tutorial, EverySignShowsWholeAndAloneToHerStandingUnderIt) {
+    TestWorld world(Room::training_sim);
+    skipTheOpening(world);
+    const std::vector<Ref<oLessonSign>> signs = allSigns();
+    ASSERT_GE(signs.size(), 10U);
+    for (const Ref<oLessonSign>& sign : signs) {
+        SCOPED_TRACE(fmt::format("the sign at {:.0f}, {:.0f}", sign->x, sign->y));
+        standUnder(world, *sign);
+        EXPECT_TRUE(sign->inPlainView());
+        EXPECT_EQ(sign->opacity, 1);
+        for (const Ref<>& line : sign->writing) EXPECT_EQ(line->opacity, 1);
+        for (const Ref<oLessonSign>& other : signs) {
+            if (other != sign) EXPECT_EQ(other->opacity, 0) << "and the one at " << other->x.value();
+        }
+    }
+}
+
+TEST(Tutorial, ASignHidesUnderTheMenuAndUnderATextBox) {
+    TestWorld world(Room::training_sim);
+    skipTheOpening(world);
+    const Ref<oLessonSign> sign = allSigns().front();
+    standUnder(world, *sign);
+    ASSERT_EQ(sign->opacity, 1);
+
+    world.tap(Key::Escape);
+    world.runUntil(gameIsPaused, 10);
+    EXPECT_EQ(sign->opacity, 0) << "before the menu stills the picture";
+    EXPECT_EQ(sign->writing.front()->opacity, 0);
+    world.run(30);
+    EXPECT_EQ(sign->opacity, 0) << "under the menu";
+    world.tap(Key::Escape);
+    world.runUntil([&] { return !gameIsPaused() && sign->opacity == 1; });
+
+    start_dialogue(player(), "Tutorial_Rez");
+    world.run(10);
+    EXPECT_EQ(sign->opacity, 0);
+}
+
+// Past the opening conversation, with her standing at the wall-running sign.
+void standAtTheWallRunSign(TestWorld& world) {
+    skipTheOpening(world);
+    player().x = 1792;
     player().y = 930;
     world.run(10);
 }
