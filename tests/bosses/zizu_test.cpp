@@ -8,6 +8,7 @@
 #include "rivals/zizu/beam.h"
 #include "rivals/zizu/ground_fire.h"
 #include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/shelved.h"
 #include "rivals/zizu/sun_ball.h"
 #include "rivals/zizu/ziduziv.h"
 
@@ -250,6 +251,30 @@ TEST(Zizu, ASunWithoutHerGoesOutUnread) {
     spawn<oZizuBall>(player().x, player().y - 200).projInit = true;
     fight.run(2);
     EXPECT_FALSE(any<oZizuBall>());
+}
+
+TEST(Zizu, WhatSheHasLostFromHerFightStillRunsToItsEnd) {
+    struct Case {
+        std::string_view name;
+        EnemyScript attack;
+        int shotType;
+    };
+    for (const Case c : {Case{"bullets", AGN_ATK_Shot, 0}, Case{"fire shots", AGN_ATK_Shot, 1},
+                         Case{"rings", AGN_ATK_MidFan, 0}, Case{"crosses", AGN_ATK_MidFan, 1},
+                         Case{"fans", AGN_ATK_Shotgun, 0}, Case{"old burn dash", AGN_ATK_BurnDashOld, 0}}) {
+        SCOPED_TRACE(c.name);
+        HeatCore fight;
+        oZizu& zizu = fight.ready();
+        zizu.shotType = c.shotType;
+        provokeFromTheRight(fight, c.attack, 200);
+        EXPECT_LT(fight.sitOutAttack(), 200);
+    }
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.ammoSwapCD = 0;
+    fight.runUntil([&] { return zizu.shotType == 1; }, 60);
+    fight.runUntil([&] { return zizu.state == ENEMY_STATE_FREE; }, 60);
+    EXPECT_EQ(zizu.ammoSwapCD, 540);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bosses/kit.h"
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
+#include "rivals/zizu/shelved.h"
 #include "rivals/zizu/ziduziv.h"
 #include "stage/arena/arena.h"
 #include "stage/hazards/lava.h"
@@ -177,6 +178,10 @@ void ZizuStep(oZizu& self) {
         self.ammo = 0;
         ZizuActionCheck(self);
         ZizuAttackCheck(self);
+    }
+    if (self.state != ENEMY_STATE_ATTACK && self.ammoSwapCD <= 0 && self.actionScript != AGN_ACT_AmmoSwitch) {
+        startAction(self, AGN_ACT_AmmoSwitch);
+        self.actionFrames = 0;
     }
     if (self.state != ENEMY_STATE_HIT) keepInArena(self);
 

@@ -16,6 +16,8 @@ struct oZizu : Diva {
     Ref<oZiduziv> partner;
     Real attackBonusChance = 0;  // grows while she keeps from kicking, and then forces a kick or a burn dash
     Real xTarg, yTarg;           // where her volleys locked on
+    int shotType = 0;            // the ammunition of her older shooting attacks, which alone use up ammoSwapCD
+    Real ammoSwapCD = 540;
 
     oZizu();
     void create() override;
