@@ -75,6 +75,16 @@ TEST(Arena, ClosesFeedsItsWavesInOrderOpensAndEnds) {
     EXPECT_FALSE(gate.solid);
 }
 
+TEST(Arena, ASpawnerWithAListHasAsManySpawnsLeftAsTheListHasEntries) {
+    Yard yard;
+    spawn_wave& spawner = yard.stand<spawn_wave>(440);
+    spawner.enemySpawnList = {kind<Skittle>, Kind{}, kind<Skittle>, kind<Skittle>, kind<Skittle>};
+    yard.run();
+    EXPECT_EQ(spawner.spawnsLeft, 5);
+    yard.runUntil(any<class_enemy>);
+    EXPECT_EQ(std::pair(spawner.spawnsLeft, spawner.trueSpawnsLeft()), std::pair(4, 3));
+}
+
 TEST(Arena, HoldsItsEnemiesWhileSheIsAway) {
     Yard yard;
     oArena& arena = countingArena(yard);

@@ -12,8 +12,9 @@
 namespace qp {
 namespace {
 
-bool isSpent(const spawn_wave& self) {
-    return self.enemySpawnList ? self.enemySpawnList->empty() : self.spawnsLeft <= 0;
+// A list has the last word on how many are left.
+void countList(spawn_wave& self) {
+    if (self.enemySpawnList) self.spawnsLeft = static_cast<int>(self.enemySpawnList->size());
 }
 
 bool isArmed(const spawn_wave& self, const oPlayer& pyxa) {
@@ -30,6 +31,7 @@ Kind takeNext(spawn_wave& self) {
     }
     const Kind next = self.enemySpawnList->back();
     self.enemySpawnList->pop_back();
+    countList(self);
     return next;
 }
 
@@ -63,7 +65,8 @@ void arenaCheckEnemies(spawn_wave& self) {
     const oPlayer* pyxa = first<oPlayer>();
     if (!pyxa || gameIsPaused()) return;
 
-    if (!isSpent(self) && isArmed(self, *pyxa)) {
+    countList(self);
+    if (self.spawnsLeft > 0 && isArmed(self, *pyxa)) {
         if (self.spawnDelay > 0) {
             --self.spawnDelay;
         } else {
@@ -71,7 +74,7 @@ void arenaCheckEnemies(spawn_wave& self) {
             self.spawnDelay = self.maxSpawnDelay;
         }
     }
-    if (isSpent(self)) destroy(self);
+    if (self.spawnsLeft <= 0) destroy(self);
 }
 
 }  // namespace qp

@@ -7,7 +7,7 @@ namespace qp {
 // Releases one enemy in each wave of its arena. Outside an arena it replaces each one that is beaten.
 struct spawn_wave : Zone {
     Kind enemyToSpawn;
-    int spawnsLeft = 3;
+    int spawnsLeft = 3;  // with a list, its length
     // Instead of those two: used up from the back. An empty Kind sits a wave out.
     std::optional<std::vector<Kind>> enemySpawnList;
 
