@@ -353,6 +353,18 @@ TEST(Loudeye, FiresAlongItsWarningAndAtThePaceThatItsTriggerSets) {
     EXPECT_EQ(street.runUntil([&] { return eye.state == ENEMY_STATE_ATTACK; }), 6);
 }
 
+TEST(Loudeye, StaysWhereItIsForATriggerThatNamesNoPostOnEitherAxis) {
+    for (const auto& [xD, yD] : {std::pair{-4.0, -4.0}, {200.0, -4.0}}) {
+        SafeStreet street;
+        auto& eye = street.above<oEnemyEYE>(300, 100);
+        auto& trigger = street.above<oEnemyEyeTrig>(0, 0);
+        std::tie(trigger.xD, trigger.yD) = std::pair(xD, yD);
+        const std::pair<Real, Real> before(eye.x, eye.y);
+        street.run(30);
+        EXPECT_TRUE(trigger.exists() && std::pair(eye.x, eye.y) == before) << xD;
+    }
+}
+
 TEST(Loudeye, ShrugsOffAllButTheUltimate) {
     SafeStreet street;
     const Ref<oEnemyEYE> eye = street.above<oEnemyEYE>(90, 0);

@@ -69,13 +69,13 @@ void followCamera(oEnemyEYE& self) {
     if (everyNthFrame(30)) {
         for (Real* offset : {&self.xOff, &self.yOff}) *offset = randomInt(8, 16) * choose({-1, 1}) * view.currentZoom;
     }
-    if (!self.post) return;
+    if (!self.post.isSet()) return;
 
     const auto chase = [&](Real& position, Real target) {
         position += clamp((target - position) / self.adjustSpeed, -topSpeed, topSpeed);
     };
-    chase(self.x, view.x + self.post->x * view.currentZoom + self.xOff);
-    chase(self.y, view.y + self.post->y * view.currentZoom + self.yOff);
+    chase(self.x, view.x + self.post.x * view.currentZoom + self.xOff);
+    chase(self.y, view.y + self.post.y * view.currentZoom + self.yOff);
 }
 
 void stalk(oEnemyEYE& self) {
@@ -154,7 +154,7 @@ void redirect(oEnemyEYE& eye, const oEnemyEyeTrig& trigger) {
     if (trigger.posSet) {
         eye.x = post.x;
         eye.y = post.y;
-        eye.post.reset();
+        eye.post = {};
     } else {
         eye.post = post;
     }

@@ -10,12 +10,16 @@ struct oDangerRect;
 // The loudeye: a giant eye that stalks the player through a stage and fires a beam along its gaze. Only her ultimate
 // can touch it. The stage steers it with the zones below.
 struct oEnemyEYE : EyeEnemy {
+    // Where it hovers, in screen pixels from the middle. -4 on either axis is none, and then it stays put.
     struct Post {
-        Real x, y;
+        static constexpr Real none = -4;
+        Real x = none, y = none;
+
+        bool isSet() const { return x != none && y != none; }
         bool operator==(const Post&) const = default;
     };
 
-    std::optional<Post> post;  // where it hovers, in screen pixels from the middle. With none it stays put
+    Post post;
     Real xOff, yOff;           // its fidgeting
     Real adjustSpeed = 3;      // a step covers one part in this many of the way
     Real noAimFrames;
