@@ -29,18 +29,21 @@ struct Camera : testing::Test {
     }
 };
 
+// Whether it looks ahead at all goes by her own speed; how far, by that and what carries her.
 TEST_F(Camera, LooksFurtherAheadTheFasterSheGoes) {
     const struct {
         Real zoom, velX;
         bool momentum;
-        Real lead;
+        Real lead, addlX = 0;
     } cases[] = {
         {1, 0.5, false, 0},         {1, -3.5, false, -224 * 0.6},
+        {1, 0.5, false, 0, 3},      {1, 3, false, 224 * (0.5 / 7 + 0.1), -2.5},
         {0.5, 7, false, 448 * 0.5}, {1, 13, true, 448},  // at its cap
         {0.5, 13, true, 896 * 0.5},
     };
     for (const auto& expected : cases) {
         eye.zoom = eye.currentZoom = expected.zoom;
+        pyxa.addlX = expected.addlX;
         pyxa.velX = pyxa.storedMomentum = expected.velX;
         pyxa.momentumFrames = expected.momentum;
         eye.step();

@@ -55,8 +55,9 @@ void setCatchUp(oCamera& self, const Player& pyxa) {
     }
 }
 
+// Only her own speed makes it look ahead: what carries her while she stands still does not.
 Real leadX(const Player& pyxa, Real velocity, Real reach) {
-    if (abs(velocity) < 1) return 0;
+    if (abs(pyxa.velX) < 1) return 0;
     return sign(velocity) * reach * (min(0.9, ratio(abs(velocity), pyxa.walkSpeed)) + 0.1);
 }
 
