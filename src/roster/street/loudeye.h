@@ -20,8 +20,8 @@ struct oEnemyEYE : EyeEnemy {
     };
 
     Post post;
-    Real xOff, yOff;           // its fidgeting
-    Real adjustSpeed = 3;      // a step covers one part in this many of the way
+    Real xOff, yOff;       // its fidgeting
+    Real adjustSpeed = 3;  // a step covers one part in this many of the way
     Real noAimFrames;
     bool killedByPlayer = false;
     Ref<oDangerRect> dangerRect;
