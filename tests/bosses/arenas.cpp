@@ -59,13 +59,14 @@ Kind Hall::arenaFor(Kind boss) {
 
 SpireTop::SpireTop(std::uint64_t seed) : HallFight(seed, kind<SpireVavezirov>) {}
 
-void Fight::fightUntil(const std::function<bool()>& done, int limit) {
-    drive::Pilot pilot = drive::autopilot({.defends = false});
+void Fight::fightUntil(const std::function<bool()>& done, int limit, Cover cover) {
+    const bool unhurt = cover == Cover::unhurt;
+    drive::Pilot pilot = drive::autopilot({.defends = !unhurt});
     int frame = 0;
     runUntil(
         [&] {
             if (done()) return true;
-            protectPlayer();
+            if (unhurt) protectPlayer();
             pilot(++frame, global<Input>().keyboard);
             return false;
         },

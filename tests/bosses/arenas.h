@@ -22,8 +22,10 @@ public:
     class_enemy& foe() { return *as<class_enemy>(first(boss_)); }
     bool foeIsGone() { return !first(boss_); }
 
-    // Lets the autopilot fight, unhurt, until `done`.
-    void fightUntil(const std::function<bool()>& done, int limit = 20'000);
+    // Unhurt, or left to defend herself as a player would.
+    enum class Cover { unhurt, none };
+    // Lets the autopilot fight until `done`.
+    void fightUntil(const std::function<bool()>& done, int limit = 20'000, Cover cover = Cover::unhurt);
     // Past the title card and the opening move, with the boss free to choose again.
     class_enemy& ready();
     // Starts an attack, with her standing that far from the boss's front and facing it.

@@ -3,6 +3,7 @@
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
 #include "dialogue/cutins/boss_intro.h"
+#include "player/body.h"
 #include "ui/bindings.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/level_timer.h"
@@ -92,6 +93,26 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
         expectPlayGoesOn(*fight);
     }
     for (std::size_t i = 0; i < row.attacks.size(); ++i) EXPECT_GT(uses[i], 0) << "attack " << i << " never came";
+}
+
+// Unprotected, she defends herself as a decent player would. A boss that beats her on most seeds so has a blow that no
+// timing avoids, or one that strikes from out of view.
+TEST_P(EveryBoss, IsBeatenOnMostSeedsByAPlayerWhoDefendsHerself) {
+    constexpr int seeds = 5, enough = 3;
+    int wins = 0;
+    for (int seed = 1; seed <= seeds && wins < enough; ++seed) {
+        const std::unique_ptr<Fight> fight = GetParam().stage(seed);
+        const Ref<class_enemy> boss = fight->foe();
+        bool fell = false;
+        fight->fightUntil(
+            [&] {
+                fell |= any<player_dead>();
+                return fell || !boss.alive();
+            },
+            20'000, Fight::Cover::none);
+        wins += !fell;
+    }
+    EXPECT_GE(wins, enough);
 }
 
 TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
