@@ -1,10 +1,12 @@
 #include "bosses/arenas.h"
 #include "bosses/shots/fire_shot.h"
 #include "bosses/vehicle.h"
+#include "combat/perks/sun_orb.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
+#include "progress/achievements.h"
 #include "rivals/zizu/beam.h"
 #include "rivals/zizu/ground_fire.h"
 #include "rivals/zizu/heat_zone.h"
@@ -186,6 +188,21 @@ TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
         EXPECT_EQ(beams, c.balls);
         EXPECT_EQ(countOf<oStarNode>(), 2 * c.balls);
     }
+}
+
+TEST(Zizu, ASolarStingThatBurnsHerInTheBigBangIsRewarded) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    provokeFromTheRight(fight, AGN_ATK_BigBang, 200);
+    fight.runUntil([&] { return zizu.elapsedATKFrames == 40; }, 300);
+    auto& sting = spawn<oSolarSting>(0, 0);
+    sting.x = zizu.x;
+    sting.y = zizu.y;
+    sting.xDir = 0;
+    sting.active = true;
+    sting.coeff = 1;
+    fight.run(10);
+    EXPECT_TRUE(achievementUnlocked("ACH_AGNAMOVE"));
 }
 
 TEST(Zizu, AStunWhileSheChargesPutsOutTheSun) {

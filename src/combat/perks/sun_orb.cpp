@@ -3,6 +3,8 @@
 #include "art/combat/shots.h"
 #include "combat/move_kit.h"
 #include "enemies/attacks/explosion.h"
+#include "progress/achievements.h"
+#include "rivals/zizu/zizu.h"
 
 namespace qp {
 namespace {
@@ -190,7 +192,11 @@ void fly(oSolarSting& self) {
     if (self.activeFrame % burnPeriod == 0) {
         for (class_attackable* target : allTouching<class_attackable>(self, Order::Nearest)) {
             self.enemyHit = true;
-            if (canBurn(*target)) ploughInto(self, *target);
+            if (!canBurn(*target)) continue;
+            if (target->state == ENEMY_STATE_ATTACK && target->attackScript == EnemyScript{AGN_ATK_BigBang}) {
+                unlockAchievement("AGNAMOVE");
+            }
+            ploughInto(self, *target);
         }
     }
     if (self.endDelay <= 0) explode(self);
