@@ -26,13 +26,19 @@ bool isTouched(const Input& input, const Input::VirtualKey& area) {
            (input.mouse.held(MouseButton::Left) && covers(input.mousePosition));
 }
 
+// Of two areas touched at once, the one added later counts as pressed last.
 void pressVirtualKeys(Input& input) {
     if (input.virtualKeys.empty()) return input.touchedKeys.releaseAll();
-    for (Key key{0}; key != Key{256}; key = Key{static_cast<int>(key) + 1}) {
-        input.touchedKeys.set(key, std::ranges::any_of(input.virtualKeys, [&](const Input::VirtualKey& area) {
-                                  return area.key == key && isTouched(input, area);
-                              }));
+    std::vector<const Input::VirtualKey*> touched;
+    for (const Input::VirtualKey& area : input.virtualKeys) {
+        if (isTouched(input, area)) touched.push_back(&area);
     }
+    for (Key key{0}; key != Key{256}; key = Key{static_cast<int>(key) + 1}) {
+        if (std::ranges::none_of(touched, [&](const Input::VirtualKey* area) { return area->key == key; })) {
+            input.touchedKeys.set(key, false);
+        }
+    }
+    for (const Input::VirtualKey* area : touched) input.touchedKeys.set(area->key, true);
 }
 
 }  // namespace

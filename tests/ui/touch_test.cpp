@@ -58,14 +58,18 @@ TEST(Touch, ComesWithTheFirstTouchAndActsAsKeys) {
     }
 }
 
-// Only the editor reads the areas that drag the controls, but they lie under them in play too.
+// Only the editor reads the areas that drag the controls, but they lie under them in play too. The control's own key
+// counts as the one pressed last, so that a key capture takes it.
 TEST(Touch, TheDragAreasStandInPlayToo) {
     Street street;
     tapScreen(street, 640, 700);
-    for (const auto& [x, y, drag] : {std::tuple{90.0, 365.0, Key{93}}, {1100.0, 600.0, Key{125}}}) {
+    for (const auto& [x, y, drag, own] : {std::tuple{90.0, 365.0, Key{93}, Key{126}},
+                                          {1100.0, 600.0, Key{125}, Key::Z},
+                                          {650, 100, Key{106}, Key::Enter}}) {
         touch(x, y);
         street.run();
         EXPECT_TRUE(keyHeld(drag)) << x;
+        EXPECT_EQ(lastKey(), own) << x;
         lift(street);
     }
 }
