@@ -164,8 +164,8 @@ const RoomSettings settings{
         {"itemBox", offers<oMonitor>},
         {"shield", offers<oMonitorShield>},
         {"booster", offers<oRailBooster>},
-        {"smallCache", [](spawn_noArena& spawner) { spawner.itemToSpawn = findKind("oNodeCache50"); }},
-        {"bigCache", [](spawn_noArena& spawner) { spawner.itemToSpawn = findKind("oNodeCache100"); }},
+        {"smallCache", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache50"); }},
+        {"bigCache", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache100"); }},
     }};
 
 }  // namespace

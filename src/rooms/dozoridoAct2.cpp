@@ -74,7 +74,7 @@ void releasesOne(spawn_wave& spawner) {
 
 // A cache is solid, so it waits for her to stand clear.
 void placeCache(spawn_noArena& spawner, std::string_view cache) {
-    spawner.itemToSpawn = findKind(cache);
+    spawner.itemToSpawn = kindNamed(cache);
     spawner.spawnDist = 32;
 }
 

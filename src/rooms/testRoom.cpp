@@ -81,7 +81,7 @@ void boxOf(oMonitor& box, Powerup contents, std::string_view words) {
 }
 
 void endless(spawn_noArena& spawner, std::string_view item, std::optional<Real> delay = {}) {
-    spawner.itemToSpawn = findKind(item);
+    spawner.itemToSpawn = kindNamed(item);
     spawner.spawnsLeft = neverRunsOut;
     if (delay) spawner.maxSpawnDelay = *delay;
     caption(spawner, item);
@@ -93,14 +93,14 @@ void endlessBombs(spawn_noArena& spawner) {
 }
 
 void endless(spawn_wave& spawner, std::string_view enemy) {
-    spawner.enemyToSpawn = findKind(enemy);
+    spawner.enemyToSpawn = kindNamed(enemy);
     spawner.spawnsLeft = 999;
     caption(spawner, enemy);
 }
 
 void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies) {
     spawner.enemySpawnList.emplace();
-    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(findKind(enemy));
+    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(kindNamed(enemy));
 }
 
 template <int enemies>

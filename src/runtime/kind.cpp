@@ -26,6 +26,12 @@ Kind findKind(std::string_view name) {
     return found == byName().end() ? Kind{} : found->second.kind;
 }
 
+Kind kindNamed(std::string_view name) {
+    const Kind kind = findKind(name);
+    if (!kind && !name.empty()) reportError(fmt::format("there is no kind named {}", name));
+    return kind;
+}
+
 bool registerKind(Kind kind, const KindFacts& facts) {
     const auto [entry, added] = byName().try_emplace(kind.name(), Registered{kind, facts});
     if (added) return true;

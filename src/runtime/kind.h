@@ -94,6 +94,9 @@ struct KindFacts {
 
 // A kind that REGISTER_KIND has made known by name. None if there is no such kind.
 Kind findKind(std::string_view name);
+// The same, for settings that name a kind as text: an empty name is none, and a name that no kind has is reported as an
+// error, which fails every test and driven run that enters the room.
+Kind kindNamed(std::string_view name);
 bool registerKind(Kind kind, const KindFacts& facts = {});
 // What it was registered with; nothing for a kind that was not.
 const KindFacts& factsOf(Kind kind);

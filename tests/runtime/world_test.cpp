@@ -199,5 +199,15 @@ TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
     EXPECT_EQ(countOf<Tag>(), 1);
 }
 
+TEST(World, AKindNamedInSettingsIsFoundOrReported) {
+    World world;
+    global<Console>().echo = false;
+    EXPECT_EQ(kindNamed("oWitness"), kind<oWitness>);
+    EXPECT_FALSE(kindNamed("")) << "an empty name stands for none";
+    EXPECT_TRUE(global<Console>().errors.empty());
+    EXPECT_FALSE(kindNamed("oWitnes"));
+    EXPECT_EQ(global<Console>().errors.size(), 1) << "a misspelt name went unnoticed";
+}
+
 }  // namespace
 }  // namespace qp
