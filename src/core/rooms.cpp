@@ -14,8 +14,8 @@ namespace {
 using enum Room;
 
 constexpr RoomFacts table[] = {
-    // Front end. Start-up counts as a stage.
-    {.room = gameInit, .name = "UNKNOWN"},
+    // Front end
+    {.room = gameInit, .name = "UNKNOWN", .startUp = true},
     {.room = controls, .type = ROOM_TYPE_FRONT_END, .startScreen = true},
     {.room = warnings, .type = ROOM_TYPE_FRONT_END},
     {.room = start, .type = ROOM_TYPE_FRONT_END, .name = "START SCREEN", .titleScreen = true, .startScreen = true},
@@ -298,7 +298,7 @@ constexpr RoomFacts table[] = {
      .district = District::originSeed,
      .keepsRecord = true,
      .par = {180},
-     .rush = {.bossRush = 12, .threatLevel = 23},
+     .rush = {.bossRush = 12, .threatLevel = 23, .bossRushCheckpoints = true},
      .clearTitle = {"DERADU DEFEATED", 1.1},
      .achievements = {.clear = "DERADU"},
      .distortion = sDistortDeradu,
@@ -324,7 +324,7 @@ constexpr RoomFacts table[] = {
      .district = District::originSeed,
      .keepsRecord = true,
      .par = {330, 100},
-     .rush = {.bossRush = 14},
+     .rush = {.bossRush = 14, .bossRushCheckpoints = true},
      .clearTitle = {"-GOD DIFFED-", 1.35},
      .achievements = {.zRank = "FINALBOSSZ"},
      .finale = true,

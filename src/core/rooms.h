@@ -70,6 +70,7 @@ struct RushPlaces {
     int bossRush = 0;
     int threatLevel = 0;
     int testList = 0;
+    bool bossRushCheckpoints = false;  // a boss rush keeps the checkpoints of this fight
 };
 
 struct ClearTitle {
@@ -118,6 +119,7 @@ struct RoomFacts {
     Sprite forteDistortion;  // the one that stays in place; none elsewhere
 
     // The rooms that play unlike the others
+    bool startUp = false;      // where the game starts and leaves at once: a stage without a timer or a record
     bool titleScreen = false;  // she runs under the title by herself, silent and without a HUD
     bool mainMenu = false;     // before any save slot is open
     bool tutorial = false;     // she plays bare, and learns as she goes
@@ -157,7 +159,7 @@ Room roomAfter(Room room);
 // A district's hub, and its acts by the number on their doors.
 Room hubOf(District district);
 std::optional<Room> actOf(District district, int act);
-// The stages of a game mode's run, in the order that it plays them; empty for the story.
+// The stages of a game mode's run, in the order that it plays them.
 std::span<const Room> rushStages(int RushPlaces::*list);
 
 }  // namespace qp

@@ -71,7 +71,7 @@ REGISTER_KIND(game_data);
 void game_data::create() { becomeHolder(); }
 
 void game_data::roomStart() {
-    const bool inStage = !inRoom(Room::gameInit) && roomTypeOf(room()) == ROOM_TYPE_STAGE;
+    const bool inStage = !here().startUp && here().type == ROOM_TYPE_STAGE;
     levelID = inStage ? std::optional(room()) : std::nullopt;
     if (isAlternateGameMode()) finalAltModeLevel = game().modeStageIdx == std::ssize(game().modeStageList) - 1;
 }

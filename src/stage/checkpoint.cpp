@@ -45,7 +45,7 @@ oCheckpoint::oCheckpoint() {
 
 void oCheckpoint::create() {
     class_active::create();
-    if (isBossRush() && !inRoom(Room::deraduBoss, Room::finalBattle)) destroy(*this);
+    if (isBossRush() && !here().rush.bossRushCheckpoints) destroy(*this);
 }
 
 void oCheckpoint::step() {

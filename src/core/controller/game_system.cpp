@@ -89,7 +89,7 @@ void keepCursor(const game_system& self) {
 }
 
 void leaveWaitingRooms(const game_system& self) {
-    if (inRoom(Room::gameInit)) gotoRoom(roomAfter(room()));
+    if (here().startUp) gotoRoom(roomAfter(room()));
     if (self.genericTimer == 0 && self.frames >= 5) {
         if (here().noticeFrames > 0) SlideTrans(here().noticeLeadsTo);
     }

@@ -51,7 +51,7 @@ void oLevelTimer::step() {
 void oLevelTimer::drawScreen() {
     constexpr Real midX = screenWidth / 2;
     if (the<game_level>().clearingStage || cutscene().cutsceneActive || globals().hideAllHUD) return;
-    if (game().paused || game().pauseQueue || inRoom(Room::gameInit)) return;
+    if (game().paused || game().pauseQueue || here().startUp) return;
 
     opacity = hudOpacity(meetingPlayer) * opacityUnderLevelIntro();
     const ClearTime time(shownTime());
