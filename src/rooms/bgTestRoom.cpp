@@ -11,6 +11,7 @@ void layers(oBGController& sky) {
         Real scrollX;
     } rows[] = {{"testBGFast", 0.9}, {"testBGMed", 0.95}, {"testBGSlow", 0.975}, {"testBGStatic", 1}};
     for (const auto& row : rows) setLayerAsBackground(sky, row.layer, {.scrollX = row.scrollX});
+    sky.logsLayers = true;
 }
 
 const RoomSettings settings{Room::bgTestRoom,

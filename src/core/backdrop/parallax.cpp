@@ -37,7 +37,7 @@ void bgParallax(oBGController& self, const oCamera& eye) {
         layer->y = layerEdge(parallax.startY, eye.y - eye.view_h_half + parallax.offsetY, parallax.scrollY, zoom);
         layer->scaleX = layer->scaleY = zoom * parallax.scale;
         if (!globals().optimized) drift(self, *layer, parallax, zoom);
-        if (inRoom(Room::bgTestRoom) && game().debugMode) {
+        if (self.logsLayers && game().debugMode) {
             debugLog(
                 fmt::format("camera x: {} {} at {}, {}", eye.x - eye.view_w_half, layer->name, layer->x, layer->y));
         }

@@ -23,6 +23,7 @@ struct oBGController : Instance {
 
     std::vector<Row> bgLayers;
     bool forceStopScroll = false;
+    bool logsLayers = false;  // in debug mode, where each layer stands in every frame
     std::optional<Real> forceHorzScrollSpeed, forceVertScrollSpeed;  // replace the drift of repeating layers
 
     LayerNames bgsToShow, bgsToHide;
