@@ -13,6 +13,7 @@
 #include "rivals/zizu/shelved.h"
 #include "rivals/zizu/sun_ball.h"
 #include "rivals/zizu/ziduziv.h"
+#include "stage/hazards/lava.h"
 
 namespace qp {
 namespace {
@@ -87,7 +88,7 @@ TEST(Zizu, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
     EXPECT_EQ(zizu.HP, 180);
 }
 
-// Her ending waits while a box is open, also past the end of her KO sequence.
+// Her ending waits while a box is open, also past the end of her KO sequence, which takes the lava spouts with it.
 TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
     HeatCore fight;
     oZizu& zizu = fight.ready();
@@ -99,9 +100,11 @@ TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
     zizu.HP = 0;
     fight.runUntil([&] { return zizu.boomTimer == zizu.maxBoomTimer - 1; }, 10);
     start_dialogue(zizu, "CUT_Intro");
+    const Ref<oLavaSpout> spout = spawn<oLavaSpout>(zizu.arenaLeft, zizu.arenaGroundY);
     fight.runUntil([&] { return zizu.boomTimer <= 0; }, 400);
     fight.run(30);
     EXPECT_TRUE(gone.alive());
+    EXPECT_FALSE(spout.alive());
 
     closeTextboxNow();
     fight.runUntil([&] { return !gone.alive(); }, 120);
