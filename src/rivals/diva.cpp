@@ -10,6 +10,7 @@
 #include "gimmicks/gimmick.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
+#include "stage/arena/delayer.h"
 #include "ui/hud/level_timer.h"
 
 namespace qp {
@@ -116,6 +117,11 @@ void resumeClock() {
 
 REGISTER_KIND(oDivaPhase2Teleporter);
 
+void Diva::cleanUp() {
+    class_enemy::cleanUp();
+    if (bossDestroyDelayer && !inRoom(Room::finalBattle)) destroyAll<oBossArenaDelayer>();
+}
+
 bool Diva::hardForm() const { return phase >= BOSS_PHASE_TWO || inRoom(Room::finalBattle); }
 
 void divaCreate(Diva& self) {
@@ -190,8 +196,15 @@ bool divaKO(Diva& self) {
         self.boomScript = row.secondKO;
         self.boomTimer = min(self.boomTimer, self.maxBoomTimer);
     }
+    // One whom another boss has called in has no second arena to go on to: she leaves after the still.
+    const bool calledIn = !self.bossDestroyDelayer;
+    if (calledIn) self.boomScript = {};
     if (self.boomTimer <= 0) return true;
     bossBoomTimer(self);
+    if (calledIn && self.boomTimer < self.maxBoomTimer - 1) {
+        unlockPlay();
+        destroy(self);
+    }
     return false;
 }
 

@@ -43,6 +43,8 @@ struct Diva : class_enemy, BossRecord {
     bool endingStarted = false;  // the end of her fight runs once, wherever she stands
 
     virtual const DivaRow& row() const = 0;
+    // Takes the room's arena delayers with her: the fight is over.
+    void cleanUp() override;
 
     // Her moves take this form in her second phase, and in the final battle, where she fights with phase 1.
     bool hardForm() const;

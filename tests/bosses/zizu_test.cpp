@@ -13,6 +13,7 @@
 #include "rivals/zizu/shelved.h"
 #include "rivals/zizu/sun_ball.h"
 #include "rivals/zizu/ziduziv.h"
+#include "stage/arena/delayer.h"
 #include "stage/hazards/lava.h"
 
 namespace qp {
@@ -51,6 +52,21 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     fight.runUntil([] { return player().x > 33300; }, 200);
     fight.runUntil([&] { return !gone.alive(); }, 60);
     EXPECT_FALSE(any<oArena>());
+    EXPECT_FALSE(any<oBossArenaDelayer>());
+}
+
+TEST(Zizu, OneCalledInByAnotherBossLeavesAfterHerKO) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    const Ref<oZizu> gone = zizu;
+    zizu.bossDestroyDelayer = false;
+    knockOut(fight);
+    EXPECT_FALSE(gone.alive());
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_TRUE(any<oBossArenaDelayer>());
+    fight.run(30);
+    EXPECT_FALSE(game().hideHUD);
+    EXPECT_TRUE(game().canPause);
 }
 
 TEST(Zizu, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
