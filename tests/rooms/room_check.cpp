@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "core/camera/camera.h"
+#include "core/camera/triggers.h"
+#include "core/globals.h"
 #include "enemies/attackable.h"
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/launchers/sticky_pad.h"
@@ -238,6 +241,61 @@ bool objectiveFitsOnScreen(Instance& deflector) {
     return !zone || (zone->box().width() <= 1280 && zone->box().height() <= 720);
 }
 
+// What stops her, in a fight: the terrain and the arena's own walls and gates.
+bool shutIn(Real x, Real y) {
+    const Probe point = Probe::point(x, y);
+    return inTerrain(point) || touching<oArenaWall>(point);
+}
+
+// A fight that the camera frames keeps all of its floor and its walls in the picture, closed above within it, unless
+// the camera lets go of the frame up there: there is no wall top at the edge of the screen for her to stand on, and no
+// climbing out of sight. A boss's arena frames itself, and a test bench need not.
+bool keepsTheFightInFrame(Instance& arena) {
+    constexpr int column = 16, row = 4;
+    constexpr Real slack = 12;  // of her, of the floor or of a ceiling, that may lie past the edge
+    const ArenaType type = as<oArena>(arena)->type;
+    if (type == ARENA_TYPE_BOSS || type == ARENA_TYPE_LEVEL_BOSS || here().testBench) return true;
+    const class_camFocus* frame = touching<trigCameraFocus>(arena);
+    const bool fixedX = frame != nullptr;
+    if (!frame) frame = touching<trigCameraFocusH>(arena);
+    if (!frame) return true;
+    const oCameraFocus* marker = touching<oCameraFocus>(*frame);
+    if (!marker) marker = nearest<oCameraFocus>(frame->x, frame->y);
+    if (!marker) return false;
+
+    const Real zoom = frame->cameraScale.value_or(CameraZoom::defaultZoom);
+    const Real halfWidth = screenWidth * zoom / 2, halfHeight = screenHeight * zoom / 2;
+    const Real top = marker->y - halfHeight - slack, bottom = marker->y + halfHeight;
+    const Real viewLeft = marker->x - halfWidth, viewRight = marker->x + halfWidth;
+    const Real left = viewLeft - slack, right = viewRight + slack;
+    const Box fight = arena.box();
+    if (bottom < fight.bottom + slack) return false;
+    for (int x = fight.left + column; x < fight.right - column; x += column) {
+        Real y = fight.bottom - row;
+        while (y > top && shutIn(x, y)) y -= row;  // up out of the floor, or a wall
+        if (y <= top) continue;
+        while (y > top && !shutIn(x, y)) y -= row;
+        if (y <= top && !touching<trigCameraUnfocus>(Probe::point(x, top - row))) return false;
+    }
+    if (!fixedX) return true;
+    // A wall that she could stand on lies wholly in the picture.
+    for (const oArenaWall* wall : allTouching<oArenaWall>(arena)) {
+        const Box part = wall->box();
+        const bool standable = part.top > top && !shutIn(part.midX(), part.top - 1);
+        if (standable && (part.left < viewLeft || part.right > viewRight)) return false;
+    }
+    for (int y = fight.top + column; y < fight.bottom - column; y += column) {
+        if (shutIn(fight.midX(), y)) continue;
+        Real x = fight.midX();
+        while (x > left && !shutIn(x, y)) x -= row;
+        if (x <= left) return false;
+        x = fight.midX();
+        while (x < right && !shutIn(x, y)) x += row;
+        if (x >= right) return false;
+    }
+    return true;
+}
+
 struct InstanceRule {
     std::string_view kind;  // and all that derive from it
     std::string_view problem;
@@ -276,6 +334,7 @@ const InstanceRule instanceRules[] = {
     {"oArena", "overlaps another arena", [](Instance& self) { return !isInArena(self); }},
     {"oArena", "has no room to stand clear of its walls", hasRoomToStand},
     {"oArena", "names no boss", namesItsBoss},
+    {"oArena", "lets her out of its camera's frame", keepsTheFightInFrame},
     {"oArena", "holds an enemy that cannot be beaten", [](Instance& self) { return !touches(self, "oParryTut"); }},
     {"oBossArenaDelayer", "is in no arena", isInArena},
     {"spawn_wave", "names no enemy", [](Instance& self) { return bool(as<spawn_wave>(self)->enemyToSpawn); }},
