@@ -207,7 +207,11 @@ TEST(Saves, KillsWhileSavingLeaveEveryFileOldOrNewAndWholeAndTheNextStartTidiesU
             for (size_t file = 0; file < files.size(); ++file) written[file][turn] = *readFile(files[file]);
         }
 
-        for (int kill = 0; kill < kills; ++kill) {
+        const auto interrupted = [&] {
+            return std::ranges::count_if(std::filesystem::directory_iterator(folder), isTemporary);
+        };
+        // On a busy machine a kill may land between writes more often: go on until enough have landed inside one.
+        for (int kill = 0; kill < kills || (interrupted() <= kills / 10 && kill < 10 * kills); ++kill) {
             std::array<int, 2> saving{};
             ASSERT_EQ(pipe(saving.data()), 0);
             const pid_t saver = fork();
@@ -231,8 +235,7 @@ TEST(Saves, KillsWhileSavingLeaveEveryFileOldOrNewAndWholeAndTheNextStartTidiesU
             }
         }
         // Each game that was killed while it wrote left its temporary file.
-        const auto interrupted = std::ranges::count_if(std::filesystem::directory_iterator(folder), isTemporary);
-        EXPECT_GT(interrupted, kills / 10);
+        EXPECT_GT(interrupted(), kills / 10);
     }
     TestWorld nextStart("", {.beforeBoot = onDisk});
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder), isTemporary), 0);
