@@ -55,7 +55,7 @@ void Textures::tidy() {
 
 // Those unused for longest go first. What the last frame drew from stays, whatever it costs.
 void Textures::dropStalePages() {
-    constexpr std::size_t budget = 88 << 20;
+    constexpr std::size_t budget = 48 << 20;
     const auto isOlder = [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; };
     while (pageBytes_ > budget) {
         const auto oldest = std::min_element(pages_.begin(), pages_.end(), isOlder);
