@@ -1,6 +1,8 @@
 // One frame of the world, phase by phase.
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <numeric>
 
 #include "runtime/audio.h"
 #include "runtime/draw.h"
@@ -65,15 +67,32 @@ void World::runFrame() {
 }
 
 // Back to front. An instance that has left its layer's depth no longer hides with that layer.
+// They come in creation order, so placing them by depth alone keeps that order within each depth. A room uses few
+// depths, which makes counting them out cheaper than sorting.
 void World::sortForDrawing() {
     drawOrder_.clear();
+    drawDepths_.clear();
+    depthsInUse_.clear();
+    const auto deeperFirst = std::greater<>();
     for (Instance& instance : each<Instance>()) {
         const Layer* layer = instance.layer_ >= 0 ? &layout.layers[instance.layer_] : nullptr;
-        if (!layer || layer->visible || layer->depth != instance.depth) drawOrder_.push_back(&instance);
+        if (layer && !layer->visible && layer->depth == instance.depth) continue;
+        drawOrder_.push_back(&instance);
+        drawDepths_.push_back(instance.depth);
+        if (drawDepths_.size() > 1 && drawDepths_.end()[-2] == instance.depth) continue;
+        const auto known = std::lower_bound(depthsInUse_.begin(), depthsInUse_.end(), instance.depth, deeperFirst);
+        if (known == depthsInUse_.end() || *known != instance.depth) depthsInUse_.insert(known, instance.depth);
     }
-    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Instance* a, const Instance* b) {
-        return a->depth != b->depth ? a->depth > b->depth : a->birth_ < b->birth_;
-    });
+    const auto bucketOf = [&](int depth) {
+        return std::lower_bound(depthsInUse_.begin(), depthsInUse_.end(), depth, deeperFirst) - depthsInUse_.begin();
+    };
+    depthStarts_.assign(depthsInUse_.size() + 1, 0);
+    for (int depth : drawDepths_) ++depthStarts_[bucketOf(depth) + 1];
+    std::partial_sum(depthStarts_.begin(), depthStarts_.end(), depthStarts_.begin());
+    sorted_.resize(drawOrder_.size());
+    for (std::size_t i = 0; i < drawOrder_.size(); ++i)
+        sorted_[depthStarts_[bucketOf(drawDepths_[i])]++] = drawOrder_[i];
+    std::swap(drawOrder_, sorted_);
 
     layerOrder_.clear();
     for (const Layer& layer : layout.layers) {

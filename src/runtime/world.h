@@ -71,7 +71,9 @@ private:
     std::int64_t frameNanos_ = 0;
     std::vector<Global> globals_;
     AddressMap<void> globalOf_;
-    std::vector<Instance*> drawOrder_;
+    std::vector<Instance*> drawOrder_, sorted_;
+    std::vector<int> drawDepths_, depthsInUse_;  // the depth of each in the draw order; every depth, deepest first
+    std::vector<std::size_t> depthStarts_;
     std::vector<const Layer*> layerOrder_;
 };
 

@@ -49,6 +49,25 @@ TEST(World, NewcomersStepLastInTheSameFrameAndAllDrawByDepth) {
     EXPECT_THAT(takeDiary(), ElementsAre("a step", "b step", "c step", "c draw", "a draw", "b draw"));
 }
 
+TEST(World, ACrowdDrawsDeepestFirstAndInCreationOrderWithinADepth) {
+    World world;
+    std::vector<std::pair<int, std::string>> expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = std::to_string(i);
+        oWitness& made = witness(name.c_str(), (i * 37 % 11) - 5);
+        if (i % 7 == 0) made.depth = -made.depth * 100;  // moved after it was made
+        expected.emplace_back(-made.depth, name + " draw");
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    world.runFrame();
+    std::vector<std::string> draws;
+    for (std::string& entry : takeDiary()) {
+        if (entry.ends_with("draw")) draws.push_back(entry);
+    }
+    ASSERT_EQ(draws.size(), expected.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i], expected[i].second) << i;
+}
+
 TEST(World, DestroyedIsHiddenAtOnceAndReadableUntilTheFrameEnds) {
     World world;
     global<Console>().echo = false;
