@@ -80,6 +80,45 @@ TEST(CentralHub, IsEnteredOnceAndWhereSheLeftIt) {
     EXPECT_EQ(player().x, placed("fromTunnels")->x);
 }
 
+const std::vector<Room> hexaneActs{fireAct1, fireAct2, fireAct3, fireAct4};
+
+// She has just come back from the newest act; the plant's two tunes wait for its third.
+TEST(HexaneHub, LetsHerBackIntoTheNewestActAndNoFurther) {
+    for (int acts = 0; acts < 4; ++acts) {
+        SCOPED_TRACE(acts);
+        TestWorld world(fireH, {.beforeRoom = [=] {
+                            markCleared({dozoridoAct3});
+                            for (int i = 0; i < acts; ++i) markCleared({hexaneActs[i]});
+                            game().lastRoom = hexaneActs[acts];
+                        }});
+        world.run(90);
+        for (int act = acts; act < 4; ++act) {
+            const Ref<oDoor> door = placed<oDoor>(fmt::format("act{}", act + 1));
+            EXPECT_EQ(door->destination, hexaneActs[act]);
+            EXPECT_EQ(door->locked, act > acts);
+            EXPECT_EQ(door->active, act == acts);
+        }
+        EXPECT_EQ(placed<oDoor>("act2")->lvlTitle, acts < 2 ? R"(-VS ???-)" : "-VS BASTION-");
+        EXPECT_EQ(soundIsPlaying(mHexaneHub), acts < 3);
+        EXPECT_EQ(soundIsPlaying(mHexaneRails), acts >= 3);
+        EXPECT_EQ(findPlaced("plantMusic") != nullptr, acts >= 3);
+    }
+}
+
+// Into the plant the pipes replace the lava fields, and the way out turns them back.
+TEST(HexaneHub, SwapsToThePlantsHallAndBack) {
+    TestWorld world(fireH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+    const auto indoors = [] { return findLayer("TubesM")->visible && !findLayer("Lava")->visible; };
+    EXPECT_FALSE(indoors());
+    for (const bool inside : {true, false}) {
+        const Instance& trigger = *placed(inside ? "goInside" : "goOutside");
+        player().x = trigger.x;
+        player().y = trigger.box().bottom - 40;
+        world.run(60);
+        EXPECT_EQ(indoors(), inside);
+    }
+}
+
 TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
     const struct {
         bool twoDivas;

@@ -55,6 +55,17 @@ TEST_P(Journey, TheBigPortalSetsHerDownOrTakesHerToADistrict) {
     waitForRoom(world, Room::neoH);
 }
 
+TEST_P(Journey, TheBigPortalTakesHerToTheHexaneDistrictsPortal) {
+    TestWorld world(Room::globalH, {.beforeRoom = clearTheSpire});
+    MenuUser user{world, GetParam()};
+    world.run(120);
+    stepInto(user, the<oGHPortalBig>());
+    user.choose("HEXANE DISTRICT");
+    waitForRoom(world, Room::fireH);
+    world.run(30);
+    EXPECT_LT(abs(player().x - the<oGHPortalBig>().x), 32);
+}
+
 TEST_P(Journey, TheShopIsLeftByTheDoorItWasEnteredBy) {
     TestWorld world(Room::globalH, {.beforeRoom = clearTheSpire});
     MenuUser user{world, GetParam()};
