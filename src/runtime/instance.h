@@ -129,7 +129,8 @@ private:
     int placedId_ = 0;
     int layer_ = -1;
     Life life_ = Life::Unborn;
-    Box sleepCells_;  // where it is filed while deactivated
+    Box sleepCells_;             // where it is filed while deactivated
+    std::uint32_t filings_ = 0;  // counts each time it is filed there or leaves
     // Worked out again only when the image, scale or rotation changes, or for another position.
     mutable PosedMask posed_;
     mutable std::uint32_t poses_ = 0;  // how often posed_ has been worked out

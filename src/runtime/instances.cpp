@@ -89,6 +89,7 @@ void Instances::discard(Instance& instance) {
 }
 
 void Instances::sweep() {
+    dropOutdatedFilings();
     for (KindRecord* list : listed_) {
         if (std::exchange(list->stale, false)) std::erase_if(list->members, [](Instance* i) { return !i->exists(); });
     }
@@ -121,9 +122,9 @@ void Instances::activate(Instance& instance) {
 void Instances::activateRegion(const Box& region) {
     settleSleepers();
     waking_.clear();
-    const auto gather = [&](const List& sleepers) {
-        for (Instance* sleeper : sleepers) {
-            if (sleeper->box().meets(region)) waking_.push_back(sleeper);
+    const auto gather = [&](const std::vector<Filed>& sleepers) {
+        for (const Filed& filed : sleepers) {
+            if (filed.holds() && filed.sleeper->box().meets(region)) waking_.push_back(filed.sleeper);
         }
     };
     const auto gatherCell = [&](std::uint64_t cell) {
@@ -147,7 +148,9 @@ void Instances::activateAll(Kind kind) {
     const KindInfo* lastKind = nullptr;
     bool lastWakes = false;
     for (const auto& cell : asleep_) {
-        for (Instance* sleeper : cell.second) {
+        for (const Filed& filed : cell.second) {
+            if (!filed.holds()) continue;
+            Instance* sleeper = filed.sleeper;
             if (sleeper->kind_ != std::exchange(lastKind, sleeper->kind_)) {
                 lastWakes = std::ranges::find(listsOf(*sleeper), wanted) != listsOf(*sleeper).end();
             }
@@ -271,10 +274,11 @@ void Instances::delist(Instance& instance) {
 
 void Instances::settleSleepers() {
     forEachCell(looseCell, [&](std::uint64_t cell) {
-        for (Instance* sleeper : std::exchange(asleep_[cell], {})) {
+        for (const Filed& filed : std::exchange(asleep_[cell], {})) {
+            if (!filed.holds()) continue;
             --sleepers_;
-            const Box cells = cellsUnder(sleeper->box());
-            fileAsleep(*sleeper, isOversize(cells) ? looseCell : cells);
+            const Box cells = cellsUnder(filed.sleeper->box());
+            fileAsleep(*filed.sleeper, isOversize(cells) ? looseCell : cells);
         }
     });
 }
@@ -282,12 +286,27 @@ void Instances::settleSleepers() {
 void Instances::fileAsleep(Instance& instance, const Box& cells) {
     ++sleepers_;
     instance.sleepCells_ = cells;
-    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { asleep_[cell].push_back(&instance); });
+    const Filed filed{&instance, ++instance.filings_};
+    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { asleep_[cell].push_back(filed); });
 }
 
+// Its entries stay until the sweep, which would otherwise be a search of each cell for each sleeper that wakes.
 void Instances::unfileAsleep(Instance& instance) {
     --sleepers_;
-    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { std::erase(asleep_[cell], &instance); });
+    ++instance.filings_;
+    forEachCell(instance.sleepCells_, [&](std::uint64_t cell) { outdatedCells_.push_back(cell); });
+}
+
+void Instances::dropOutdatedFilings() {
+    std::sort(outdatedCells_.begin(), outdatedCells_.end());
+    outdatedCells_.erase(std::unique(outdatedCells_.begin(), outdatedCells_.end()), outdatedCells_.end());
+    for (std::uint64_t cell : outdatedCells_) {
+        const auto found = asleep_.find(cell);
+        if (found == asleep_.end()) continue;
+        std::erase_if(found->second, [](const Filed& filed) { return !filed.holds(); });
+        if (found->second.empty()) asleep_.erase(found);
+    }
+    outdatedCells_.clear();
 }
 
 }  // namespace qp

@@ -73,6 +73,13 @@ public:
 private:
     static constexpr std::size_t notMerging = ~std::size_t{0};
 
+    // A sleeper's place in a cell, which it left if it has since woken, gone or been filed again.
+    struct Filed {
+        Instance* sleeper;
+        std::uint32_t filing;
+        bool holds() const { return sleeper->filings_ == filing; }
+    };
+
     struct Slot {
         std::unique_ptr<Instance> instance;
         std::uint32_t generation = 0;
@@ -96,6 +103,7 @@ private:
     void settleSleepers();
     void fileAsleep(Instance& instance, const Box& cells);
     void unfileAsleep(Instance& instance);
+    void dropOutdatedFilings();
     static bool bornEarlier(const Instance* a, const Instance* b) { return a->birth_ < b->birth_; }
 
     std::vector<Slot> slots_{1};  // the first stays empty, for the empty Ref
@@ -109,7 +117,8 @@ private:
     List solids_;
     bool solidsStale_ = false;
 
-    std::unordered_map<std::uint64_t, List> asleep_;  // deactivated instances, by grid cell
+    std::unordered_map<std::uint64_t, std::vector<Filed>> asleep_;  // deactivated instances, by grid cell
+    std::vector<std::uint64_t> outdatedCells_;                      // that hold a filing which no longer holds
     std::size_t sleepers_ = 0;
     List waking_;
     std::vector<KindRecord*> merging_;

@@ -208,6 +208,14 @@ TEST(World, WakingManyAtOnceKeepsCreationOrderAndWakesOnlyTheKindAsked) {
     activateRegion({0, -100, 300 * 97, 100});
     EXPECT_EQ(inOrder(each<oWitness>()), all);
     EXPECT_EQ(inOrder(each<Tag>()).size(), 100);
+
+    // Gone in their sleep, some of them filed in many cells: their places are let go before they are freed.
+    for (Instance* instance : all) deactivate(*instance);
+    activateRegion({-100, 5000, -90, 5010});
+    for (int i = 0; i < 300; i += 2) destroy(*all[i]);
+    world.runFrame();
+    activateAll();
+    EXPECT_EQ(countOf<oWitness>(), 150);
 }
 
 TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
