@@ -1,6 +1,8 @@
-// The budgets: 1 ms for a crowded frame, 1.5 times that in a huge room, 100 ns and no allocation for a tile query.
+// The budgets: 1 ms for a crowded frame, 1.5 times that in a huge room, 100 ns and no allocation for a tile query, and
+// one frame (16.7 ms) to enter any room, however many it holds.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "runtime/runtime.h"
@@ -44,6 +46,11 @@ struct oRunner : Instance {
         contacts += neighbour && overlaps(*this, *neighbour);
     }
 };
+
+REGISTER_KIND(oRunner);
+
+// Never placed, so that no sleeper is of its kind.
+struct oBystander : Instance {};
 
 oRunner& spawnRunner(int width) {
     return spawn<oRunner>(randomRange(0, width), randomRange(0, height), randomInt(0, 9));
@@ -92,6 +99,61 @@ void maskAgainstTiles(benchmark::State& state) {
     state.counters["allocations"] = allocations - before;
 }
 BENCHMARK(maskAgainstTiles);
+
+// A room as big as the largest, with 40,000 placed in it: each is made and started, then, as the game's camera and
+// room start do, all that is out of view sleeps and the room wakes everyone. The layout comes from memory.
+void enterHugeRoom(benchmark::State& state) {
+    constexpr Room huge{1};
+    const RoomName names[] = {{huge, "huge"}};
+    World world(names);
+    layOutRoom(world, 101'000);
+    Layout layout = world.layout;
+    for (int i = 0; i < state.range(0); ++i) {
+        layout.placements.push_back({.id = 100'000 + i,
+                                     .kind = "oRunner",
+                                     .x = static_cast<double>(randomRange(0, 101'000)),
+                                     .y = static_cast<double>(randomRange(0, height))});
+    }
+    world.layoutSource = [&](std::string_view) { return layout; };
+    for (auto _ : state) {
+        world.enterRoom(huge);
+        for (Instance& instance : each<Instance>()) {
+            if (instance.x > crowdWidth) deactivate(instance);
+        }
+        activateAll();
+        world.runFrame();
+    }
+}
+BENCHMARK(enterHugeRoom)->ArgName("placed")->Arg(40'000)->Unit(benchmark::kMillisecond);
+
+// Waking a kind of which none sleeps, among 40,000 sleepers: a trigger does it on every frame that Pyxa stands in it.
+void wakeAKindThatSleepsNot(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 40'000; ++i) deactivate(spawnRunner(100'000));
+    spawn<oBystander>(0, 0);
+    for (auto _ : state) activateAll(kind<oBystander>);
+}
+BENCHMARK(wakeAKindThatSleepsNot)->Unit(benchmark::kMicrosecond);
+
+// Ten layers in view, one of them with tiles: the others cost nothing, and neither do the empty parts of that one.
+void drawTenLayers(benchmark::State& state) {
+    World world;
+    layOutRoom(world, 101'000);
+    world.layout.layers.resize(10, Layer{.tiles = TileMap(collisionTiles, 101'000 / TileMap::tileSize, 200)});
+    for (Layer& layer : world.layout.layers) layer.visible = true;
+    world.view = {.x = 50'000, .y = 0};
+    for (auto _ : state) world.runFrame();
+}
+BENCHMARK(drawTenLayers)->Unit(benchmark::kMicrosecond);
+
+// Restarting a sound after a crowd has started a thousand others.
+void restartAfterACrowd(benchmark::State& state) {
+    World world;
+    constexpr Sound tick{"snHit"}, step{"snJump"};
+    for (int i = 0; i < 1000; ++i) playSound(step);
+    for (auto _ : state) restartSound(tick);
+}
+BENCHMARK(restartAfterACrowd);
 
 }  // namespace
 }  // namespace qp
