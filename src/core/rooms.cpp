@@ -138,6 +138,7 @@ constexpr RoomFacts table[] = {
      .par = {370},
      .rush = {.stageRush = 6, .bossRush = 4, .threatLevel = 8},
      .achievements = {.clear = "HXA4"},
+     .music = mHeatCore,
      .distortion = sDistortHexane,
      .forteDistortion = sDistortHexane},
 

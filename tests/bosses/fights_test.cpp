@@ -3,6 +3,7 @@
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
 #include "dialogue/cutins/boss_intro.h"
+#include "dialogue/cutscene.h"
 #include "player/body.h"
 #include "ui/bindings.h"
 #include "ui/hud/hud.h"
@@ -89,6 +90,7 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
         });
         EXPECT_TRUE(sawTitleCard);
         EXPECT_EQ(phasesSeen, row.phases);
+        fight->fightUntil([] { return !cutsceneIsActive(); });
         fight->runUntil([] { return !any<oArena>(); });
         expectPlayGoesOn(*fight);
     }
@@ -182,6 +184,7 @@ TEST_P(EveryBoss, StartsAgainAfterADeathInEachPhase) {
         death.thenToo();
     }
     fight->fightUntil([&] { return fight->foeIsGone(); });
+    fight->fightUntil([] { return !cutsceneIsActive(); });
     fight->runUntil([] { return !any<oArena>(); });
     expectPlayGoesOn(*fight);
 }

@@ -19,11 +19,23 @@
 namespace qp {
 namespace {
 
-// Knocks her out, and runs until the still of the KO is over.
+// Reads every line of her scenes as it comes, until `done`.
+int readOn(HeatCore& fight, const std::function<bool()>& done, int limit) {
+    return fight.runUntil(
+        [&] {
+            if (textboxIsOpen()) fight.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
+// Knocks her out, and runs until the still of the KO is over and the scene after it has been read.
 void knockOut(HeatCore& fight) {
     const Ref<oZizu> zizu = fight.boss();
     zizu->HP = 0;
     fight.runUntil([&] { return !zizu.alive() || (zizu->boomTimer < zizu->maxBoomTimer && !inHitstop()); }, 400);
+    readOn(
+        fight, [] { return !cutscene().cutsceneActive; }, 1200);
 }
 
 // Starts an attack with her at the right of her arena, and the player that far to her left.
@@ -48,9 +60,11 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
 
     fight.run(90);
     const Ref<oZizu> gone = zizu;
-    knockOut(fight);
-    fight.runUntil([] { return player().x > 33300; }, 200);
-    fight.runUntil([&] { return !gone.alive(); }, 60);
+    zizu.HP = 0;
+    readOn(
+        fight, [] { return player().x > 33300; }, 600);
+    readOn(
+        fight, [&] { return !gone.alive(); }, 900);
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
 }
@@ -123,7 +137,8 @@ TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
     EXPECT_FALSE(spout.alive());
 
     closeTextboxNow();
-    fight.runUntil([&] { return !gone.alive(); }, 120);
+    readOn(
+        fight, [&] { return !gone.alive(); }, 600);
 }
 
 TEST(Zizu, HerEndOfFightRunsOnceEvenWhereSheStarted) {

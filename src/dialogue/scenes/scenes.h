@@ -14,6 +14,13 @@ void CUT_FEncounter1_Start();
 void CUT_HUB_Intro_01();
 // Deradu turns up in the tunnels once the Origin Seed is open.
 void CUT_HUB_OGN_Unlock_01();
+// Zizu at the top of the heat core: before her fight, after her first KO, and after her second. The rows of her talks
+// call the two ends.
+void CUT_HD4_B0();
+void CUT_HD4_B2();
+void CUT_HD4_B2_End();
+void CUT_HD4_B3();
+void CUT_HD4_B3_End();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 

@@ -5,6 +5,7 @@
 #include "bosses/kit.h"
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "rivals/zizu/shelved.h"
 #include "rivals/zizu/ziduziv.h"
 #include "stage/arena/arena.h"
@@ -76,9 +77,11 @@ void restlessLegs(oZizu& self) {
     if (self.actionCD < self.maxActionCD) self.actionCD += randomRange(0, mostPerFrame);
 }
 
+// A blow may carry her further, but never through the walls, beyond which she would wait off screen for good.
 void keepInArena(oZizu& self) {
-    constexpr Real slack = 32;
-    self.x = clamp(self.x, self.arenaLeft - slack, self.arenaRight + slack);
+    constexpr Real slack = 32, knockedSlack = 64;
+    const Real most = self.state == ENEMY_STATE_HIT ? knockedSlack : slack;
+    self.x = clamp(self.x, self.arenaLeft - most, self.arenaRight + most);
 }
 
 void knockedOut(oZizu& self) {
@@ -98,6 +101,8 @@ const DivaRow oZizu::fight{
     .rushContinueAtTeleport = true,
     .secondKOTimer = 0,
     .secondKOTimerAlt = 0,
+    .midFightScene = CUT_HD4_B2,
+    .endingScene = CUT_HD4_B3,
     .onSwitch = onSwitch,
     .onTeleport = onTeleport,
 };
@@ -183,7 +188,7 @@ void ZizuStep(oZizu& self) {
         startAction(self, AGN_ACT_AmmoSwitch);
         self.actionFrames = 0;
     }
-    if (self.state != ENEMY_STATE_HIT) keepInArena(self);
+    keepInArena(self);
 
     if (self.HP <= 0) return knockedOut(self);
     if (self.strongAtkCD > 0 && !cutsceneIsActive()) --self.strongAtkCD;

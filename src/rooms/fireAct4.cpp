@@ -1,0 +1,178 @@
+// Heat Core: up from the furnace floor by belt, geyser and lift, over the lava sea on the old freight rails, and into
+// Zizu's furnace at the top.
+#include "art/rivals/zizu/zizu.h"
+#include "core/audio/triggers.h"
+#include "core/camera/triggers.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/text.h"
+#include "dialogue/triggers.h"
+#include "enemies/moves.h"
+#include "gimmicks/bombs/combo_bomb.h"
+#include "gimmicks/launchers/cannon.h"
+#include "gimmicks/pickups/item_box.h"
+#include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/shuttle.h"
+#include "gimmicks/rails/rail.h"
+#include "gimmicks/zones/conveyor.h"
+#include "music/tunes.h"
+#include "player/player.h"
+#include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/ziduziv.h"
+#include "rivals/zizu/zizu.h"
+#include "rooms/common.h"
+#include "stage/arena/arena.h"
+#include "stage/arena/wave_spawner.h"
+#include "stage/goal.h"
+#include "stage/hazards/lava.h"
+#include "stage/spawners.h"
+#include "stage/wiring/wired_door.h"
+
+namespace qp {
+namespace {
+
+// A fresh attempt bursts up out of the furnace floor.
+void risesFromTheFloor(oPlayer& pyxa) {
+    if (game().hasCheckpoint() || game().checkpointBoss) return;
+    pyxa.state = PLAYER_STATE_DASH;
+    pyxa.dashDirX = 0;
+    pyxa.dashDirY = -1;
+    PlayerState_Dash(pyxa);
+}
+
+template <int speed>
+void belt(oConveyorBelt& conveyor) {
+    conveyor.beltSpeed = speed;
+}
+
+void geyser(oLavaGeyser& lava) {
+    lava.riseTileRange = 8;
+    lava.fallingTimeTrig = 72;
+    lava.riseCD = 2;
+}
+
+void lift(oMovingPlat& platform) {
+    platform.active = false;
+    platform.vertSpeed = -3;
+    platform.horzSpeed = 0;
+    platform.setLeg(1320);
+    platform.playerActivated = true;
+}
+
+void rapid(class_enemy& enemy) { enemy.attackCD = enemy.maxAttackCD = 1; }
+
+void panelBobs(oComboBombPanel& panel) {
+    panel.autoOsc = true;
+    panel.xDir = 0;
+    panel.yDir = 1;
+    panel.oscDist = 80;
+}
+
+// The waves come from the end of the list.
+void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies) {
+    spawner.enemySpawnList.emplace();
+    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(kindNamed(enemy));
+}
+
+void sheriffThenPenguin(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyPenguin"}); }
+void launcherThenBomber(spawn_wave& spawner) { waves(spawner, {"oEnemyLauncher", "oEnemyBomber"}); }
+void threeToFinish(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyBomber", "oEnemyLauncher"}); }
+
+void lastFights(oArena& arena) {
+    arena.clearHazards = false;
+    arena.altModeDestroy = true;
+}
+
+void solarShield(spawn_noArena& spawner) {
+    spawner.itemToSpawn = kind<oMonitorShieldFlame>;
+    spawner.spawnsLeft = 99999;
+}
+
+void noDashing(oText& sign) {
+    sign.txt = "NO DASHING WITHOUT A SOLAR SHIELD!";
+    sign.size = 0.35;
+}
+
+// --- Zizu ---
+
+void zizuFirst(oArena& arena) {
+    arena.type = ARENA_TYPE_BOSS;
+    arena.boss = kind<oZizu>;
+    arena.arenaPreCutscene = true;
+    arena.arenaPreCutsceneScript = CUT_HD4_B0;
+}
+
+void zizuSecond(oArena& arena) {
+    arena.type = ARENA_TYPE_BOSS;
+    arena.boss = kind<oZizu>;
+    arena.ignoreIntro = true;
+}
+
+// Until her scene, she lounges in her own heat.
+void zizu(oZizu& self) {
+    self.facingDir = -1;
+    setEnemyArenaCoords(self.firstBox, 30768, 31248, 31008, 2016, 1712, 1872);
+    setEnemyArenaCoords(self.secondBox, 32112, 33104, 32608, 768, 148, 512);
+    if (game().cutsceneSkip) return;
+    self.sprite = self.restingSprite = self.jumpingSprite = sZizu_base2;
+}
+
+void ziduziv(oZiduziv& gun) {
+    gun.facingDir = -1;
+    gun.phase = 2;
+    setHealth(gun, 180);
+    setEnemyArenaCoords(gun, 32112, 33104, 32608, 768, 148, 512);
+}
+
+void heatOverHer(oHeatZoneZizu& heat) {
+    heat.active = true;
+    heat.activeTimer = 5'999'999'940;
+    keepOnlyIf(heat, !game().cutsceneSkip);
+}
+
+void goal(oGoal& end) {
+    end.target = Room::fireH;
+    end.clearMusic = mDistrictClear;
+}
+
+const RoomSettings settings{Room::fireAct4,
+                            {
+                                {"risesFromTheFloor", risesFromTheFloor},
+                                {"view", playZoomAtPlayer},
+                                {"facesLeft", facesLeft},
+                                {"belt3", belt<3>},
+                                {"belt4", belt<4>},
+                                {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+                                {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+                                {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+                                {"geyser", geyser},
+                                {"lift", lift},
+                                {"rapid", rapid},
+                                {"firesAtOnce", [](oCannon& cannon) { cannon.autoFire = true; }},
+                                {"openDoor", [](oDButtonDoor& door) { door.defaultOpen = true; }},
+                                {"panelBobs", panelBobs},
+
+                                {"firstFight", lastFights},
+                                {"workFight", lastFights},
+                                {"lastFight", lastFights},
+                                {"sheriffThenPenguin", sheriffThenPenguin},
+                                {"launcherThenBomber", launcherThenBomber},
+                                {"threeToFinish", threeToFinish},
+                                {"solarShield", solarShield},
+                                {"coreRunsHot", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D1"; }},
+                                {"heatWarning", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D2"; }},
+                                {"noDashing", noDashing},
+                                {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
+
+                                {"zizuFirst", zizuFirst},
+                                {"zizuSecond", zizuSecond},
+                                {"wholeFirstBox", [](trigCameraFocus& area) { area.cameraScale = 0.6; }},
+                                {"wholeSecondBox", focusWide},
+                                {"unfocus", unfocusClose},
+                                {"zizu", zizu},
+                                {"ziduziv", ziduziv},
+                                {"heatOverHer", heatOverHer},
+                                {"goal", goal},
+                            }};
+
+}  // namespace
+}  // namespace qp

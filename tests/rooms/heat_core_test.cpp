@@ -1,0 +1,95 @@
+// The heat core's own story: Zizu's look and heat before her scene, the scene itself, and her farewell.
+#include "art/rivals/zizu/zizu.h"
+#include "bosses/arenas.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/textbox.h"
+#include "rivals/zizu/heat_zone.h"
+
+namespace qp {
+namespace {
+
+// In front of the first arena, where her scene begins at the next step.
+constexpr Real doorX = 30740, floorY = 1986;
+
+int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
+    return world.runUntil(
+        [&] {
+            if (textboxIsOpen()) world.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
+TEST(HeatCore, ARetryAfterHerSceneMeetsHerInHerOwnLookAndWithoutHerHeat) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        TestWorld world(Room::fireAct4, {.beforeRoom = [=] { game().cutsceneSkip = shown; }});
+        const oZizu& zizu = the<oZizu>();
+        EXPECT_EQ(zizu.sprite, shown ? sZizu_idle : sZizu_base2);
+        EXPECT_EQ(zizu.restingSprite, shown ? sZizu_idle : sZizu_base2);
+        EXPECT_EQ(zizu.jumpingSprite, shown ? sZizu_jump : sZizu_base2);
+        EXPECT_EQ(countOf<oHeatZoneZizu>(), shown ? 0 : 2);
+    }
+}
+
+// The talk holds her back; once it closes she sheds her heat and her look, and the fight opens.
+TEST(HeatCore, HerSceneWaitsForHerTalkThenShedsHerHeatAndOpensTheFight) {
+    TestWorld world(Room::fireAct4);
+    player().x = doorX;
+    player().y = floorY;
+    oZizu& zizu = the<oZizu>();
+    const Ref<oHeatZoneZizu> heat = touching<oHeatZoneZizu>(Probe::point(zizu.x, zizu.y));
+    ASSERT_TRUE(heat);
+
+    world.hold(Key::Right);
+    world.runUntil([] { return textboxIsOpen(); }, 600);
+    world.release(Key::Right);
+    world.run(200);
+    EXPECT_TRUE(heat->active) << "the teleport waits for the talk";
+    EXPECT_EQ(zizu.sprite, sZizu_base2);
+
+    readOn(
+        world, [&] { return !heat->active; }, 900);
+    EXPECT_FALSE(textboxIsOpen());
+    world.run(20);
+    EXPECT_EQ(zizu.restingSprite, sZizu_idle);
+    EXPECT_EQ(zizu.jumpingSprite, sZizu_jump);
+
+    readOn(
+        world, [&] { return !cutsceneIsActive(); }, 900);
+    EXPECT_EQ(zizu.moveScript, EnemyScript{AGN_ACT_Move});
+    world.runUntil([&] { return arenaOf(zizu) && arenaOf(zizu)->arenaStart; }, 600);
+}
+
+// However soon her farewell ends, skipped with no line left to read, she is gone with it.
+TEST(HeatCore, SheIsGoneWhenHerFarewellEndsBeforeHerTeleport) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.phase = BOSS_PHASE_TWO;
+    zizu.endingStarted = true;
+    CUT_HD4_B3();
+    fight.runUntil([] { return textboxIsOpen(); }, 200);
+    closeTextboxNow();
+    fight.runUntil([] { return !textboxIsOpen(); }, 60);
+
+    CUT_HD4_B3_End();
+    fight.runUntil([] { return !cutscene().cutsceneActive; }, 5);
+    EXPECT_FALSE(any<oZizu>());
+    EXPECT_TRUE(game().canPause);
+}
+
+// A blow may carry her past her box, but never through the walls, beyond which she would wait off screen for good.
+TEST(HeatCore, ABlowNeverCarriesZizuThroughHerArenaWalls) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.state = ENEMY_STATE_HIT;
+    zizu.stunTime = 60;
+    zizu.x = zizu.arenaRight + 150;
+    fight.run();
+    EXPECT_LE(zizu.x, zizu.arenaRight + 64);
+    EXPECT_GT(zizu.x, zizu.arenaRight + 32) << "a blow still carries her further than she walks";
+}
+
+}  // namespace
+}  // namespace qp
