@@ -2,6 +2,7 @@
 
 #include "art/dialogue/cast.h"
 #include "art/dialogue/splashes.h"
+#include "core/camera/triggers.h"
 #include "dialogue/cast/actors.h"
 #include "dialogue/cast/npc.h"
 #include "dialogue/talk.h"
@@ -9,6 +10,7 @@
 #include "progress/achievements.h"
 #include "progress/records.h"
 #include "stage/goal.h"
+#include "stage/props/bastion_hold.h"
 #include "support/drawn.h"
 
 namespace qp {
@@ -189,6 +191,24 @@ TEST_P(Scene, WhiteOut) {
     playUntil(world, sceneIsOver);
     EXPECT_FALSE(backerRoomIsWhitedOut());
     EXPECT_TRUE(achievementUnlocked("ACH_BACKERVOID"));
+    expectPlayGoesOn(world);
+}
+
+TEST_P(Scene, BastionBreaksOutOfItsWagon) {
+    TestWorld world(Room::fireAct1);
+    putHerAt(73300, 1410);
+    world.run(10);
+    const oBastionHoldProp& wagon = the<oBastionHoldProp>();
+    CUT_HX1_Start();
+    EXPECT_EQ(camera().zoom, 1);
+    EXPECT_FALSE(any<oCameraFocusCut>());
+    world.run();  // as an arena's end would, before anyone can press a key
+
+    playUntil(world, sceneIsOver);
+    EXPECT_EQ(wagon.shownFrame(), skipped() ? 0 : oBastionHoldProp::burstFrame);
+    EXPECT_EQ(std::tuple(player().x, player().y, player().facingDir), std::tuple(75297.0, -180.0, 1));
+    EXPECT_EQ(player().state, PLAYER_STATE_FREE);
+    EXPECT_EQ(std::pair(camera().x, camera().y), std::pair(player().x, player().y));
     expectPlayGoesOn(world);
 }
 

@@ -21,6 +21,10 @@ void CUT_HD4_B2();
 void CUT_HD4_B2_End();
 void CUT_HD4_B3();
 void CUT_HD4_B3_End();
+// Hazard Railway: the train stops, and she runs on by herself...
+void HX1_StopGroundScroll();
+// ...until BASTION breaks out of its wagon.
+void CUT_HX1_Start();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 

@@ -1,4 +1,6 @@
 // Areas that set a stage's scenery going, or keep a stretch of it awake, as the player passes.
+#include "stage/zones/staging.h"
+
 #include "core/backdrop/parallax.h"
 #include "core/core.h"
 #include "core/effects/screen.h"
@@ -48,24 +50,6 @@ struct trigZevuvBGSwap : Zone {
     }
 };
 
-// Sets how fast the ground of Hexane's first act runs under her: 0 stops it, 2 doubles it.
-struct trigHXA1Scrolling : Zone {
-    Real activeCoeff = 1;
-
-    void step() override {
-        constexpr Real groundSpeed = -15, driftWhenStill = -2;
-        if (!touching<oPlayer>(*this)) return;
-        const Real speed = groundSpeed * activeCoeff;
-        showLayer("GroundScroll", activeCoeff != 0);
-        for (oBGController& background : each<oBGController>()) {
-            for (auto& [layer, parallax] : background.bgLayers) {
-                const bool drifts = speed == 0 && layer->name == "Mid_2";
-                parallax.speedX = drifts ? driftWhenStill : (1 - parallax.scrollX) * speed;
-            }
-        }
-    }
-};
-
 // Every few seconds it wakes what is inside it, and keeps it from being put to sleep again.
 struct trigForceActive : Zone {
     int frames = 0;
@@ -81,6 +65,19 @@ struct trigForceActive : Zone {
 };
 
 }  // namespace
+
+void trigHXA1Scrolling::step() {
+    constexpr Real groundSpeed = -15, driftWhenStill = -2;
+    if (!touching<oPlayer>(*this)) return;
+    const Real speed = groundSpeed * activeCoeff;
+    showLayer("GroundScroll", activeCoeff != 0);
+    for (oBGController& background : each<oBGController>()) {
+        for (auto& [layer, parallax] : background.bgLayers) {
+            const bool drifts = speed == 0 && layer->name == "Mid_2";
+            parallax.speedX = drifts ? driftWhenStill : (1 - parallax.scrollX) * speed;
+        }
+    }
+}
 
 REGISTER_KIND(trigZevuvStressBG);
 REGISTER_KIND(trigZevuvStressBGEnd);

@@ -1,0 +1,58 @@
+// The moments of the Hexane District's first act that a clear by the autopilot would not miss if they were gone.
+#include "core/core.h"
+#include "dialogue/scenes/scenes.h"
+#include "gimmicks/zones/wind.h"
+#include "player/player.h"
+#include "progress/modes.h"
+#include "stage/checkpoint.h"
+#include "stage/checkpoint_record.h"
+#include "stage/hazards/barrages.h"
+#include "stage/zones/zones.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+TEST(HazardRailway, SheDashesAboardOnlyOnAFreshAttempt) {
+    TestWorld world(Room::fireAct1, {.settled = false});
+    EXPECT_EQ(player().state, PLAYER_STATE_DASH);
+    EXPECT_EQ(player().dashDirX, 1);
+
+    setCheckpoint(first<oCheckpoint>()->x, first<oCheckpoint>()->y);
+    world.enterRoom(Room::fireAct1);
+    EXPECT_EQ(player().state, PLAYER_STATE_FREE);
+}
+
+TEST(HazardRailway, OutsideTheStoryThereIsNoBarrage) {
+    for (const auto mode : {GAME_MODE_STORY, GAME_MODE_STAGE_RUSH}) {
+        TestWorld world(Room::fireAct1, {.beforeRoom = [mode] { setGameMode(mode); }});
+        player().x = 55040;
+        player().y = 1762;
+        world.run(10);
+        int barrages = 0;
+        for (const trigTrainMissileHazard& zone : each<trigTrainMissileHazard>()) barrages += !zone.noArena;
+        EXPECT_EQ(barrages, mode == GAME_MODE_STORY ? 1 : 0);
+    }
+}
+
+TEST(HazardRailway, WhenTheTrainStopsSheRunsOffItWithoutHerControls) {
+    TestWorld world(Room::fireAct1);
+    player().x = 64600;
+    player().y = 1410;
+    showLayer("GroundScroll");
+    world.run(10);
+
+    HX1_StopGroundScroll();
+    EXPECT_FALSE(findLayer("GroundScroll")->visible);
+    const oForceRun& run = the<oForceRun>();
+    EXPECT_EQ(std::pair(run.box().width(), run.box().height()), std::pair(90 * 32, 160 * 32));
+    EXPECT_EQ(run.strengthX, player().walkSpeed);
+    EXPECT_TRUE(touching<zoneControlDisable>(player()));
+
+    world.hold(Key::Left);
+    world.run(90);
+    EXPECT_GT(player().x, 64600 + 90 * 5);
+}
+
+}  // namespace
+}  // namespace qp
