@@ -1,6 +1,8 @@
 #include "bosses/bastion/stage_missile.h"
 
 #include "art/bosses/bastion/missile.h"
+#include "bosses/bastion/bastion.h"
+#include "core/camera/camera.h"
 #include "enemies/enemy.h"
 #include "gimmicks/pickups/node.h"
 
@@ -77,6 +79,11 @@ void oBastionMissileD::step() {
     constexpr ShaderColor exhaust{1, 0.25, 0, 1};
     constexpr Real spin = 5;
     if (playIsHalted()) return;
+    if (touching<oBastion>(*this)) {
+        createExplosionSpecial(*this, x, y, sExplosion, {.size = 2.5, .damageEnemy = true, .eDamage = 40}).depth -= 20;
+        screenShake(20, 20, 0);
+        return destroy(*this);
+    }
     enemy_dead::step();
     angle -= spin * sign(velX);
     if (frames % 3 == 0) leaveAfterimage(*this, exhaust, 10);
