@@ -5,9 +5,11 @@
 #include "drive/autopilot/fists.h"
 #include "drive/autopilot/guard.h"
 #include "drive/autopilot/legs.h"
+#include "drive/autopilot/rails.h"
 #include "drive/autopilot/route.h"
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
+#include "gimmicks/gimmick.h"
 #include "player/player.h"
 #include "progress/records.h"
 #include "stage/goal.h"
@@ -59,6 +61,7 @@ private:
             return;
         }
         if (gameIsPaused() || cutscene().cutsceneActive) return;
+        if (style_.defends && changeRails(*pyxa, hands_)) return;
         if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
 
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
@@ -71,6 +74,9 @@ private:
         }
         // Her moves are still held in a hitstop, and a mark's press would be lost.
         if (globals().hitstopFrames && !pyxa->hitstopIgnore) return;
+        stalled_ = PlayerIsGrinding() && abs(pyxa->x - lastX_) < 1 ? stalled_ + 1 : 0;
+        lastX_ = pyxa->x;
+        if (getMovingAgain(*pyxa, route_.way(*pyxa), stalled_, hands_)) return;
         route_.follow(*pyxa, hands_);
         if (route_.next() > furthest_) noteProgress();
         furthest_ = std::max(furthest_, route_.next());
@@ -138,6 +144,8 @@ private:
     Ref<> foe_;
     Real foeHP_;
     int line_ = -1;
+    int stalled_ = 0;  // frames on a rail without getting anywhere
+    Real lastX_;
     Script<> sceneStep_;
 };
 

@@ -57,9 +57,11 @@ class_attackable* arenaFoe(const oPlayer& pyxa) {
     const oArena* arena = arenaOf(pyxa);
     if (!arena || !arena->active || arena->done) return nullptr;
 
+    // On a rail she keeps to the foe that matters; what comes down onto the rail is for her to get out of the way of.
+    const bool riding = pyxa.state == PLAYER_STATE_GIMMICK;
     class_attackable* best = nullptr;
     for (class_enemy* foe : allTouching<class_enemy>(*arena)) {
-        if (!standing(*foe) || is<oBossArenaDelayer>(*foe)) continue;
+        if (!standing(*foe) || is<oBossArenaDelayer>(*foe) || (riding && !foe->countsToScore)) continue;
         if (!best || urgency(pyxa, *foe) > urgency(pyxa, *best)) best = foe;
     }
     return best;
@@ -81,7 +83,10 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
 
     const Box body = foe.box();
     if (gapBetween(pyxa, foe) > reach) {
-        return headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
+        headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
+        // A rail carries her only as fast as it does: she boosts along it.
+        if (pyxa.state == PLAYER_STATE_GIMMICK && pyxa.dashes >= pyxa.maxDashes) hands.dash();
+        return;
     }
 
     // Up and down aim the blow; the side is only held to turn her round, since it would carry her past.
