@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "bosses/bastion/bastion.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "drive/autopilot/autopilot.h"
@@ -75,6 +76,11 @@ public:
 class Bridge : public BossFight<oRevor> {
 public:
     explicit Bridge(std::uint64_t seed = 1) : BossFight(Room::dozoridoBoss1, {.seed = seed}) {}
+};
+
+class Railway : public BossFight<oBastion> {
+public:
+    explicit Railway(std::uint64_t seed = 1) : BossFight(Room::fireAct2, {.seed = seed}) {}
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.

@@ -1,5 +1,6 @@
 // What every boss has to show. A boss is one row of the table at the bottom.
 #include "art/backgrounds/bridge.h"
+#include "art/backgrounds/lava_line.h"
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
 #include "dialogue/cutins/boss_intro.h"
@@ -203,6 +204,10 @@ std::vector<BossRow> bosses() {
         EXPECT_EQ(player().x, 160);
         EXPECT_NE(findLayer("Sky")->background, sBridgeSkyPinch);
     };
+    const auto atTheStartOfTheRails = [] {
+        EXPECT_EQ(player().x, 320);
+        EXPECT_NE(findLayer("Mid")->background, sHexaneMidPinch);
+    };
     return {
         {
             .name = "Vavezirov",
@@ -247,6 +252,19 @@ std::vector<BossRow> bosses() {
             // Every death starts the chase again.
             .deaths = {{.reached = below(250), .phase = BOSS_PHASE_TWO, .HP = 300, .atRestart = atTheStartOfTheBridge},
                        {.reached = below(100), .phase = BOSS_PHASE_TWO, .HP = 300, .atRestart = atTheStartOfTheBridge}},
+        },
+        {
+            .name = "Bastion",
+            .stage = stage<Railway>(),
+            .attacks = {BAS_ACT_Intro, BAS_ACT_MultiSwitch, BAS_ATK_Shoot, BAS_ATK_Clone, BAS_ATK_Missile},
+            .phases = {2, 3},
+            .blows = {{"shells", BAS_ATK_Shoot, 400},
+                      {"copies", BAS_ATK_Clone, 400},
+                      {"missiles", BAS_ATK_Missile, 400}},
+            .parries = {{{"missile", BAS_ATK_Missile, 400}, 90, 140}},
+            // Every death starts the chase again.
+            .deaths = {{.reached = below(200), .phase = BOSS_PHASE_TWO, .HP = 250, .atRestart = atTheStartOfTheRails},
+                       {.reached = below(100), .phase = BOSS_PHASE_TWO, .HP = 250, .atRestart = atTheStartOfTheRails}},
         },
         {
             .name = "Golem",

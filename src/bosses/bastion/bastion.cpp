@@ -56,10 +56,11 @@ void shakeOffStun(oBastion& self) {
     BastionAttackReset(self);
     if (!std::exchange(self.hitThisFrame, false)) return;
 
-    oPlayer& pyxa = player();
-    if (isRidingAtIt(pyxa)) knockBack(pyxa);
-    pyxa.rezPercent += rez;
-    if (pyxa.state == PLAYER_STATE_ATTACK) pyxa.rezPercent += rez;
+    if (oPlayer* pyxa = first<oPlayer>()) {
+        if (isRidingAtIt(*pyxa)) knockBack(*pyxa);
+        pyxa->rezPercent += rez;
+        if (pyxa->state == PLAYER_STATE_ATTACK) pyxa->rezPercent += rez;
+    }
     if (any<oBastionClone>()) return;
     self.attackCD = min(self.attackCD, cooldownLeft * self.maxAttackCD);
     BAS_ACT_RailSwitch(self);
