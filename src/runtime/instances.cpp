@@ -198,11 +198,15 @@ const Instances::List& Instances::active(Kind kind) {
     list.listed = true;
     listed_.push_back(&list);
     if (listed_.size() > 1) {
-        // Each exact kind is tested once, not each instance.
+        // Each exact kind is tested once, not each instance, and neighbours are often of one kind.
+        const KindInfo* lastKind = nullptr;
+        bool belongs = false;
         for (Instance* instance : listed_.front()->members) {
-            if (instance->exists() && std::ranges::find(listsOf(*instance), &list) != listsOf(*instance).end()) {
-                list.members.push_back(instance);
+            if (!instance->exists()) continue;
+            if (instance->kind_ != std::exchange(lastKind, instance->kind_)) {
+                belongs = std::ranges::find(listsOf(*instance), &list) != listsOf(*instance).end();
             }
+            if (belongs) list.members.push_back(instance);
         }
     }
     return list.members;
