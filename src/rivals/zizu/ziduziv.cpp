@@ -31,6 +31,35 @@ void oZiduziv::step() {
     ZiduzivStep(*this);
 }
 
+// It slips back behind her as it fades, by as much as it has faded, and forward again as it comes back.
+template <class Draw>
+void drawFaded(oZiduziv& self, Draw draw) {
+    constexpr Real slide = 96, fadeOut = 0.75, fadeIn = 1.6, gone = 0.05, faintest = 0.1;
+    const Real shown = self.opacity;
+    if (self.stunTime > 0 && self.opacity > 0) {
+        self.opacity *= fadeOut;
+        if (self.opacity <= gone) {
+            self.opacity = 0;
+            self.visible = false;
+        }
+    } else if (self.stunTime <= 0 && self.opacity < 1) {
+        self.opacity = clamp(self.opacity * fadeIn, faintest, 1);
+    }
+    ScopedValue x(self.x, self.x - slide * (1 - shown) * self.facingDir);
+    ScopedValue opacity(self.opacity, shown);
+    draw();
+}
+
+void oZiduziv::draw() {
+    if (guiDraw || !objectOnscreen(*this)) return class_enemy::draw();
+    drawFaded(*this, [this] { class_enemy::draw(); });
+}
+
+void oZiduziv::drawScreen() {
+    if (!guiDraw) return class_enemy::drawScreen();
+    drawFaded(*this, [this] { class_enemy::drawScreen(); });
+}
+
 REGISTER_KIND(oZiduziv);
 
 void poseZiduziv(oZiduziv& gun, Sprite pose, Real offX, Real offY) {

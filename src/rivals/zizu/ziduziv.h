@@ -7,7 +7,8 @@ namespace qp {
 struct oZizu;
 
 // Zizu's floating gun. Nothing hits it: it hovers beside her, facing as she does, and takes the pose that her move asks
-// for. It waits where it was placed until she takes it up in her second arena.
+// for. While she is stunned it fades away behind her. It waits where it was placed until she takes it up in her second
+// arena.
 struct oZiduziv : class_enemy, BossRecord {
     Ref<oZizu> partner;
     bool partnerInit = false;
@@ -18,6 +19,8 @@ struct oZiduziv : class_enemy, BossRecord {
     oZiduziv();
     void create() override;
     void step() override;
+    void draw() override;
+    void drawScreen() override;
 };
 
 void ZiduzivStep(oZiduziv& self);
