@@ -281,13 +281,15 @@ std::vector<BossRow> bosses() {
         {
             .name = "Zizu",
             .stage = stage<HeatCore>(),
-            .attacks = {AGN_ATK_Volley, AGN_ATK_AirVolley, AGN_ATK_Kick, AGN_ATK_BurnDash, AGN_ATK_BigBang},
+            .attacks = {AGN_ATK_Volley, AGN_ATK_AirVolley, AGN_ATK_Kick, AGN_ATK_BurnDash, AGN_ATK_BigBang,
+                        AGN_ATK_Ultimate},
             .phases = {1, 1.5, 2},
             .blows = {{"volley", AGN_ATK_Volley, 200},
                       {"air volley", AGN_ATK_AirVolley, 200},
                       {"kick", AGN_ATK_Kick, 150},
                       {"burn dash", AGN_ATK_BurnDash, 100},
-                      {"big bang", AGN_ATK_BigBang, 100}},
+                      {"big bang", AGN_ATK_BigBang, 100},
+                      {"ultimate", AGN_ATK_Ultimate, 300}},
             .parries = {{{"kick", AGN_ATK_Kick, 60}, 20, 44}, {{"burn dash", AGN_ATK_BurnDash, 100}, 84, 104}},
             // The second arena is a checkpoint: a retry carries her straight back into it.
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 190},

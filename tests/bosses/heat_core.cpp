@@ -3,6 +3,7 @@
 #include "core/camera/triggers.h"
 #include "gimmicks/warps/teleport.h"
 #include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/ziduziv.h"
 #include "stage/arena/delayer.h"
 #include "stage/wiring/wire.h"
 
@@ -35,7 +36,7 @@ struct HeatCoreSetUp : Instance {
         }
         cover(spawn<oButtonWire>(0, 0), 31000, 560, 32230, 1880);
         spawn<trig_portalEnd>(32200, 736);
-        spawn<oDivaPhase2Teleporter>(32960, 736);
+        spawn<oDivaPhase2Teleporter>(32960, 704);
         spawn<trig_portalBattleEnd>(33400, 736);
         spawn<oForteRingsController>(31008, 1872);
         spawn<oBossArenaDelayer>(31008, 1872);
@@ -52,7 +53,8 @@ struct HeatCoreSetUp : Instance {
 };
 REGISTER_KIND(HeatCoreSetUp);
 
-// Two chambers: the first arena at the foot of the core, the second high above it, and a ledge beyond for the way out.
+// Two chambers: the first arena at the foot of the core, the second high above it with her gun waiting in it, and a
+// ledge beyond for the way out.
 // Both start at the right of the first, so that Zizu meets Pyxa there and leaves room on her left.
 const std::string& heatCoreTerrain() {
     static const std::string terrain = [] {
@@ -72,6 +74,7 @@ const std::string& heatCoreTerrain() {
         rows[62][976] = 'P';
         rows[60][970] = 'z';
         rows[55][970] = 's';
+        rows[12][1010] = 'g';
         std::string drawn;
         for (const std::string& row : rows) drawn += "\n" + row;
         return drawn;
@@ -83,7 +86,7 @@ const std::string& heatCoreTerrain() {
 
 HeatCore::HeatCore(std::uint64_t seed, const std::function<void()>& beforeRoom)
     : BossFight(heatCoreTerrain(), {.room = Room::fireAct4,
-                                    .placed = {{'s', kind<HeatCoreSetUp>}, {'z', kind<oZizu>}},
+                                    .placed = {{'s', kind<HeatCoreSetUp>}, {'z', kind<oZizu>}, {'g', kind<oZiduziv>}},
                                     .beforeRoom = beforeRoom,
                                     .seed = seed}) {}
 

@@ -12,6 +12,7 @@
 #include "rivals/zizu/heat_zone.h"
 #include "rivals/zizu/shelved.h"
 #include "rivals/zizu/sun_ball.h"
+#include "rivals/zizu/ultimate.h"
 #include "rivals/zizu/ziduziv.h"
 #include "stage/arena/delayer.h"
 #include "stage/hazards/lava.h"
@@ -46,6 +47,26 @@ void provokeFromTheRight(HeatCore& fight, EnemyScript attack, Real gap) {
 
 bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > 32032; }
 
+// Past her first KO and the switch, with the player beside her in the second arena.
+oZizu& reachTheSecondArena(HeatCore& fight) {
+    oZizu& zizu = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 500);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    return zizu;
+}
+
+// Each of them once, in the order in which they came.
+template <class Kind>
+struct Seen {
+    std::vector<Ref<Kind>> all;
+    void look() {
+        for (Kind& one : each<Kind>()) {
+            if (std::find(all.begin(), all.end(), one) == all.end()) all.emplace_back(one);
+        }
+    }
+};
+
 TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     HeatCore fight;
     oZizu& zizu = fight.ready();
@@ -59,8 +80,15 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     EXPECT_TRUE(inSecondArena(zizu));
 
     fight.run(90);
+    EXPECT_TRUE(zizu.partner);
+    // Her ending takes her gun with her, but leaves the lava spouts of her arena alone.
+    const Ref<oLavaSpout> spout = spawn<oLavaSpout>(zizu.arenaLeft, zizu.arenaGroundY);
     const Ref<oZizu> gone = zizu;
     zizu.HP = 0;
+    fight.runUntil([&] { return zizu.endingStarted; }, 400);
+    fight.run();
+    EXPECT_FALSE(any<oZiduziv>());
+    EXPECT_TRUE(spout.alive());
     readOn(
         fight, [] { return player().x > 33300; }, 600);
     readOn(
@@ -326,6 +354,130 @@ TEST(Zizu, WhatSheHasLostFromHerFightStillRunsToItsEnd) {
     fight.runUntil([&] { return zizu.shotType == 1; }, 60);
     fight.runUntil([&] { return zizu.state == ENEMY_STATE_FREE; }, 60);
     EXPECT_EQ(zizu.ammoSwapCD, 540);
+}
+
+TEST(Zizu, HerUltimateRainsBeamsAndEndsInTheSunsBeamAndAStun) {
+    HeatCore fight;
+    oZizu& zizu = reachTheSecondArena(fight);
+    zizu.HP = 50;
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return zizu.state == ENEMY_STATE_ATTACK && zizu.attackScript == EnemyScript{AGN_ATK_Ultimate};
+        },
+        600);
+    ASSERT_EQ(zizu.attackScript, EnemyScript{AGN_ATK_Ultimate});
+    EXPECT_EQ(zizu.ultimateCD, zizu.maxUltimateCD);
+
+    Seen<oZizuLaserULT> rain;
+    Seen<oZiduzivBall> shots;
+    Seen<oZizuUltBall> suns;
+    Seen<oZizuLaser> sunBeams;
+    Seen<oZizuLaserULT_End> ends;
+    bool gunLeftAtTheCharge = false;
+    fight.sitOutAttack([&] {
+        rain.look();
+        shots.look();
+        suns.look();
+        sunBeams.look();
+        ends.look();
+        if (zizu.elapsedATKFrames == 419) EXPECT_TRUE(any<oZiduziv>());
+        if (zizu.elapsedATKFrames == 421) gunLeftAtTheCharge = !any<oZiduziv>();
+    });
+    EXPECT_TRUE(gunLeftAtTheCharge);
+    EXPECT_EQ(shots.all.size(), 2 * 53);
+    EXPECT_EQ(suns.all.size(), 1);
+    EXPECT_EQ(sunBeams.all.size(), 4 * 8);
+    EXPECT_EQ(ends.all.size(), 1);
+
+    // The columns reach from her left edge to a column past her right, and never fall twice in one.
+    ASSERT_EQ(rain.all.size(), 38);
+    int last = 0;
+    for (const Ref<oZizuLaserULT>& beam : rain.all) {
+        if (!beam) continue;
+        const int column = toInt((beam->x - zizu.arenaLeft) / 64);
+        EXPECT_NE(column, last);
+        EXPECT_TRUE(column >= 0 && column <= 17);
+        last = column;
+    }
+
+    fight.run();
+    EXPECT_EQ(zizu.state, ENEMY_STATE_HIT);
+    EXPECT_NEAR(zizu.stunTime.value(), 300, 2);
+    EXPECT_EQ(countOf<oStarNode>(), 4);
+    EXPECT_FALSE(zizu.intangible);
+}
+
+// Frames from its making: when it first and last hurts, and when it is gone.
+TEST(Zizu, EachOfHerBeamsBurnsOnItsOwnClock) {
+    struct Case {
+        std::string_view name;
+        std::function<Instance&()> make;
+        int firstHarm, lastHarm, gone;
+        bool counterable;
+    };
+    const auto ko = [] { return std::ref<Instance>(spawn<oZizuLaserKO>(player().x, player().y - 64)); };
+    const auto rain = [] { return std::ref<Instance>(spawn<oZizuLaserULT>(player().x, player().y - 400)); };
+    const auto finish = [] { return std::ref<Instance>(spawn<oZizuLaserULT_End>(player().x, player().y - 400)); };
+    for (const Case& c : {Case{"teleport", ko, 0, 0, 38, true}, Case{"rain", rain, 23, 37, 41, false},
+                          Case{"finishing", finish, 1, 120, 128, false}}) {
+        SCOPED_TRACE(c.name);
+        HeatCore fight;
+        fight.ready();
+        player().recoveryFrames = 100000;
+        const Ref<ZizuBeam> beam = as<ZizuBeam>(c.make());
+        EXPECT_EQ(beam->counterable, c.counterable);
+        int first = 0, lastHarm = 0, frame = 0;
+        for (; beam && frame < 200; ++frame) {
+            if (beam->attackDamage > 0) {
+                if (!first) first = frame;
+                lastHarm = frame;
+            }
+            if (c.name == "finishing" && frame == 51) EXPECT_EQ(beam->scaleX * ZizuBeam::fullWidth, 896);
+            fight.run();
+        }
+        EXPECT_EQ(first, c.firstHarm);
+        EXPECT_EQ(lastHarm, c.lastHarm);
+        EXPECT_EQ(frame, c.gone);
+    }
+}
+
+// Her sun, or its beam, may outlast her: the sun then stands where it is, and the beam poses nobody.
+TEST(Zizu, WhatOutlastsHerUltimateReadsNothingOfHer) {
+    HeatCore fight;
+    fight.ready();
+    auto& zone = spawn<oHeatZoneZizu>(player().x, player().y - 400);
+    destroy(fight.boss());
+    fight.run();
+    auto& sun = spawn<oZizuUltBall>(player().x, player().y - 400);
+    sun.active = true;
+    fight.run(60);
+    EXPECT_EQ(sun.ammo, 0);
+    EXPECT_FALSE(any<oZizuLaser>());
+
+    spawn<oZizuLaserULT_End>(player().x, player().y - 400);
+    EXPECT_EQ(zone.activeTimer, 110);
+    fight.run(5);
+    EXPECT_TRUE(any<oZizuLaserULT_End>());
+}
+
+// Her gun fades while she is stunned, out of sight on the eleventh frame, and is back in six once she is not.
+TEST(Zizu, ZiduzivFadesWithHerStunAndNothingHurtsIt) {
+    HeatCore fight;
+    oZizu& zizu = reachTheSecondArena(fight);
+    fight.run(60);
+    oZiduziv& gun = the<oZiduziv>();
+    ASSERT_EQ(zizu.partner.get(), &gun);
+    EXPECT_TRUE(gun.intangible && gun.ultimateIntangible);
+    EXPECT_FALSE(gun.hpBar);
+
+    fight.holdOff();
+    zizu.state = ENEMY_STATE_HIT;
+    zizu.stunTime = 60;
+    EXPECT_EQ(fight.runUntil([&] { return !gun.visible; }, 30), 11);
+    fight.runUntil([&] { return zizu.stunTime <= 0; }, 200);
+    EXPECT_LE(fight.runUntil([&] { return gun.opacity == 1; }, 30), 8);
+    EXPECT_EQ(gun.state, ENEMY_STATE_INTANGIBLE);
 }
 
 }  // namespace

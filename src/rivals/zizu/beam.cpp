@@ -1,7 +1,11 @@
 #include "rivals/zizu/beam.h"
 
 #include "art/rivals/zizu/hazards.h"
+#include "art/rivals/zizu/zizu.h"
+#include "core/effects/screen.h"
 #include "enemies/enemy.h"
+#include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/zizu.h"
 #include "sound/roster/districts.h"
 
 namespace qp {
@@ -71,6 +75,64 @@ void oZizuLaserKO::create() {
 
 void oZizuLaserKO::step() {
     if (!inHitstop()) burn();
+}
+
+void oZizuLaserULT::create() {
+    constexpr Real warningLength = 1080;
+    ZizuBeam::create();
+    duration = 15;
+    growthRate = 7;
+    scaleX = 0.5;
+    scaleY = 0;
+    counterable = false;
+    CreateDangerRect(*this, x, y, warningLength, fullWidth * scaleX, 270, initDelay);
+}
+
+void oZizuLaserULT::step() {
+    constexpr Real firstLength = 3;
+    if (inHitstop()) return;
+    if (!active) {
+        attackDamage = damage = 0;
+        if (initDelay > 0) {
+            --initDelay;
+            return;
+        }
+        scaleY = firstLength;
+        active = true;
+        restartSound(snAEGThunder);
+        return;
+    }
+    attackDamage = damage = 1;
+    burn();
+}
+
+void oZizuLaserULT_End::create() {
+    constexpr Real heatLeft = 110;
+    ZizuBeam::create();
+    growthRate = 7;
+    scaleX = 2;
+    scaleY = 0.5;
+    randomScale = true;
+    duration = 120;
+    counterable = false;
+    attackDamage = damage = 1;
+    screenFlash();
+    playSound(snAEGThunder);
+    // She may have gone down before her sun has burnt out; then there is nobody to pose.
+    if (oZizu* zizu = first<oZizu>()) {
+        zizu->iFrames = duration;
+        zizu->intangible = true;
+        showAttackSprite(*zizu, sZizu_ultFinish);
+    }
+    for (oHeatZoneZizu& zone : each<oHeatZoneZizu>()) zone.activeTimer = heatLeft;
+}
+
+void oZizuLaserULT_End::step() {
+    constexpr Real widening = 1.025;
+    if (playIsHalted()) return;
+    if (duration > 0) scaleX = min(scaleX * widening, maxScaleX);
+    attackDamage = damage = duration > 0 ? 1 : 0;
+    burn();
 }
 
 }  // namespace qp

@@ -37,4 +37,23 @@ struct oZizuLaserKO : ZizuBeam {
     void step() override;
 };
 
+// The rain of her ultimate: it falls from the ceiling of her arena behind a warning of its own. Dashing into it is a
+// plain hit.
+struct oZizuLaserULT : ZizuBeam {
+    Real initDelay = 21;
+    bool active = false;  // out from behind its warning
+
+    void create() override;
+    void step() override;
+};
+
+// The end of her ultimate, straight down from the sun. It strikes as it is made, and widens while it burns until
+// little of her arena is left outside it.
+struct oZizuLaserULT_End : ZizuBeam {
+    Real maxScaleX = 7;
+
+    void create() override;
+    void step() override;
+};
+
 }  // namespace qp

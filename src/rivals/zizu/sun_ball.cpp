@@ -5,6 +5,7 @@
 #include "combat/perks/sun_orb.h"
 #include "core/effects/screen.h"
 #include "rivals/zizu/beam.h"
+#include "rivals/zizu/ultimate.h"
 #include "rivals/zizu/zizu.h"
 #include "sound/bosses/vavezirov.h"
 #include "sound/dialogue.h"
@@ -81,6 +82,21 @@ void erupt(oZizuBall& self) {
     destroy(self);
 }
 
+// The orb of her ultimate bursts into its sun, and waits unseen for the sun to take it away.
+void becomeTheSun(oZizuBall& self) {
+    constexpr int behindHer = 10;
+    self.ultDone = true;
+    playSound(snAGNBallLaunchUlt);
+    const oZizu* zizu = first<oZizu>();
+    spawn<oZizuUltBall>(self.x, self.y, zizu ? zizu->depth + behindHer : self.depth).active = true;
+    screenFlash();
+    self.initDelay = 1;
+    self.frozen = true;
+    self.scaleX = self.scaleY = 3;
+    self.sprite = sZizu_bigBangAttack2;
+    self.visible = false;
+}
+
 void fly(oZizuBall& self) {
     constexpr Real sunGrowth = 1.25, throwGrowth = 1.015;
     if (self.endDelay <= 0) {
@@ -102,6 +118,7 @@ void fly(oZizuBall& self) {
                      {.follow = self, .scaleX = 2, .scaleY = self.ultVer ? 7 : 2, .rotation = self.direction});
     }
     if (self.ultVer && self.initDelay > 0) self.y = min(self.y, self.arenaMidY + 128);
+    if (self.ultVer && self.initDelay == 2 && !self.ultDone) return becomeTheSun(self);
 
     if (self.initDelay > 0) {
         --self.initDelay;

@@ -15,7 +15,8 @@ struct oZizuBall : class_hazard {
     Real endDelay = 90;                      // of the drift
     Real curSpeed, baseSpeed = 2, maxSpeed = 12, accelRate = 1.45;
     bool starNode = true;
-    bool ultVer = false;  // the orb of her ultimate, which neither shrinks nor sinks below the middle
+    bool ultVer = false;   // the orb of her ultimate, which neither shrinks nor sinks below the middle
+    bool ultDone = false;  // and has burst into the sun of her ultimate
     bool frozen = false;
     Real maxEffectTimer = 60, effectTimer = 60;  // the warning circle
 

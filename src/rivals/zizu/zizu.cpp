@@ -45,9 +45,15 @@ void chooseAttack(oZizu& self) {
     constexpr Real bigBangChance = 0.75, bonusStep = 0.1;
 
     const bool grounded = self.nearGround();
+    const bool ultimateReady = ultimateIsDue(self);
     EnemyScript pick = pickRegular(self);
     self.attackCD = 0;
     self.state = ENEMY_STATE_ATTACK;
+    if (ultimateReady) {
+        self.attackScript = AGN_ATK_Ultimate;
+        self.ultimateCD = self.maxUltimateCD;
+        return;
+    }
 
     if (self.strongAtkCD <= 0 && Chance(bigBangChance)) {
         pick = AGN_ATK_BigBang;
@@ -156,7 +162,7 @@ bool oZizu::nearGround() const {
 
 oZiduziv* posedPartner(const oZizu& self) {
     if (self.phase < BOSS_PHASE_TWO) return nullptr;
-    return first<oZiduziv>();
+    return self.partner.get();
 }
 
 void ZizuStep(oZizu& self) {

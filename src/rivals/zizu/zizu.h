@@ -5,6 +5,7 @@
 namespace qp {
 
 struct oZiduziv;
+struct oZizuBall;
 
 // The Diva of Hexane, who runs, leaps and fires on the heat core's floor. In her second arena her gun Ziduziv floats
 // beside her and fires with her.
@@ -18,6 +19,9 @@ struct oZizu : Diva {
     Real xTarg, yTarg;           // where her volleys locked on
     int shotType = 0;            // the ammunition of her older shooting attacks, which alone use up ammoSwapCD
     Real ammoSwapCD = 540;
+    int lastLaser = 0;   // the column of the last beam of her ultimate's rain
+    Real yOff = 0;       // of the sun that she gathers over her head
+    Ref<oZizuBall> orb;  // that sun
 
     oZizu();
     void create() override;
@@ -64,6 +68,11 @@ void AGN_ATK_AirVolley(oZizu& self);
 
 // From high at the right wall she charges a sun for a second and a half, and throws it.
 void AGN_ATK_BigBang(oZizu& self);
+
+// --- ultimate.cpp ---
+
+// Her ultimate, once in her second arena: an eruption under a rain of beams, and a sun that burns the arena.
+void AGN_ATK_Ultimate(oZizu& self);
 
 // --- rushes.cpp ---
 
