@@ -1,8 +1,10 @@
 // The real hubs and the tutorial, at different points of the story.
 #include "core/audio/music.h"
 #include "dialogue/textbox.h"
+#include "gimmicks/gimmick.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
 #include "ui/menu_user.h"
@@ -168,6 +170,38 @@ TEST(CentralActs, TheSpireWarnsOnceAnAttempt) {
         TestWorld world(dozoridoAct3, {.beforeRoom = [=] { game().cutsceneSkip = shown; }, .settled = false});
         EXPECT_EQ(findPlaced("warning") != nullptr, !shown);
     }
+}
+
+// A fresh attempt grinds in at full speed; a restart stands at its checkpoint. Either way the goal leads back to the
+// hub, or on to the core with the option.
+TEST(GeothermalPlant, GrindsInOnlyOnAFreshAttemptAndLeadsOnWithTheOption) {
+    for (const bool restart : {false, true}) {
+        TestWorld world(fireAct3, {.beforeRoom =
+                                       [=] {
+                                           globals().autoNextLevel = restart;
+                                           if (restart) setCheckpoint(10304, 2380);
+                                       },
+                                   .settled = false});
+        SCOPED_TRACE(restart);
+        EXPECT_EQ(PlayerIsGrinding(), !restart);
+        if (!restart) EXPECT_EQ(player().grindSpeed, player().grindMaxSpeed);
+        EXPECT_EQ(first<oGoal>()->target, restart ? fireAct4 : fireH);
+    }
+}
+
+// The tube hall's pipes replace the sky once, and stay when she turns back past its door.
+TEST(GeothermalPlant, TheTubeHallSwapsItsBackdropOnce) {
+    TestWorld world(fireAct3, {.beforeRoom = [] { setCheckpoint(24576, 940); }});
+    const Instance& door = *placed("intoTubes");
+    const auto indoors = [] { return findLayer("TubesF")->visible && !findLayer("Sky")->visible; };
+    EXPECT_FALSE(indoors());
+    for (const Real x : {door.x, door.x - 96}) {
+        player().x = x;
+        player().y = door.box().bottom - 40;
+        world.run(20);
+        EXPECT_TRUE(indoors());
+    }
+    EXPECT_EQ(findPlaced("intoTubes"), nullptr);
 }
 
 TEST(TutorialRoom, HasAWayBackOnlyAfterTheFirstAct) {
