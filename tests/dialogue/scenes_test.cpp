@@ -2,6 +2,7 @@
 
 #include "art/dialogue/cast.h"
 #include "art/dialogue/splashes.h"
+#include "bosses/bastion/clone.h"
 #include "core/camera/triggers.h"
 #include "dialogue/cast/actors.h"
 #include "dialogue/cast/npc.h"
@@ -203,6 +204,7 @@ TEST_P(Scene, BastionBreaksOutOfItsWagon) {
     EXPECT_EQ(camera().zoom, 1);
     EXPECT_FALSE(any<oCameraFocusCut>());
     world.run();  // as an arena's end would, before anyone can press a key
+    if (!skipped()) EXPECT_EQ(world.runUntil([] { return any<oBastionRetreat>(); }, 120), 104);
 
     playUntil(world, sceneIsOver);
     EXPECT_EQ(wagon.shownFrame(), skipped() ? 0 : oBastionHoldProp::burstFrame);

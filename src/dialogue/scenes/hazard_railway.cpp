@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "art/fx/common.h"
+#include "bosses/bastion/clone.h"
 #include "core/camera/triggers.h"
 #include "core/core.h"
 #include "core/transition.h"
@@ -12,6 +13,7 @@
 #include "gimmicks/zones/wind.h"
 #include "player/input.h"
 #include "player/player.h"
+#include "sound/bosses/bastion.h"
 #include "sound/common.h"
 #include "stage/props/bastion_hold.h"
 #include "stage/zones/zones.h"
@@ -21,6 +23,7 @@ namespace {
 
 // Where the rock comes down while BASTION pounds its way out, and where it leaves her.
 constexpr Box rockfall{.left = 72987, .top = 1254, .right = 74121, .bottom = 1557};
+constexpr Real retreatX = 73792;
 constexpr Real landingX = 75297, landingY = -180;
 
 struct Rumble {
@@ -92,7 +95,9 @@ void CUT_HX1_0() {
     screenShake(band.shake, band.shakeFrames);
 
     if (t == breakoutFrame) {
+        playSound(snBASAggro);
         for (oBastionHoldProp& hold : each<oBastionHoldProp>()) {
+            spawn<oBastionRetreat>(retreatX, hold.y, hold.depth - 1);
             hold.animFrame = oBastionHoldProp::burstFrame;
         }
     }
