@@ -8,6 +8,7 @@
 #include "bosses/vavezirov/vavezirov.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
+#include "rivals/soma/soma.h"
 #include "rivals/zizu/zizu.h"
 #include "stage/arena/arena.h"
 #include "support/fixture.h"
@@ -93,6 +94,12 @@ public:
 class HeatCore : public BossFight<oZizu> {
 public:
     explicit HeatCore(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// Both of Soma's quarry arenas, with her boxes, solid walls and ceilings, and the way out beyond the second.
+class DrillPit : public BossFight<oSoma> {
+public:
+    explicit DrillPit(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rivals/diva.h"
+
+namespace qp {
+
+// The Diva of Phospha, who fights on the floor with drills and kicks. She runs at the player, lets herself overshoot,
+// turns and brakes, and kicks off again with a boost.
+struct oSoma : Diva {
+    static const DivaRow fight;
+
+    Real frames = 0;      // her own clock, which runs on every frame that reaches the enemy step
+    Real starNodeCD = 0;  // her stomp leaves a star node only while this is spent
+    int dashesDone = 0;   // counted by her moves, and reset by each choice of attack
+    Real xTarg = 0, yTarg = 0;
+    bool endingDue = false;  // her ending waits for any scene or box to close
+
+    oSoma();
+    void create() override;
+    void step() override;
+    const DivaRow& row() const override { return fight; }
+};
+
+void SomaStep(oSoma& self);
+void SOM_ACT_PhaseSwitch();
+void SOM_ACT_KO_P1(oSoma& self);
+// Her ending, once no scene or box is open: her arena and her ball gone, the first box back, and the way out.
+void SOM_ACT_KO_P2(oSoma& self);
+
+// --- movement.cpp ---
+
+// Runs at the player, overshoots, turns after a moment and brakes; from a standstill she boosts off again.
+void SOM_ACT_Move(oSoma& self);
+// A burst of speed at the player, or at the middle from an edge or a wall. It ends on its first frame.
+void SOM_ACT_Boost(oSoma& self);
+// Hidden and untouchable, with her cooldowns held full, until a scene lets her go. Only in her first arena.
+void SOM_ACT_Invisible(oSoma& self);
+
+// --- strikes.cpp ---
+
+// A wind-up, then a drilling lunge across the floor; twice in her second arena, the second leaving a star node.
+void SOM_ATK_DrillPunch(oSoma& self);
+
+}  // namespace qp

@@ -1,0 +1,167 @@
+#include "art/rivals/soma/soma.h"
+#include "bosses/arenas.h"
+#include "dialogue/cutins/forte.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/pickups/star_node.h"
+#include "stage/arena/delayer.h"
+
+namespace qp {
+namespace {
+
+void knockOut(DrillPit& fight) {
+    const Ref<oSoma> soma = fight.boss();
+    soma->HP = 0;
+    fight.runUntil([&] { return !soma.alive() || (soma->boomTimer < soma->maxBoomTimer && !inHitstop()); }, 400);
+}
+
+bool inSecondArena(const Instance& self) { return self.y < 6500 && self.x > 61472; }
+
+// Into the second arena, where she opens with her drill punch.
+oSoma& secondArena(DrillPit& fight) {
+    oSoma& soma = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return soma.phase == BOSS_PHASE_TWO; }, 500);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    return soma;
+}
+
+TEST(Soma, FightsBothArenasOpensTheSecondWithHerDrillAndLeavesByTheWayOut) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    knockOut(fight);
+    EXPECT_TRUE(any<oForteTrans>());
+    fight.runUntil([&] { return soma.phase == BOSS_PHASE_TWO; }, 500);
+    EXPECT_EQ(soma.HP, 180);
+    EXPECT_EQ(soma.arenaLeft, 61520);
+    EXPECT_EQ(soma.attackScript, EnemyScript{SOM_ATK_DrillPunch});
+    EXPECT_EQ(soma.state, ENEMY_STATE_ATTACK);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    EXPECT_TRUE(inSecondArena(soma));
+
+    fight.run(90);
+    const Ref<oSoma> gone = soma;
+    knockOut(fight);
+    fight.runUntil([] { return player().x > 62800; }, 200);
+    fight.runUntil([&] { return !gone.alive(); }, 60);
+    EXPECT_FALSE(any<oArena>());
+    EXPECT_FALSE(any<oBossArenaDelayer>());
+}
+
+// Back at her start she is out of view; her ending must still come once the box is closed.
+TEST(Soma, HerEndingWaitsForAnOpenBoxToClose) {
+    DrillPit fight;
+    oSoma& soma = secondArena(fight);
+    fight.run(90);
+    const Ref<oSoma> gone = soma;
+    soma.HP = 0;
+    fight.runUntil([&] { return soma.boomTimer == soma.maxBoomTimer - 1; }, 10);
+    start_dialogue(soma, "CUT_Intro");
+    fight.runUntil([&] { return soma.endingStarted; }, 400);
+    fight.run(60);
+    EXPECT_TRUE(gone.alive());
+
+    closeTextboxNow();
+    fight.runUntil([&] { return !gone.alive(); }, 120);
+}
+
+// From a standstill she boosts at 21 and brakes into her running band; she overshoots the player, leans back
+// against her speed to turn, and comes at her again, over and over.
+TEST(Soma, SheBoostsOvershootsThePlayerAndTurnsBackAtHer) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    player().x = soma.arenaMidX;
+    soma.x = soma.arenaRight - 40;
+    soma.velX = 0;
+    soma.actionCD = 0;
+    Real fastest = 0;
+    int passes = 0;
+    bool leanedBack = false;
+    int side = sideOfPlayer(soma);
+    for (int frame = 0; frame < 300; ++frame) {
+        fight.protectPlayer();
+        soma.attackCD = soma.maxAttackCD;
+        fight.run();
+        fastest = max(fastest, abs(soma.velX));
+        leanedBack |= soma.sprite == sSoma_runB;
+        if (sideOfPlayer(soma) != side) ++passes;
+        side = sideOfPlayer(soma);
+    }
+    EXPECT_EQ(fastest, 21);
+    EXPECT_GE(passes, 4);
+    EXPECT_TRUE(leanedBack);
+}
+
+TEST(Soma, ABoostFromAnEdgeHeadsForTheMiddleEvenWithThePlayerBehind) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    soma.x = soma.arenaRight;
+    player().x = soma.arenaRight + 30;
+    soma.velX = 0;
+    soma.state = ENEMY_STATE_ACTION;
+    soma.actionScript = SOM_ACT_Boost;
+    soma.actionFrames = 0;
+    SOM_ACT_Boost(soma);
+    EXPECT_EQ(soma.velX, -21);
+    EXPECT_EQ(soma.state, ENEMY_STATE_FREE);
+    EXPECT_EQ(soma.actionCD, soma.maxActionCD);
+}
+
+TEST(Soma, TheHiddenHoldKeepsHerUntouchableAndStillOnlyInHerFirstArena) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    SOM_ACT_Invisible(soma);
+    const Real x = soma.x;
+    fight.run(300);
+    EXPECT_EQ(soma.state, ENEMY_STATE_ACTION);
+    EXPECT_TRUE(soma.intangible);
+    EXPECT_TRUE(soma.ultimateIntangible);
+    EXPECT_GT(soma.iFrames, 0);
+    EXPECT_LT(abs(soma.x - x), 1);
+
+    soma.phase = BOSS_PHASE_TWO;
+    soma.state = ENEMY_STATE_FREE;
+    soma.actionScript = {};
+    SOM_ACT_Invisible(soma);
+    EXPECT_EQ(soma.state, ENEMY_STATE_FREE);
+    EXPECT_FALSE(soma.actionScript);
+}
+
+// Once at 32 in her first arena; twice at 40 in her second, where only the second lunge leaves a star node. A parry
+// of the first punch there still leads into the second.
+TEST(Soma, TheDrillPunchLungesOnceOrTwiceAndOnlyTheSecondLeavesAStar) {
+    struct Case {
+        bool secondArena, parryFirst;
+        int lunges;
+        Real speed;
+        int stars;
+    };
+    for (const Case c : {Case{false, false, 1, 32, 0}, Case{true, false, 2, 40, 1}, Case{true, true, 1, 40, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.secondArena << c.parryFirst);
+        DrillPit fight;
+        oSoma& soma = c.secondArena ? secondArena(fight) : fight.ready();
+        if (c.secondArena) {
+            fight.sitOutAttack();
+            fight.run(30);
+            fight.holdOff();
+        }
+        destroyAll<oStarNode>();
+        soma.x = soma.arenaRight - 40;
+        fight.provoke(SOM_ATK_DrillPunch, 300);
+        int lunges = 0;
+        bool parried = false;
+        Real fastest = 0, top = 0;
+        fight.sitOutAttack([&] {
+            top = max(top, abs(soma.velX));
+            if (c.parryFirst && !parried && soma.elapsedATKFrames == 20) parried = soma.parriedThisFrame = true;
+            if (abs(soma.velX) > fastest + 5) ++lunges;
+            fastest = max(fastest, abs(soma.velX));
+            if (abs(soma.velX) < 1) fastest = 0;
+        });
+        EXPECT_EQ(lunges, c.lunges);
+        EXPECT_EQ(top, c.speed);
+        EXPECT_EQ(countOf<oStarNode>(), c.stars);
+    }
+}
+
+}  // namespace
+}  // namespace qp
