@@ -6,6 +6,7 @@
 #include "bosses/bastion/bastion.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
+#include "bosses/vazaderoz/vazaderoz.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/soma/soma.h"
@@ -38,6 +39,10 @@ public:
     void holdOff();
 
     static void protectPlayer();
+
+protected:
+    // Where `provoke` stands the two, for a boss that cannot just be turned to face her.
+    std::function<void(class_enemy& boss, oPlayer& pyxa, Real gap)> standForBlow_;
 
 private:
     Kind boss_;
@@ -82,6 +87,14 @@ public:
 class Railway : public BossFight<oBastion> {
 public:
     explicit Railway(std::uint64_t seed = 1) : BossFight(Room::fireAct2, {.seed = seed}) {}
+};
+
+// VAZADEROZ's shaft as its room gives it: walls at x 384 and 896 with the floor below at 720, and a free fall between
+// them in which she hangs and steers. Blows are provoked from the right-hand wall.
+class Shaft : public BossFight<oDrillBoss> {
+public:
+    static constexpr Real left = 384, right = 896, midX = 640, floor = 720, top = 0, midY = 640;
+    explicit Shaft(std::uint64_t seed = 1);
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.

@@ -267,6 +267,20 @@ std::vector<BossRow> bosses() {
                        {.reached = below(100), .phase = BOSS_PHASE_TWO, .HP = 250, .atRestart = atTheStartOfTheRails}},
         },
         {
+            .name = "Vazaderoz",
+            .stage = stage<Shaft>(),
+            .attacks = {DRL_ATK_Jump, DRL_ATK_Giant, DRL_ATK_WallShot, DRL_ATK_Rocks},
+            .phases = {2, 3},
+            .blows = {{"leap", DRL_ATK_Jump, 100},
+                      {"giant drill", DRL_ATK_Giant, 100},
+                      {"beams", DRL_ATK_WallShot, 100},
+                      {"rocks", DRL_ATK_Rocks, 40}},
+            .parries = {{{"leap", DRL_ATK_Jump, 100}, 70, 140}},
+            // There is no checkpoint in the shaft: every death starts the fight from its beginning.
+            .deaths = {{.reached = below(180), .phase = BOSS_PHASE_TWO, .HP = 220},
+                       {.reached = below(80), .phase = BOSS_PHASE_TWO, .HP = 220}},
+        },
+        {
             .name = "Golem",
             .stage = stage<HallFight<oGolem>>(),
             .attacks = {Golem_ATK_Stamp, Golem_ATK_Throw, Golem_ATK_Quake},

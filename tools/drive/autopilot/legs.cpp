@@ -70,6 +70,11 @@ void inTheAir(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.dash();
 }
 
+// Hung in a free fall, she steers up and down as freely as across.
+void adrift(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
+    hands.steer(wayToward(pyxa, dx), abs(dy) > closeEnough ? sign(dy) : 0);
+}
+
 // Where terrain hangs between her and a spot above or below, the nearest column in which she can get past it.
 Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
     constexpr int halfWidth = 24, furthest = 320;
@@ -95,6 +100,7 @@ void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
     const Real dx = clearColumn(pyxa, x, y) - pyxa.x, dy = y - pyxa.y;
     if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
     if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
+    if (pyxa.forceFall) return adrift(pyxa, dx, dy, hands);
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
     inTheAir(pyxa, dx, dy, hands);
 }

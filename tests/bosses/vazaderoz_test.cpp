@@ -1,0 +1,78 @@
+// What the shared table of fights does not show of VAZADEROZ.
+#include "bosses/arenas.h"
+#include "enemies/attacks/telegraph.h"
+
+namespace qp {
+namespace {
+
+// The rocks come down the five columns, and each is marked from the top of the shaft to its floor before they do.
+TEST(Vazaderoz, MarksEveryColumnOfTheRockRainAndDropsEachVolleyDownDifferentOnes) {
+    Shaft fight;
+    const oDrillBoss& boss = fight.ready();
+    fight.provoke(DRL_ATK_Rocks, 40);
+    fight.run();
+
+    std::vector<Real> marked;
+    for (const oDangerLine& line : each<oDangerLine>()) {
+        EXPECT_EQ(line.x1, line.x2);
+        EXPECT_LE(line.y1, Shaft::top + 32);
+        EXPECT_EQ(line.y2, Shaft::floor);
+        marked.push_back(line.x1);
+    }
+    std::ranges::sort(marked);
+    EXPECT_EQ(marked, (std::vector<Real>{448, 544, 640, 736, 832}));
+
+    std::vector<Ref<oDrillROCK>> seen;
+    int volleys = 0;
+    fight.sitOutAttack([&] {
+        std::set<Real> columns;
+        for (oDrillROCK& rock : each<oDrillROCK>()) {
+            if (std::ranges::find(seen, Ref<oDrillROCK>(rock)) != seen.end()) continue;
+            seen.emplace_back(rock);
+            EXPECT_TRUE(columns.insert(rock.x).second) << "two rocks in one column";
+        }
+        if (columns.empty()) return;
+        ++volleys;
+        EXPECT_EQ(columns.size(), 2u);
+        EXPECT_TRUE(std::ranges::includes(marked, columns));
+    });
+    EXPECT_EQ(volleys, 9);
+    EXPECT_EQ(boss.state, ENEMY_STATE_FREE);
+}
+
+// Only the band of the opening that both walls share is safe from the beams.
+TEST(Vazaderoz, ItsBeamsSpareOnlyTheBandOfItsOpening) {
+    constexpr Real chargeFrame = 30;
+    for (const auto& [below, hurt] : {std::pair{0, false}, {40, false}, {120, true}, {-120, true}}) {
+        SCOPED_TRACE(below);
+        Shaft fight;
+        const oDrillBoss& boss = fight.ready();
+        fight.provoke(DRL_ATK_WallShot, 100);
+        fight.runUntil([&] { return boss.elapsedATKFrames > chargeFrame; });
+        player().y = boss.rightWall->yTo + below;
+        const Real HP = player().HP;
+        for (int i = 0; i < 120 && player().HP == HP; ++i) {
+            fight.holdOff();
+            player().velY = player().addlY = 0;
+            fight.run();
+        }
+        EXPECT_EQ(player().HP < HP, hurt);
+    }
+}
+
+// A leap aims the other wall along the line through her, but no further than its top or bottom slot.
+TEST(Vazaderoz, AimsALeapAtHerWithinTheSlotsOfTheOtherWall) {
+    for (const auto& [herY, slot] : {std::pair{Real(8), Real(112)}, {Real(700), Real(592)}}) {
+        Shaft fight;
+        oDrillBoss& boss = fight.ready();
+        fight.provoke(DRL_ATK_Jump, 100);
+        boss.lastAttack = DRL_ATK_Jump;
+        fight.runUntil([&] { return boss.attackSprite != boss.restingSprite && boss.elapsedATKFrames > 10; });
+        player().y = herY;
+        fight.run(30);
+        EXPECT_EQ(boss.leftWall->yTo, slot) << "with her at " << herY.value();
+    }
+}
+
+}  // namespace
+}  // namespace qp
