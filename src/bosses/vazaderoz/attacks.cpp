@@ -3,6 +3,7 @@
 #include "art/fx/common.h"
 #include "bosses/kit.h"
 #include "bosses/vazaderoz/vazaderoz.h"
+#include "sound/bosses/bastion.h"
 #include "sound/bosses/vazaderoz.h"
 #include "sound/common.h"
 #include "sound/roster/districts.h"

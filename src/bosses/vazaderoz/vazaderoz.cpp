@@ -241,7 +241,7 @@ void oDrillBoss::step() {
 // It stays out of sight until its fight is on. The shaft scrolls past, and stands still while the game does.
 void oDrillBoss::draw() {
     constexpr Real scrollSpeed = -25;
-    if (chase) return Instance::draw();
+    if (chase) return drawSelf(*this);
     if (!bossArenaActive) return;
     const Real still = globals().hitstopFrames;
     for (std::string_view name : tunnel) {
