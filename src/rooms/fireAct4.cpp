@@ -75,6 +75,7 @@ void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies)
 
 void sheriffThenPenguin(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyPenguin"}); }
 void launcherThenBomber(spawn_wave& spawner) { waves(spawner, {"oEnemyLauncher", "oEnemyBomber"}); }
+void penguinThenLauncher(spawn_wave& spawner) { waves(spawner, {"oEnemyPenguin", "oEnemyLauncher", ""}); }
 void threeToFinish(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyBomber", "oEnemyLauncher"}); }
 
 void lastFights(oArena& arena) {
@@ -139,6 +140,7 @@ const RoomSettings settings{Room::fireAct4,
                                 {"risesFromTheFloor", risesFromTheFloor},
                                 {"view", playZoomAtPlayer},
                                 {"facesLeft", facesLeft},
+                                {"standsStill", [](class_enemy& enemy) { enemy.walkSpeed = 0; }},
                                 {"belt3", belt<3>},
                                 {"belt4", belt<4>},
                                 {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
@@ -152,10 +154,13 @@ const RoomSettings settings{Room::fireAct4,
                                 {"panelBobs", panelBobs},
 
                                 {"firstFight", lastFights},
+                                {"beltFight", [](oArena& arena) { arena.altModeDestroy = true; }},
                                 {"workFight", lastFights},
+                                {"flueFight", [](oArena& arena) { arena.altModeDestroy = true; }},
                                 {"lastFight", lastFights},
                                 {"sheriffThenPenguin", sheriffThenPenguin},
                                 {"launcherThenBomber", launcherThenBomber},
+                                {"penguinThenLauncher", penguinThenLauncher},
                                 {"threeToFinish", threeToFinish},
                                 {"solarShield", solarShield},
                                 {"coreRunsHot", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D1"; }},

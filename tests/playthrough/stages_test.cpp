@@ -22,8 +22,8 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
-    {Room::dozoridoAct1},       {Room::dozoridoBoss1}, {Room::dozoridoAct2},
-    {Room::dozoridoAct3},       {Room::fireAct1},      {Room::fireAct3},
+    {Room::dozoridoAct1},       {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
+    {Room::fireAct1},           {Room::fireAct3},      {Room::fireAct4},
 };
 
 // The seconds until she is at the goal, text boxes and all. Nothing if she never gets there: a failure when she is
