@@ -83,6 +83,12 @@ void lastFights(oArena& arena) {
     arena.altModeDestroy = true;
 }
 
+void invincibility(spawn_noArena& spawner) {
+    spawner.itemToSpawn = kind<oMonitorInvinc>;
+    spawner.spawnsLeft = 999;
+    spawner.spawnDelay = 15;
+}
+
 void solarShield(spawn_noArena& spawner) {
     spawner.itemToSpawn = kind<oMonitorShieldFlame>;
     spawner.spawnsLeft = 99999;
@@ -141,8 +147,11 @@ const RoomSettings settings{Room::fireAct4,
                                 {"view", playZoomAtPlayer},
                                 {"facesLeft", facesLeft},
                                 {"standsStill", [](class_enemy& enemy) { enemy.walkSpeed = 0; }},
+                                {"wadesInLava", [](class_enemy& enemy) { enemy.hazardImmune = true; }},
                                 {"belt3", belt<3>},
                                 {"belt4", belt<4>},
+                                {"belt7", belt<7>},
+                                {"belt10", belt<10>},
                                 {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
                                 {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
                                 {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
@@ -163,6 +172,7 @@ const RoomSettings settings{Room::fireAct4,
                                 {"penguinThenLauncher", penguinThenLauncher},
                                 {"threeToFinish", threeToFinish},
                                 {"solarShield", solarShield},
+                                {"invincibility", invincibility},
                                 {"coreRunsHot", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D1"; }},
                                 {"heatWarning", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D2"; }},
                                 {"noDashing", noDashing},
