@@ -4,6 +4,8 @@
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "progress/modes.h"
+#include "stage/arena/arena.h"
+#include "stage/arena/delayer.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
 #include "stage/hazards/barrages.h"
@@ -23,6 +25,7 @@ TEST(HazardRailway, SheDashesAboardOnlyOnAFreshAttempt) {
     EXPECT_EQ(player().state, PLAYER_STATE_FREE);
 }
 
+// Nor its treadmill, nor what holds its arena shut.
 TEST(HazardRailway, OutsideTheStoryThereIsNoBarrage) {
     for (const auto mode : {GAME_MODE_STORY, GAME_MODE_STAGE_RUSH}) {
         TestWorld world(Room::fireAct1, {.beforeRoom = [mode] { setGameMode(mode); }});
@@ -32,6 +35,9 @@ TEST(HazardRailway, OutsideTheStoryThereIsNoBarrage) {
         int barrages = 0;
         for (const trigTrainMissileHazard& zone : each<trigTrainMissileHazard>()) barrages += !zone.noArena;
         EXPECT_EQ(barrages, mode == GAME_MODE_STORY ? 1 : 0);
+        EXPECT_EQ(any<oBossArenaDelayer>() && touching<oWind>(player()), mode == GAME_MODE_STORY);
+        world.run(120);
+        EXPECT_EQ(touching<oArena>(player()) != nullptr, mode == GAME_MODE_STORY);  // that one clears itself
     }
 }
 
