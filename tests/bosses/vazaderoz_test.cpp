@@ -1,6 +1,7 @@
 // What the shared table of fights does not show of VAZADEROZ.
 #include "bosses/arenas.h"
 #include "enemies/attacks/telegraph.h"
+#include "gimmicks/pickups/node.h"
 
 namespace qp {
 namespace {
@@ -72,6 +73,54 @@ TEST(Vazaderoz, AimsALeapAtHerWithinTheSlotsOfTheOtherWall) {
         fight.run(30);
         EXPECT_EQ(boss.leftWall->yTo, slot) << "with her at " << herY.value();
     }
+}
+
+// A blow that takes it from above half to nothing still brings the pinch out first: spikes, nodes and all.
+TEST(Vazaderoz, GoesThroughItsPinchEvenWhenOneBlowEndsIt) {
+    Shaft fight;
+    oDrillBoss& boss = fight.ready();
+    const auto countNodes = [] {
+        int nodes = 0;
+        for ([[maybe_unused]] const oNode& node : each<oNode>()) ++nodes;
+        return nodes;
+    };
+    const int nodes = countNodes();
+    boss.HP = 0;
+    fight.run();
+    EXPECT_EQ(boss.phase, BOSS_PHASE_PINCH);
+    EXPECT_GE(countNodes(), nodes + 20);
+    fight.runUntil([&] { return boss.state == ENEMY_STATE_DEAD; }, 10);
+    EXPECT_EQ(boss.state, ENEMY_STATE_DEAD);
+    fight.runUntil([&] { return fight.foeIsGone(); }, 600);
+    EXPECT_TRUE(fight.foeIsGone());
+}
+
+// Knocked out between the walls, it drops out of reach into the rock and comes up at one of them again.
+TEST(Vazaderoz, FallsAndBurrowsBackToAWallWhenItsStunEndsInMidAir) {
+    Shaft fight;
+    oDrillBoss& boss = fight.ready();
+    boss.x = Shaft::midX;
+    boss.y = 300;
+    boss.stunTime = 0;
+    Real lowest = boss.y;
+    fight.runUntil(
+        [&] {
+            fight.holdOff();
+            Fight::protectPlayer();
+            atLeast(lowest, boss.y);
+            return boss.attackScript == EnemyScript(DRL_ACT_ReturnToWall);
+        },
+        200);
+    EXPECT_TRUE(boss.intangible);
+    EXPECT_EQ(lowest, Shaft::floor - 64);
+    fight.runUntil(
+        [&] {
+            fight.holdOff();
+            return boss.state == ENEMY_STATE_FREE;
+        },
+        300);
+    EXPECT_TRUE(boss.x == Shaft::left || boss.x == Shaft::right);
+    EXPECT_FALSE(boss.intangible);
 }
 
 }  // namespace
