@@ -1,5 +1,6 @@
 // The moments of the Hexane District's first act that a clear by the autopilot would not miss if they were gone.
 #include "core/core.h"
+#include "core/transition.h"
 #include "dialogue/scenes/scenes.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
@@ -58,6 +59,25 @@ TEST(HazardRailway, WhenTheTrainStopsSheRunsOffItWithoutHerControls) {
     world.hold(Key::Left);
     world.run(90);
     EXPECT_GT(player().x, 64600 + 90 * 5);
+}
+
+// Skipping comes too late once the screen is going white: a second fade would land her a second time, mid-fall.
+TEST(HazardRailway, HoldingStartAsTheScreenGoesWhiteLandsHerOnlyOnce) {
+    TestWorld world(Room::fireAct1);
+    player().x = 73300;
+    player().y = 1410;
+    world.run(10);
+    CUT_HX1_Start();
+    world.run();
+    world.runUntil([] { return any<fxScreenFade>(); }, 200);
+    world.hold(Key::Escape);
+    world.runUntil([] { return player().x == 75297; }, 60);
+    Real lastY = player().y;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.run();
+        ASSERT_GE(player().y, lastY) << frame;
+        lastY = player().y;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void CUT_HX1_Skip() {
 void CUT_HX1_0() {
     constexpr Real breakoutFrame = 105, fadeFrame = 180;
     const Real t = sceneFrame(CUT_HX1_0, CUT_HX1_Skip);
+    if (t >= fadeFrame) cutscene().skipScript = {};  // the fade is on its way, and a second would land her twice
 
     const Rumble& band = *std::ranges::find_if(rumbles, [&](const Rumble& r) { return t < r.until; });
     if (t % band.impactEvery == 0) {
@@ -101,10 +102,7 @@ void CUT_HX1_0() {
             hold.animFrame = oBastionHoldProp::burstFrame;
         }
     }
-    if (t == fadeFrame) {
-        fadeToLanding(0.1);
-        cutscene().cutsceneScript = cutscene().skipScript = {};  // the fade is on its way: nothing left to skip
-    }
+    if (t == fadeFrame) fadeToLanding(0.1);
 }
 
 // The camera comes off her and frames the wagon, twice as wide as it was.
