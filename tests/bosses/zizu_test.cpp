@@ -381,7 +381,10 @@ TEST(Zizu, HerUltimateRainsBeamsAndEndsInTheSunsBeamAndAStun) {
         suns.look();
         sunBeams.look();
         ends.look();
-        if (zizu.elapsedATKFrames == 419) EXPECT_TRUE(any<oZiduziv>());
+        if (zizu.elapsedATKFrames == 419) {
+            EXPECT_TRUE(any<oZiduziv>());
+            EXPECT_EQ(zizu.y, zizu.arenaMidY - 160) << "she rises over the middle to gather her sun";
+        }
         if (zizu.elapsedATKFrames == 421) gunLeftAtTheCharge = !any<oZiduziv>();
     });
     EXPECT_TRUE(gunLeftAtTheCharge);

@@ -267,6 +267,8 @@ void AGN_ATK_Ultimate(oZizu& self) {
         self.grav = 0;
     }
     if (during(frame, jumpFrame + 1, chargeFrame - 1)) {
+        // She flies clear of whatever she stands on or in, up into the open middle of her arena.
+        self.ignoreCollision = true;
         EnemyGotoPosition(self, self.arenaMidX, self.arenaMidY - 160, {.rate = 10, .minSpeed = 2, .snapDist = 10});
         trail(self);
     }
