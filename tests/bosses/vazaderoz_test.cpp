@@ -123,5 +123,57 @@ TEST(Vazaderoz, FallsAndBurrowsBackToAWallWhenItsStunEndsInMidAir) {
     EXPECT_FALSE(boss.intangible);
 }
 
+// The first act's drill, as its room's scene lets it loose on her.
+struct ChasingDrill : oDrillBoss {
+    void create() override {
+        oDrillBoss::create();
+        chase = targPlayer = true;
+    }
+};
+REGISTER_KIND(ChasingDrill);
+
+TEST(Vazaderoz, ChasesHerAsADrillThatNeitherHurtsNorCanBeHurt) {
+    TestWorld world(R"(
+..............
+..P.......d...
+##############)",
+                    {.placed = {{'d', kind<ChasingDrill>}}});
+    const ChasingDrill& drill = the<ChasingDrill>();
+    world.run(3);
+    EXPECT_EQ(drill.x, player().x);
+    EXPECT_GT(drill.y, drill.yStart);
+    EXPECT_EQ(drill.state, ENEMY_STATE_INTANGIBLE);
+    EXPECT_TRUE(drill.intangible);
+    EXPECT_FALSE(drill.hpBar);
+    EXPECT_FALSE(any<oDrillWall>() || any<oDrillWallHazard>());
+    EXPECT_EQ(player().HP, player().maxHP);
+}
+
+// After the fight she drops down the shaft fast, lands hard, and is let go three quarters of a second later.
+TEST(Vazaderoz, BringsHerDownAfterTheFightAndHoldsHerForTheLanding) {
+    TestWorld world(R"(
+......
+..P...
+......
+......
+......
+......
+######)");
+    auto& landing = spawn<trig_DrillBossEnd>(player().x, player().y);
+    landing.scaleX = 4;
+    landing.scaleY = 10;
+    const Ref<trig_DrillBossEnd> held = landing;
+    world.run();
+    EXPECT_GE(player().addlY, 20);
+    world.runUntil([] { return player().onGround; }, 30);
+    const int frames = world.runUntil(
+        [&] {
+            EXPECT_GT(player().noControlFrames, 0);
+            return !held.alive();
+        },
+        200);
+    EXPECT_NEAR(frames, 75, 2);
+}
+
 }  // namespace
 }  // namespace qp

@@ -196,7 +196,6 @@ void oDrillBoss::create() {
     rightWall->scaleX = -1;
     if (hasBox(*this)) standWalls();
 
-    if (chase) return;
     startAttack(*this, DRL_ACT_ReturnToWall);
     giveBossBar(*this);
 }
@@ -217,9 +216,12 @@ void oDrillBoss::standWalls() {
 oDrillWall& oDrillBoss::otherWall() const { return currentWall.get() == leftWall.get() ? *rightWall : *leftWall; }
 
 void oDrillBoss::step() {
+    // The chase has no fight, and so neither a bar nor walls.
     if (chase) {
         state = ENEMY_STATE_INTANGIBLE;
-        if (hpBar) destroy(hpBar);
+        destroy(hpBar);
+        destroy(leftWall);
+        destroy(rightWall);
         if (enemyFreezeCheck(*this) || !any<oPlayer>()) return;
         return chaseStep(*this);
     }
