@@ -192,7 +192,9 @@ bool divaKO(Diva& self) {
     } else {
         self.majorBossBoom = true;
         const Real frames = isAlternateGameMode() ? row.secondKOTimerAlt : row.secondKOTimer;
-        if (frames > 0) self.maxBoomTimer = frames;
+        // The still takes a frame to show and one to close; with less it never closes, and the HUD stays hidden.
+        constexpr Real shortestStill = 2;
+        if (frames > 0) self.maxBoomTimer = max(frames, shortestStill);
         self.boomScript = row.secondKO;
         self.boomTimer = min(self.boomTimer, self.maxBoomTimer);
     }
@@ -266,7 +268,8 @@ void DivaBowOut(Diva& self) {
     self.actionCD = self.maxActionCD;
     if (self.actionFrames == 0) {
         unlockPlay();
-        return OGN_ArenaTransition2();
+        if (!std::exchange(self.wayOutOpened, true)) OGN_ArenaTransition2();
+        return;
     }
     createEffectUltTele(self, self.x, self.y);
     destroy(self);
@@ -287,6 +290,7 @@ bool divaLeaveFight(Diva& self, void (*ending)(Diva&)) {
     if (std::exchange(self.endingStarted, true)) return true;
 
     removeArenaAt(self.x, self.y);
+    self.wayOutOpened = true;
     OGN_ArenaTransition2();
     self.x = self.xStart;
     self.y = self.yStart;

@@ -41,6 +41,7 @@ struct Diva : class_enemy, BossRecord {
     // stands in when it opens, and of the one that she is carried into.
     ArenaBox firstBox, secondBox;
     bool endingStarted = false;  // the end of her fight runs once, wherever she stands
+    bool wayOutOpened = false;   // the flash that carries the player out of the fight has begun
 
     virtual const DivaRow& row() const = 0;
     // Takes the room's arena delayers with her: the fight is over.

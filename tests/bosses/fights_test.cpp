@@ -309,6 +309,19 @@ std::vector<BossRow> bosses() {
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 190},
                        {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 180}},
         },
+        {
+            .name = "Soma",
+            .stage = stage<DrillPit>(),
+            .attacks = {SOM_ATK_DrillPunch, SOM_ATK_Kicks, SOM_ATK_Stomp, SOM_ATK_Spin},
+            .phases = {1, 1.5, 2},
+            .blows = {{"drill punch", SOM_ATK_DrillPunch, 150},
+                      {"kicks", SOM_ATK_Kicks, 150},
+                      {"stomp", SOM_ATK_Stomp, 150},
+                      {"spin", SOM_ATK_Spin, 100}},
+            .parries = {{{"drill punch", SOM_ATK_DrillPunch, 150}, 26, 44}, {{"kicks", SOM_ATK_Kicks, 150}, 24, 44}},
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 180},
+                       {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 180}},
+        },
     };
 }
 

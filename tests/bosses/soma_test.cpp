@@ -3,6 +3,7 @@
 #include "dialogue/cutins/forte.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
+#include "rivals/soma/ground_spike.h"
 #include "stage/arena/delayer.h"
 
 namespace qp {
@@ -160,6 +161,87 @@ TEST(Soma, TheDrillPunchLungesOnceOrTwiceAndOnlyTheSecondLeavesAStar) {
         EXPECT_EQ(lunges, c.lunges);
         EXPECT_EQ(top, c.speed);
         EXPECT_EQ(countOf<oStarNode>(), c.stars);
+    }
+}
+
+TEST(Soma, HerRegularPicksNeverRepeatTheStompAndTheSpinComesOnceItsCooldownIsSpent) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    const auto choose = [&](EnemyScript last) {
+        soma.state = ENEMY_STATE_FREE;
+        soma.attackCD = 0;
+        soma.restFrames = 0;
+        soma.attackScript = soma.lastAttack = last;
+        SomaAttackCheck(soma);
+        return soma.attackScript;
+    };
+    soma.strongAtkCD = 1e9;
+    for (int i = 0; i < 200; ++i) EXPECT_NE(choose(SOM_ATK_Stomp), EnemyScript{SOM_ATK_Stomp});
+    soma.strongAtkCD = 0;
+    EXPECT_EQ(choose(SOM_ATK_Kicks), EnemyScript{SOM_ATK_Spin});
+    EXPECT_EQ(soma.strongAtkCD, soma.maxStrongAtkCD);
+
+    // In the air she only waits to land.
+    soma.onGround = false;
+    soma.y -= 200;
+    EXPECT_EQ(choose(SOM_ATK_Kicks), EnemyScript{SOM_ATK_Kicks});
+    EXPECT_EQ(soma.state, ENEMY_STATE_FREE);
+    EXPECT_GE(soma.attackCD, 5);
+}
+
+// The stomp leaps where she stands and lands over the player; two chains run out from her along the floor.
+TEST(Soma, TheStompLandsOverThePlayerAndSendsSpikesBothWays) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    soma.x = soma.arenaRight - 40;
+    fight.provoke(SOM_ATK_Stomp, 200);
+    Real lowest = soma.y;
+    std::set<int> ways;
+    Real leftmost = soma.x, rightmost = soma.x;
+    fight.sitOutAttack([&] { lowest = min(lowest, soma.y); });
+    EXPECT_LT(lowest, soma.arenaMidY - 32);
+    EXPECT_LT(abs(soma.x - player().x), 64);
+    fight.runUntil([&] {
+        for (const oSomaSpike2& spike : each<oSomaSpike2>()) {
+            ways.insert(toInt(spike.createDirX));
+            leftmost = min(leftmost, spike.x);
+            rightmost = max(rightmost, spike.x);
+            EXPECT_EQ(spike.y, soma.arenaGroundY);
+        }
+        fight.holdOff();
+        return !any<oSomaSpike2>();
+    });
+    EXPECT_EQ(ways, (std::set<int>{-1, 1}));
+    EXPECT_LT(leftmost, soma.arenaLeft);
+    EXPECT_GT(rightmost, soma.arenaRight);
+}
+
+// The spin winds up in the middle, then races from wall to wall: it turns only at solids, and leaves two stars.
+TEST(Soma, TheSpinRacesFromWallToWallAndLeavesTwoStars) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        DrillPit fight;
+        oSoma& soma = second ? secondArena(fight) : fight.ready();
+        if (second) {
+            fight.sitOutAttack();
+            fight.holdOff();
+        }
+        destroyAll<oStarNode>();
+        fight.provoke(SOM_ATK_Spin, 100);
+        int turns = 0, lastDir = 0;
+        Real atWindUp = 0;
+        fight.sitOutAttack([&] {
+            if (soma.elapsedATKFrames == 40) atWindUp = soma.x;
+            if (soma.elapsedATKFrames <= 121 || soma.elapsedATKFrames >= 300) return;
+            EXPECT_EQ(abs(soma.velX), second ? 34 : 17);
+            if (lastDir && sign(soma.velX) != lastDir) ++turns;
+            lastDir = sign(soma.velX);
+            EXPECT_GT(soma.x, soma.arenaLeft - 64);
+            EXPECT_LT(soma.x, soma.arenaRight + 64);
+        });
+        EXPECT_EQ(atWindUp, soma.arenaMidX);
+        EXPECT_GE(turns, 5);
+        EXPECT_EQ(countOf<oStarNode>(), 2);
     }
 }
 

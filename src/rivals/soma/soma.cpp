@@ -7,6 +7,7 @@
 #include "core/effects/trail.h"
 #include "dialogue/cutscene.h"
 #include "runtime/console.h"
+#include "sound/rivals/soma.h"
 #include "stage/arena/arena.h"
 
 namespace qp {
@@ -49,6 +50,30 @@ void whileFree(oSoma& self) {
     self.breakResist = self.baseResist;
     self.ammo = 0;
     self.onGround ? onTheGround(self) : inTheAir(self);
+    SomaAttackCheck(self);
+}
+
+// --- Choosing ---
+
+EnemyScript pickRegular(const oSoma& self) {
+    constexpr Real keepRepeat = 0.075;
+    EnemyScript pick = self.attackScript;
+    while (!pick || pick == self.lastAttack) {
+        pick = choose<EnemyScript>({SOM_ATK_DrillPunch, SOM_ATK_Kicks, SOM_ATK_Stomp});
+        if (pick != SOM_ATK_Stomp && Chance(keepRepeat)) break;
+    }
+    return pick;
+}
+
+void chooseAttack(oSoma& self) {
+    self.dashesDone = 0;
+    EnemyScript pick = pickRegular(self);
+    if (self.strongAtkCD <= 0) {
+        pick = SOM_ATK_Spin;
+        self.strongAtkCD = self.maxStrongAtkCD;
+    }
+    self.attackScript = self.lastAttack = pick;
+    self.state = ENEMY_STATE_ATTACK;
 }
 
 void knockedOut(oSoma& self) {
@@ -58,6 +83,9 @@ void knockedOut(oSoma& self) {
 }  // namespace
 
 NAME_SCRIPT(SOM_ATK_DrillPunch);
+NAME_SCRIPT(SOM_ATK_Kicks);
+NAME_SCRIPT(SOM_ATK_Stomp);
+NAME_SCRIPT(SOM_ATK_Spin);
 
 const DivaRow oSoma::fight{
     .room = Room::groundAct4,
@@ -116,6 +144,7 @@ void SomaStep(oSoma& self) {
     const bool attacking = self.state == ENEMY_STATE_ATTACK;
     if (!attacking) self.parriedThisFrame = false;
     releaseUltimateIntangible(self);
+    if (!(attacking && self.attackScript == SOM_ATK_Spin)) stopSound(snSOMSpin);
     countDown(self.starNodeCD);
     self.ignoreCollision = false;
     notePlayer(self);
@@ -139,6 +168,14 @@ void SomaStep(oSoma& self) {
     ++self.frames;
     // The free state gives this up, but she must be there when the player comes through to her second arena.
     self.deactiveOverride = true;
+}
+
+void SomaAttackCheck(oSoma& self) {
+    constexpr Real inTheAir = 5;
+    if (self.restFrames > 0 || !any<oPlayer>()) return;
+    if ((self.state == ENEMY_STATE_ATTACK && self.attackScript) || self.attackCD > 1) return;
+    if (!self.onGround) return atLeast(self.attackCD, inTheAir);
+    chooseAttack(self);
 }
 
 void SOM_ACT_PhaseSwitch() { runPhaseSwitch<oSoma>(); }

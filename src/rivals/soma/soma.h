@@ -22,6 +22,7 @@ struct oSoma : Diva {
 };
 
 void SomaStep(oSoma& self);
+void SomaAttackCheck(oSoma& self);
 void SOM_ACT_PhaseSwitch();
 void SOM_ACT_KO_P1(oSoma& self);
 // Her ending, once no scene or box is open: her arena and her ball gone, the first box back, and the way out.
@@ -40,5 +41,14 @@ void SOM_ACT_Invisible(oSoma& self);
 
 // A wind-up, then a drilling lunge across the floor; twice in her second arena, the second leaving a star node.
 void SOM_ATK_DrillPunch(oSoma& self);
+// Knee drawn up, she closes in; then 80 frames of kicks that chase the player, while hits barely hurt or break her.
+void SOM_ATK_Kicks(oSoma& self);
+// A leap that tracks the player from above, and a straight plunge that sends chains of spikes out along the floor.
+void SOM_ATK_Stomp(oSoma& self);
+
+// --- spin.cpp ---
+
+// Her strong attack: two seconds of wind-up in the middle under a dark sky, then three of racing from wall to wall.
+void SOM_ATK_Spin(oSoma& self);
 
 }  // namespace qp

@@ -1,11 +1,14 @@
-// Soma's close work: the drill punch.
+// Soma's close work: the drill punch, the kicks and the stomp with its chains of ground spikes.
 #include "art/fx/common.h"
 #include "art/rivals/soma/soma.h"
 #include "bosses/kit.h"
 #include "core/effects/trail.h"
 #include "gimmicks/pickups/star_node.h"
+#include "rivals/soma/ground_spike.h"
 #include "rivals/soma/soma.h"
+#include "sound/common.h"
 #include "sound/gimmicks/machines.h"
+#include "sound/rivals/soma.h"
 
 namespace qp {
 namespace {
@@ -84,6 +87,125 @@ void endPunch(oSoma& self) {
     armDrill(self, false);
 }
 
+// --- The kicks ---
+
+constexpr Real kicksFrom = 36, kicksEnd = 117;
+
+void armKicks(oSoma& self, bool marked) {
+    oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_kicksHB, 10, true, 0);
+    if (marked) hitbox.hyperDamage = inRoom(Room::finalBattle);
+    CreateEnemyParryZone(self, sSoma_kicksParry, true, 0.2);
+}
+
+// Holding her knee up, she closes in to 64 short of the player.
+void closeIn(oSoma& self, Real frame) {
+    constexpr Real reach = 224, near = 64, easing = 0.85, awayDrag = 0.35, stopAt = 0.5;
+    holdFrame(self, 1);
+    if (facesPlayer(self) && abs(self.playerX - self.x) < reach) {
+        self.velX *= easing;
+        if (frame < 31) {
+            if (abs(self.playerX - self.x) <= near) {
+                self.velX = 0;
+            } else {
+                const Real velX = self.velX;
+                EnemyGotoPosition(self, self.playerX - near * self.facingDir, self.y,
+                                  {.rate = 10, .minSpeed = 2, .snapDist = 4, .maxSpeed = 10});
+                self.velX = velX;
+            }
+        }
+    }
+    if (self.velX != 0 && sign(self.velX) != sign(self.playerX - self.x)) self.velX *= awayDrag;
+    if (abs(self.velX) <= stopAt) self.velX = 0;
+    facePlayer(self);
+}
+
+void startKicking(oSoma& self) {
+    playSound(snWooshBreak2);
+    facePlayer(self);
+    self.animFrame = 1;
+    armKicks(self, true);
+}
+
+void keepKicking(oSoma& self, Real frame) {
+    constexpr Real near = 64;
+    if (frame >= 57) atLeast(self.animFrame, 3);
+    facePlayer(self);
+    if (frame >= 41) {
+        EnemyGotoPosition(self, self.playerX - near * self.facingDir, self.y,
+                          {.rate = 25, .minSpeed = 1, .snapDist = 1, .maxSpeed = 8});
+    }
+    if (toInt(frame) % 5 == 0) {
+        stopSound(snWoosh);
+        playSound(snWoosh, {.pitch = 0.6});
+        if (!self.parryZone) armKicks(self, false);
+    }
+}
+
+// A parry pushes her back; one that has filled her meter most of the way ends the flurry.
+bool kicksParried(oSoma& self) {
+    constexpr Real pushBack = 8, broken = 80, thrownBack = 10, dustGap = 10;
+    self.addlX = -pushBack * self.facingDir;
+    self.parriedThisFrame = false;
+    if (self.breakPercent < broken) {
+        armKicks(self, false);
+        return false;
+    }
+    self.attackCD = self.maxAttackCD;
+    self.state = ENEMY_STATE_FREE;
+    self.addlX = -thrownBack * self.facingDir;
+    createEffect(self.x - dustGap * self.facingDir, self.box().bottom, self.depth + 1, sDust,
+                 {.scaleX = self.facingDir});
+    clearEnemyHitboxes(self);
+    return true;
+}
+
+// --- The stomp ---
+
+constexpr Real leapFrame = 22, plungeFrame = 72, landFrame = 147, stompEnd = 177;
+
+void leap(oSoma& self) {
+    constexpr Real rise = 20;
+    EnemyFreeze(self);
+    self.grav = 0;
+    self.velY = -rise;
+    self.animFrame = 4;
+}
+
+// Up to above the middle of the arena, and over the player.
+void hangOver(oSoma& self) {
+    constexpr Real easing = 0.95, above = 64;
+    self.velY *= easing;
+    if (self.y <= self.arenaMidY - above) self.velY = 0;
+    const Real velY = self.velY;
+    EnemyGotoPosition(self, self.playerX, self.y, {.rate = 7, .minSpeed = 2, .snapDist = 5});
+    self.velY = velY;
+    if (self.animFrame >= 10 || self.animFrame < 8) self.animFrame = 8;
+}
+
+void plunge(oSoma& self) {
+    constexpr Real speed = 19.2;
+    playSound(snSOMDrill);
+    self.velY = speed;
+    oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_stompHB, 10, true, 0);
+    CreateEnemyParryZone(self, sSoma_stompHB, true, 40);
+    hitbox.hyperDamage = inRoom(Room::finalBattle);
+    self.animFrame = 12;
+}
+
+void land(oSoma& self) {
+    constexpr Real spikeGap = 64;
+    self.animFrame = 17;
+    createEffect(self.x, self.box().bottom, self.depth - 1, sImpact);
+    playSound(snAEGThunder);
+    screenShake(15, 10, 90);
+    const Real heard = self.x < self.arenaMidX ? -1 : 1;
+    for (const int way : {1, -1}) {
+        oSomaSpike2& spike = spawn<oSomaSpike2>(self.x + way * spikeGap, self.arenaGroundY, self.depth + 1);
+        spike.createDirX = way;
+        spike.soundDirX = heard;
+    }
+}
+
 }  // namespace
 
 void SOM_ATK_DrillPunch(oSoma& self) {
@@ -103,6 +225,59 @@ void SOM_ATK_DrillPunch(oSoma& self) {
         return endPunch(self);
     }
     if (animation_end(self) || frame >= punchEnd) endPunch(self);
+}
+
+void SOM_ATK_Kicks(oSoma& self) {
+    const Real frame = self.elapsedATKFrames;
+    if (frame == 0) showAttackSprite(self, sSoma_kicks, 1);
+    if (frame >= 1 && frame < kicksFrom) closeIn(self, frame);
+    if (frame == kicksFrom) startKicking(self);
+    if (frame >= kicksFrom) {
+        self.breakResist = 0.25;
+        self.damageTaken = 0.3;
+    }
+    if (frame > kicksFrom && frame < kicksEnd - 1) keepKicking(self, frame);
+    if (self.parriedThisFrame && kicksParried(self)) return;
+    if (frame < kicksEnd) return;
+
+    self.damageTaken = 1;
+    clearEnemyHitboxes(self);
+    self.state = ENEMY_STATE_FREE;
+    self.attackCD = self.maxAttackCD;
+}
+
+void SOM_ATK_Stomp(oSoma& self) {
+    constexpr Real crouchFrame = 12, aimFrame = 62, landingHeld = 171, nodeFrame = 165;
+    if (self.elapsedATKFrames == 0) {
+        EnemyFreeze(self);
+        self.elapsedATKFrames = crouchFrame;
+    }
+    const Real frame = self.elapsedATKFrames;
+    if (frame == crouchFrame) {
+        showAttackSprite(self, sSoma_stomp);
+        playSound(snSOMDrillSummon);
+        EnemyFreeze(self);
+    }
+    if (frame == leapFrame) leap(self);
+    if (frame > leapFrame && frame < aimFrame) hangOver(self);
+    if (frame == aimFrame) self.animFrame = 10;
+    if (frame == plungeFrame) plunge(self);
+    if (frame > plungeFrame && frame < landFrame) {
+        if (!self.onGround) {
+            loopFrames(self, 13, 16);
+            return;
+        }
+        clearEnemyHitboxes(self);
+        self.elapsedATKFrames = landFrame;
+        return SOM_ATK_Stomp(self);
+    }
+    if (frame == landFrame) land(self);
+    if (frame >= landFrame && frame <= landingHeld) holdFrame(self, self.frameCount() - 3);
+    if (frame == nodeFrame) createStarNode(self, self.x + 64, self.y - 32, self.arenaGroundY, 12);
+    if (frame < stompEnd) return;
+    self.state = ENEMY_STATE_FREE;
+    self.attackCD = self.maxAttackCD;
+    self.grav = self.baseGrav;
 }
 
 }  // namespace qp
