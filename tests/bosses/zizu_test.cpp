@@ -481,6 +481,14 @@ TEST(Zizu, ZiduzivFadesWithHerStunAndNothingHurtsIt) {
     fight.runUntil([&] { return zizu.stunTime <= 0; }, 200);
     EXPECT_LE(fight.runUntil([&] { return gun.opacity == 1; }, 30), 8);
     EXPECT_EQ(gun.state, ENEMY_STATE_INTANGIBLE);
+
+    // Were it to attack on its own, she would wait for it.
+    zizu.attackCD = zizu.actionCD = 0;
+    gun.state = ENEMY_STATE_ATTACK;
+    ZiduzivPartnerReactions(gun);
+    EXPECT_EQ(gun.phase, zizu.phase);
+    EXPECT_EQ(zizu.attackCD, zizu.maxAttackCD);
+    EXPECT_EQ(zizu.actionCD, zizu.maxActionCD);
 }
 
 }  // namespace

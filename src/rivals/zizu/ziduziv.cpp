@@ -101,4 +101,13 @@ void ZiduzivStep(oZiduziv& self) {
     self.depth = zizu->depth + 20;  // behind her, so that her gun never hides her face
 }
 
+void ZiduzivPartnerReactions(oZiduziv& self) {
+    oZizu* zizu = self.partner.get();
+    if (!zizu) return;
+    self.phase = zizu->phase;
+    if (self.phase < BOSS_PHASE_TWO || self.state != ENEMY_STATE_ATTACK) return;
+    zizu->attackCD = zizu->maxAttackCD;
+    zizu->actionCD = zizu->maxActionCD;
+}
+
 }  // namespace qp

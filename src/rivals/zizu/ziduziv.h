@@ -24,5 +24,8 @@ struct oZiduziv : class_enemy, BossRecord {
 };
 
 void ZiduzivStep(oZiduziv& self);
+// Takes her phase, and while it attacks on its own in her second arena, keeps her from starting anything. Nothing in
+// her fight calls it, as nothing there lets Ziduziv attack on its own.
+void ZiduzivPartnerReactions(oZiduziv& self);
 
 }  // namespace qp
