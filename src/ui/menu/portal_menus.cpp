@@ -94,6 +94,12 @@ void oMenuHubSelect::step() {
     destroy(*this);
 }
 
+std::optional<std::pair<Room, Room>> oMenuHubSelect::districtAt(int row) {
+    if (row < 1 || row > std::ssize(destinations)) return {};
+    const Destination& district = destinations[row - 1];
+    return std::pair{district.hub, district.finale};
+}
+
 void oMenuHubSelect::drawScreen() {
     if (!menuForceInvis) drawMenuHubSelect(*this, cursor() > 0 && stageCleared(destinations[cursor() - 1].finale));
 }

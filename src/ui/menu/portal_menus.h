@@ -13,6 +13,9 @@ struct oMenuHubSelect : oMenuPaged {
     void step() override;
     void drawScreen() override;
     void cleanUp() override;
+
+    // The hub that a row leads to, and the stage that finishes its district. Nothing for "CANCEL".
+    static std::optional<std::pair<Room, Room>> districtAt(int row);
 };
 
 // The last stages, at the rift in the Origin hub.

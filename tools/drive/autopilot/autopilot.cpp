@@ -14,7 +14,9 @@
 #include "progress/records.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
+#include "stage/hub/portals.h"
 #include "stage/wiring/button.h"
+#include "ui/menu/portal_menus.h"
 
 namespace qp::drive {
 namespace {
@@ -26,6 +28,14 @@ const oDoor* nextUnclearedDoor() {
         if (door && door->levelDoor && door->controllable && !stageCleared(door->destination)) return door;
     }
     return nullptr;
+}
+
+// The first district on the great portal's menu whose last stage she has yet to clear.
+std::optional<int> unfinishedDistrictRow() {
+    for (int row = 1; const auto district = oMenuHubSelect::districtAt(row); ++row) {
+        if (!stageCleared(district->second)) return row;
+    }
+    return {};
 }
 
 bool waitsForConfirmation(const oPlayer* pyxa) {
@@ -56,6 +66,7 @@ private:
         constexpr int readingTime = 12;
         const oPlayer* pyxa = first<oPlayer>();
         watchStory();
+        if (const oMenuHubSelect* menu = first<oMenuHubSelect>()) return chooseDistrict(*menu);
         if (waitsForConfirmation(pyxa)) {
             if (frame_ % readingTime == 0) hands_.confirm();
             return;
@@ -67,6 +78,9 @@ private:
         if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
+        if (oGHPortalBig* portal = first<oGHPortalBig>(); portal && !nextUnclearedDoor() && board(*pyxa, *portal)) {
+            return;
+        }
         if (seeToSwitch(*pyxa)) return;
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {
@@ -108,6 +122,24 @@ private:
             hands_.steer(0, -1);
         }
         return true;
+    }
+
+    // With every door of a hub behind her, she takes the great portal on to the next district.
+    bool board(const oPlayer& pyxa, oGHPortalBig& portal) {
+        if (!route_.finished() || !unfinishedDistrictRow()) return false;
+        if (!touching<oPlayer>(portal, portal.x, portal.y - 8)) {
+            headFor(pyxa, portal.x, portal.y - 8, hands_);
+        } else if (frame_ % 20 < 2 && pyxa.onGround && abs(pyxa.velX) < 1) {
+            hands_.steer(0, -1);
+        }
+        return true;
+    }
+
+    void chooseDistrict(const oMenuHubSelect& menu) {
+        const std::optional<int> row = unfinishedDistrictRow();
+        if (!row || frame_ % 12 != 0) return;
+        if (menu.cursor() == *row) return hands_.confirm();
+        hands_.steer(menu.cursor() < *row ? 1 : -1);
     }
 
     void watchStory() {
