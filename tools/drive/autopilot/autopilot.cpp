@@ -12,6 +12,7 @@
 #include "gimmicks/gimmick.h"
 #include "player/player.h"
 #include "progress/records.h"
+#include "runtime/layout.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
 #include "stage/hub/portals.h"
@@ -30,13 +31,18 @@ const oDoor* nextUnclearedDoor() {
     return nullptr;
 }
 
-// The first district on the great portal's menu whose last stage she has yet to clear.
+// The first district on the great portal's menu whose last stage she has yet to clear, of those that can be entered.
 std::optional<int> unfinishedDistrictRow() {
+    static const std::vector<std::string> built = layoutNames();
     for (int row = 1; const auto district = oMenuHubSelect::districtAt(row); ++row) {
-        if (!stageCleared(district->second)) return row;
+        const auto [hub, finale] = *district;
+        if (!stageCleared(finale) && std::ranges::find(built, roomName(hub)) != built.end()) return row;
     }
     return {};
 }
+
+// In a hub with every door behind her and no district ahead, she has nothing left to do.
+bool doneWithTheHub() { return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !unfinishedDistrictRow(); }
 
 bool waitsForConfirmation(const oPlayer* pyxa) {
     const obj_textbox* box = first<obj_textbox>();
@@ -153,7 +159,7 @@ private:
 
     void complainIfStuck() const {
         constexpr int patience = 30 * 60;
-        if (frame_ - lastProgress_ < patience) return;
+        if (frame_ - lastProgress_ < patience || doneWithTheHub()) return;
         std::string where(roomName(room()));
         if (const oPlayer* pyxa = first<oPlayer>()) where += fmt::format(" at {:.0f}, {:.0f}", pyxa->x, pyxa->y);
         if (!route_.finished()) {
