@@ -99,6 +99,37 @@ void noDashing(oText& sign) {
     sign.size = 0.35;
 }
 
+// --- The backdrop ---
+
+void backdrop(oBGController& sky) {
+    for (const char* still : {"ArenaP2", "ArenaMarks", "ArenaLava", "Arena", "Floor"})
+        setLayerAsBackground(sky, still, {});
+    setLayerAsBackground(sky, "MainBG", {.scrollX = 0.985});
+    setLayerAsBackground(sky, "StackF", {.scrollX = 0.84});
+    setLayerAsBackground(sky, "LavaF", {.scrollX = 0.87, .speedX = -6});
+    setLayerAsBackground(sky, "StackB", {.scrollX = 0.9});
+    setLayerAsBackground(sky, "LavaB", {.scrollX = 0.925, .speedX = -4});
+}
+
+const LayerNames coreLayers{"ArenaP2", "MainBG", "StackF", "StackB", "LavaF", "LavaB", "Floor"};
+const LayerNames furnaceLayers{"Arena", "ArenaLava", "ArenaMarks"};
+
+// Through her gates the core's stacks give way to her furnace; the way back from the crown brings the furnace back.
+template <bool persist>
+void intoFurnace(trigBGSwap& swap) {
+    swap.bgToHide = coreLayers;
+    swap.bgToShow = furnaceLayers;
+    swap.instantSwap = true;
+    swap.persist = persist;
+}
+
+void upToTheCrown(trigBGSwap& swap) {
+    swap.bgToShow = {"ArenaP2"};
+    swap.bgToHide = furnaceLayers;
+    swap.instantSwap = true;
+    swap.persist = true;
+}
+
 // --- Zizu ---
 
 void zizuFirst(oArena& arena) {
@@ -178,6 +209,10 @@ const RoomSettings settings{Room::fireAct4,
                                 {"noDashing", noDashing},
                                 {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
 
+                                {"backdrop", backdrop},
+                                {"intoFurnace", intoFurnace<false>},
+                                {"backInTheFurnace", intoFurnace<true>},
+                                {"upToTheCrown", upToTheCrown},
                                 {"zizuFirst", zizuFirst},
                                 {"zizuSecond", zizuSecond},
                                 {"wholeFirstBox", [](trigCameraFocus& area) { area.cameraScale = 0.6; }},

@@ -5,6 +5,7 @@
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
 #include "rivals/zizu/heat_zone.h"
+#include "stage/checkpoint_record.h"
 
 namespace qp {
 namespace {
@@ -60,6 +61,37 @@ TEST(HeatCore, HerSceneWaitsForHerTalkThenShedsHerHeatAndOpensTheFight) {
         world, [&] { return !cutsceneIsActive(); }, 900);
     EXPECT_EQ(zizu.moveScript, EnemyScript{AGN_ACT_Move});
     world.runUntil([&] { return arenaOf(zizu) && arenaOf(zizu)->arenaStart; }, 600);
+}
+
+// Through her gates the core's stacks give way to her furnace, the crown has its own sky, and the way back from the
+// crown brings the furnace back, however often she goes round.
+TEST(HeatCore, HerGatesTheCrownAndTheWayBackEachBringTheirOwnBackdrop) {
+    TestWorld world(Room::fireAct4, {.beforeRoom = [] { setCheckpoint(30300, floorY); }});
+    const auto shows = [](std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden) {
+        for (const char* name : shown) EXPECT_TRUE(findLayer(name)->visible) << name;
+        for (const char* name : hidden) EXPECT_FALSE(findLayer(name)->visible) << name;
+    };
+    const auto standAt = [&](Real x, Real y) {
+        player().x = x;
+        player().y = y;
+        world.run(10);
+    };
+    shows({"MainBG", "StackF", "StackB", "LavaF", "LavaB", "Floor"}, {"Arena", "ArenaLava", "ArenaMarks"});
+
+    const Instance& gates = *placed("intoFurnace");
+    standAt(gates.x + 32, floorY);
+    shows({"Arena", "ArenaLava", "ArenaMarks"}, {"ArenaP2", "MainBG", "StackF", "StackB", "LavaF", "LavaB", "Floor"});
+    EXPECT_EQ(findPlaced("intoFurnace"), nullptr);
+
+    const Instance& crown = *placed("upToTheCrown");
+    const Instance& wayBack = *placed("backInTheFurnace");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        standAt(crown.x + 100, crown.box().bottom - 40);
+        shows({"ArenaP2"}, {"Arena", "ArenaLava", "ArenaMarks", "MainBG", "StackF"});
+        standAt(wayBack.x + 48, floorY);
+        shows({"Arena", "ArenaLava", "ArenaMarks"}, {"ArenaP2", "MainBG", "Floor"});
+    }
 }
 
 // However soon her farewell ends, skipped with no line left to read, she is gone with it.
