@@ -6,6 +6,7 @@
 #include "dialogue/textbox.h"
 #include "rivals/zizu/heat_zone.h"
 #include "stage/checkpoint_record.h"
+#include "stage/spawners.h"
 
 namespace qp {
 namespace {
@@ -121,6 +122,34 @@ TEST(HeatCore, ABlowNeverCarriesZizuThroughHerArenaWalls) {
     fight.run();
     EXPECT_LE(zizu.x, zizu.arenaRight + 64);
     EXPECT_GT(zizu.x, zizu.arenaRight + 32) << "a blow still carries her further than she walks";
+}
+
+// From her first KO in the real room into her second arena: she stands on its floor, and a blow that throws her
+// against its wall keeps the fight open, while the solar shield beside that wall still stands outside it.
+TEST(HeatCore, InHerSecondArenaSheStandsOnItsFloorAndHerFightHoldsUpToItsWalls) {
+    constexpr double secondFloor = 768;
+    TestWorld world(Room::fireAct4, {.beforeRoom = [] { game().cutsceneSkip = true; }});
+    player().x = doorX + 200;
+    player().y = floorY;
+    oZizu& zizu = the<oZizu>();
+    world.runUntil([&] { return zizu.bossArenaActive; }, 600);
+    zizu.HP = 0;
+    readOn(
+        world, [&] { return zizu.phase == BOSS_PHASE_TWO; }, 1500);
+    world.runUntil([] { return player().y < 800; }, 300);
+    world.run(120);
+    EXPECT_NEAR(zizu.box().bottom, secondFloor, 1);
+    EXPECT_TRUE(arenaOf(zizu));
+
+    zizu.state = ENEMY_STATE_HIT;
+    zizu.stunTime = 60;
+    zizu.x = zizu.arenaLeft - 150;
+    world.run(30);
+    EXPECT_TRUE(arenaOf(zizu)) << "she is still in her arena, and the fight goes on";
+    ASSERT_TRUE(any<spawn_noArena>());
+    for (const spawn_noArena& shield : each<spawn_noArena>()) {
+        if (shield.y < 800) EXPECT_FALSE(arenaOf(shield));
+    }
 }
 
 }  // namespace

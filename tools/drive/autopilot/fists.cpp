@@ -41,6 +41,18 @@ void solve(const oPlayer& pyxa, const oTutCrate& crate, Hands& hands) {
     hands.attack();
 }
 
+// The fight that holds her: an arena stays shut while she is within 64 px of it, so one beside a wall that stands a
+// little outside its box still holds her there.
+const oArena* heldIn(const oPlayer& pyxa) {
+    constexpr Real holdDistance = 64;
+    const oArena* held = nullptr;
+    for (const oArena& arena : each<oArena>()) {
+        if (!arena.active || arena.done || gapBetween(arena, pyxa) > holdDistance) continue;
+        if (!held || gapBetween(arena, pyxa) < gapBetween(*held, pyxa)) held = &arena;
+    }
+    return held;
+}
+
 }  // namespace
 
 class_attackable* lessonTask(const oPlayer& pyxa) {
@@ -54,8 +66,8 @@ class_attackable* lessonTask(const oPlayer& pyxa) {
 }
 
 class_attackable* arenaFoe(const oPlayer& pyxa) {
-    const oArena* arena = arenaOf(pyxa);
-    if (!arena || !arena->active || arena->done) return nullptr;
+    const oArena* arena = heldIn(pyxa);
+    if (!arena) return nullptr;
 
     // On a rail she keeps to the foe that matters; what comes down onto the rail is for her to get out of the way of.
     const bool riding = pyxa.state == PLAYER_STATE_GIMMICK;
