@@ -1,13 +1,17 @@
 #include "bosses/arenas.h"
 #include "bosses/shots/fire_shot.h"
+#include "bosses/shots/shockwave.h"
+#include "bosses/shots/snipe_blast.h"
 #include "bosses/vehicle.h"
 #include "combat/perks/sun_orb.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "enemies/attacks/telegraph.h"
 #include "gimmicks/pickups/star_node.h"
 #include "progress/achievements.h"
 #include "rivals/zizu/beam.h"
+#include "rivals/zizu/geyser.h"
 #include "rivals/zizu/ground_fire.h"
 #include "rivals/zizu/heat_zone.h"
 #include "rivals/zizu/shelved.h"
@@ -489,6 +493,164 @@ TEST(Zizu, ZiduzivFadesWithHerStunAndNothingHurtsIt) {
     EXPECT_EQ(gun.phase, zizu.phase);
     EXPECT_EQ(zizu.attackCD, zizu.maxAttackCD);
     EXPECT_EQ(zizu.actionCD, zizu.maxActionCD);
+}
+
+struct Spot {
+    Real x, y;
+};
+
+Spot middleOfHer() {
+    const Box box = player().box();
+    return {box.midX(), box.midY()};
+}
+
+// Its own attacks run as its attack script, which its bound step never lets run: here it is bound in her second arena
+// and then let go of, and the attack is stepped by hand while she holds off.
+struct OnItsOwn {
+    HeatCore fight;
+    oZizu& zizu;
+    oZiduziv& gun;
+    int frames = 0;
+    Real lastFrame = 0;  // of the attack that ran
+
+    OnItsOwn() : zizu(reachTheSecondArena(fight)), gun(bindTheGun()) {}
+
+    oZiduziv& bindTheGun() {
+        fight.runUntil(
+            [&] {
+                fight.holdOff();
+                return zizu.partner && zizu.state == ENEMY_STATE_FREE;
+            },
+            300);
+        oZiduziv& bound = the<oZiduziv>();
+        bound.partnerInit = false;
+        return bound;
+    }
+    void start(EnemyScript attack) {
+        startAttack(gun, attack);
+        frames = 0;
+    }
+    // One frame of the fight and then of the attack.
+    void run() {
+        fight.holdOff();
+        fight.run();
+        if (gun.state == ENEMY_STATE_ATTACK) lastFrame = gun.elapsedATKFrames;
+        EnemyStep(gun);
+        ++frames;
+    }
+    // Runs until `done` or the attack ends, and gives the attack's frame on which it was.
+    Real runUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done() && gun.state == ENEMY_STATE_ATTACK; ++i) run();
+        return lastFrame;
+    }
+    // Stands the player on that spot every frame until she is hurt; whether she was.
+    bool hurtsHerAt(const std::function<Spot()>& spot) {
+        const Real before = player().HP;
+        for (int i = 0; i < 240 && player().HP == before; ++i) {
+            const Spot at = spot();
+            const Box box = player().box();
+            player().x += at.x - box.midX();
+            player().y += at.y - box.midY();
+            player().velX = player().velY = 0;
+            run();
+        }
+        return player().HP < before;
+    }
+};
+
+TEST(Ziduziv, ItsOwnShotsFlyFromItsMuzzleWhenTheyShouldAndHurt) {
+    struct Case {
+        std::string_view name;
+        EnemyScript attack;
+        Kind fired;
+        int frame;
+        Real ahead;  // of the muzzle, from Ziduziv
+        int lastFrame;
+    };
+    for (const Case& c : {Case{"beam", HST_ATK_Shot, kind<oZizuLaser>, 90, 32, 120},
+                          Case{"ground wave", HST_ATK_GroundWave, kind<oVavezirovShockwave>, 60, 32, 96},
+                          Case{"reticle", HST_ATK_Snipe, kind<oZiduzivSnipe>, 15, 0, 300},
+                          Case{"fireballs", HST_ATK_Grenade, kind<oZiduzivBall>, 30, 0, 120}}) {
+        SCOPED_TRACE(c.name);
+        OnItsOwn fight;
+        for (Instance& old : each(c.fired)) destroy(old);
+        fight.start(c.attack);
+        EXPECT_EQ(fight.runUntil([&] { return first(c.fired) != nullptr; }), c.frame);
+        ASSERT_TRUE(first(c.fired));
+        Instance& shot = *first(c.fired);
+        EXPECT_EQ(shot.x, fight.gun.x + c.ahead * fight.gun.facingDir);
+        if (c.fired == kind<oVavezirovShockwave>) {
+            EXPECT_EQ(shot.y, fight.gun.arenaGroundY);
+        } else {
+            EXPECT_EQ(shot.y, fight.gun.y);
+        }
+        // The gun keeps across the arena from her, facing back at her.
+        if (c.attack != EnemyScript(HST_ATK_Grenade)) {
+            EXPECT_EQ(sign(fight.zizu.x - fight.gun.x), fight.gun.facingDir);
+        }
+
+        const Ref<Instance> target(shot);
+        const auto spot = [&]() -> Spot {
+            if (c.fired == kind<oZizuLaser> && target.alive())
+                return {target->x + 400 * fight.gun.facingDir, target->y};
+            if (c.fired == kind<oZiduzivSnipe>) return middleOfHer();
+            if (target.alive()) return {target->x, target->y};
+            return middleOfHer();
+        };
+        EXPECT_TRUE(fight.hurtsHerAt(spot));
+        fight.runUntil([] { return false; });
+        EXPECT_NE(fight.gun.state, ENEMY_STATE_ATTACK);
+        EXPECT_LE(fight.lastFrame, c.lastFrame);
+    }
+}
+
+TEST(Ziduziv, ItsReticleHuntsHerDownAndStrikesWhereSheStands) {
+    OnItsOwn fight;
+    fight.start(HST_ATK_Snipe);
+    fight.runUntil([] { return any<oZiduzivSnipe>(); });
+    const Ref<oZiduzivSnipe> reticle = the<oZiduzivSnipe>();
+    const Spot her{player().x, player().y};
+    const int made = fight.frames;
+    fight.runUntil([&] { return !reticle.alive(); });
+    EXPECT_EQ(fight.frames - made, 46);  // 39 of the chase, 6 held, and the blast
+    const oZiduzivSnipeBlast& blast = the<oZiduzivSnipeBlast>();
+    EXPECT_EQ(blast.x, her.x);
+    EXPECT_EQ(blast.y, her.y);
+    EXPECT_TRUE(any<oStarNode>());
+
+    // Stunned, the gun loses its aim.
+    fight.start(HST_ATK_Snipe);
+    fight.runUntil([] { return any<oZiduzivSnipe>(); });
+    fight.gun.stunTime = 10;
+    fight.run();
+    EXPECT_FALSE(any<oZiduzivSnipe>());
+}
+
+TEST(Ziduziv, ItsFireballsFanOutAllRoundFromStraightUp) {
+    OnItsOwn fight;
+    for (oZiduzivBall& old : each<oZiduzivBall>()) destroy(old);
+    fight.start(HST_ATK_Grenade);
+    fight.runUntil([] { return any<oZiduzivBall>(); });
+    std::multiset<Real> directions;
+    for (const oZiduzivBall& shot : each<oZiduzivBall>()) {
+        EXPECT_TRUE(shot.homing);
+        directions.insert(shot.motionDir);
+    }
+    EXPECT_EQ(directions, (std::multiset<Real>{-18, 18, 54, 90, 126, 162, 198}));
+}
+
+TEST(Ziduziv, ItsPlumesWarnOverEveryVentAndThenEruptThem) {
+    OnItsOwn fight;
+    oLavaGeyserZizu& geyser = spawn<oLavaGeyserZizu>(32384, fight.gun.arenaGroundY);
+    fight.start(HST_ATK_Plumes);
+    EXPECT_EQ(fight.runUntil([] { return any<oDangerLine>(); }), 15);
+    EXPECT_EQ(countOf(kind<oDangerLine>), 4);
+    EXPECT_EQ(fight.runUntil([&] { return geyser.riseCD <= 0; }), 75);
+    EXPECT_EQ(fight.gun.x, fight.gun.arenaMidX);
+    fight.runUntil([&] { return geyser.lavaYscale >= 6; });
+    EXPECT_EQ(geyser.lavaYscale, 6);
+    fight.runUntil([] { return false; });
+    EXPECT_EQ(fight.lastFrame, 225);
 }
 
 }  // namespace

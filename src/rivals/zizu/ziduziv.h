@@ -28,4 +28,30 @@ void ZiduzivStep(oZiduziv& self);
 // her fight calls it, as nothing there lets Ziduziv attack on its own.
 void ZiduzivPartnerReactions(oZiduziv& self);
 
+// --- ziduziv_attacks.cpp: its own attacks. They run as its attack script, which nothing in her fight starts, as its
+// step holds it intangible every frame. ---
+
+// From the far side of the arena from her, a warning along the floor's height and then a beam straight across.
+void HST_ATK_Shot(oZiduziv& self);
+// Down on the floor away from her, a slash that sends a shockwave running ahead of it.
+void HST_ATK_GroundWave(oZiduziv& self);
+// From the arena's side at mid height, a reticle that hunts the player and comes down in a blast.
+void HST_ATK_Snipe(oZiduziv& self);
+// From high over the arena's middle, warnings over the vents of the floor, and then every vent erupts.
+void HST_ATK_Plumes(oZiduziv& self);
+// From the arena's centre, seven fireballs flung out all round that then hunt the player.
+void HST_ATK_Grenade(oZiduziv& self);
+
+// Ziduziv's reticle. It chases the player, settles on her, and strikes. While it lasts its maker keeps sniping.
+struct oZiduzivSnipe : class_active {
+    static constexpr Real chaseFrames = 39, holdFrames = 6;
+    Real age = 0;
+    bool lockedX = false, lockedY = false;  // it sits on her along that axis
+    Real chaseX = 0, chaseY = 0;            // its speed on each axis
+
+    oZiduzivSnipe();
+    void create() override;
+    void step() override;
+};
+
 }  // namespace qp
