@@ -58,6 +58,15 @@ void lift(oMovingPlat& platform) {
     platform.playerActivated = true;
 }
 
+// Over the gaps in the railway a cannon slides to and fro on its own, and fires her straight up.
+void slides(oCannon& cannon, int startDir, Real speed) {
+    cannon.aimable = false;
+    cannon.lateral = cannon.autoLat = true;
+    cannon.latRange = 480;
+    cannon.autoLatDir = startDir;
+    cannon.autoLatSpeed = speed;
+}
+
 void rapid(class_enemy& enemy) { enemy.attackCD = enemy.maxAttackCD = 1; }
 
 void panelBobs(oComboBombPanel& panel) {
@@ -190,6 +199,10 @@ const RoomSettings settings{Room::fireAct4,
                                 {"lift", lift},
                                 {"rapid", rapid},
                                 {"firesAtOnce", [](oCannon& cannon) { cannon.autoFire = true; }},
+                                {"slidesLeftSlow", [](oCannon& cannon) { slides(cannon, -1, 4.8); }},
+                                {"slidesRightFast", [](oCannon& cannon) { slides(cannon, 1, 8); }},
+                                {"slidesRightSlow", [](oCannon& cannon) { slides(cannon, 1, 4.8); }},
+                                {"slidesLeftFast", [](oCannon& cannon) { slides(cannon, -1, 8); }},
                                 {"openDoor", [](oDButtonDoor& door) { door.defaultOpen = true; }},
                                 {"panelBobs", panelBobs},
 

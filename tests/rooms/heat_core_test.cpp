@@ -4,6 +4,7 @@
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
+#include "gimmicks/launchers/cannon.h"
 #include "rivals/zizu/heat_zone.h"
 #include "stage/checkpoint_record.h"
 #include "stage/spawners.h"
@@ -92,6 +93,37 @@ TEST(HeatCore, HerGatesTheCrownAndTheWayBackEachBringTheirOwnBackdrop) {
         shows({"ArenaP2"}, {"Arena", "ArenaLava", "ArenaMarks", "MainBG", "StackF"});
         standAt(wayBack.x + 48, floorY);
         shows({"Arena", "ArenaLava", "ArenaMarks"}, {"ArenaP2", "MainBG", "Floor"});
+    }
+}
+
+// Over each gap in the railway a cannon takes her in and slides to and fro on its own, the way and at the pace of its
+// own and along the whole of its track, until she fires.
+TEST(HeatCore, TheRailwayCannonsSlideOnTheirOwnAlongTheirTracks) {
+    struct Case {
+        const char* name;
+        int dir;
+        Real speed;
+    };
+    for (const auto& [name, dir, speed] : {Case{"slidesLeftSlow", -1, 4.8}, Case{"slidesRightFast", 1, 8},
+                                           Case{"slidesRightSlow", 1, 4.8}, Case{"slidesLeftFast", -1, 8}}) {
+        SCOPED_TRACE(name);
+        TestWorld world(Room::fireAct4, {.beforeRoom = [] { setCheckpoint(30300, floorY); }});
+        const auto& cannon = static_cast<const oCannon&>(*placed(name));
+        EXPECT_FALSE(cannon.aimable);
+        player().x = cannon.x;
+        player().y = cannon.y;
+        ASSERT_TRUE(world.runUntil([&] { return cannon.active; }, 120));
+        const Real before = cannon.x;
+        world.run(1);
+        EXPECT_NEAR((cannon.x - before).value(), (dir * speed).value(), 0.01);
+        Real furthest = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            world.run(1);
+            furthest = max(furthest, abs(cannon.x - cannon.xStart));
+        }
+        EXPECT_GE(furthest, 480 - speed);
+        EXPECT_LE(furthest, 480);
+        EXPECT_TRUE(cannon.active) << "it waits for her to fire";
     }
 }
 
