@@ -653,5 +653,39 @@ TEST(Ziduziv, ItsPlumesWarnOverEveryVentAndThenEruptThem) {
     EXPECT_EQ(fight.lastFrame, 225);
 }
 
+TEST(Ziduziv, ItsSkeletalTwinIsLeftForWhoeverBindsItAndFollowsHerOnItsOwnPace) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    knockOut(fight);
+    auto& twin = spawn<oZiduzivSkel>(32600, 600);
+    fight.runUntil([&] { return zizu.partner.alive(); }, 800);
+    EXPECT_EQ(zizu.partner.get(), first<oZiduziv>());
+    EXPECT_FALSE(twin.partnerInit);
+    EXPECT_TRUE(twin.skeletalAnims);
+    EXPECT_TRUE(twin.intangible);
+    EXPECT_FALSE(twin.hpBar);
+
+    twin.partner = zizu;
+    twin.partnerInit = true;
+    const Real from = twin.x = zizu.x - 80 * zizu.facingDir + 100;
+    twin.y = zizu.y;
+    fight.holdOff();
+    fight.run();
+    const Real spot = zizu.x - 80 * zizu.facingDir;
+    EXPECT_EQ(twin.facingDir, zizu.facingDir);
+    EXPECT_NEAR((from - twin.x).value(), ((from - spot) / 5).value(), 1);  // a fifth of the way in its first frame
+    fight.runUntil(
+        [&] {
+            fight.holdOff();
+            return twin.x == zizu.x - 80 * zizu.facingDir && twin.y == zizu.y - 80;
+        },
+        60);
+    EXPECT_EQ(twin.y, zizu.y - 80);
+
+    destroy(zizu);
+    fight.run();
+    EXPECT_FALSE(any<oZiduzivSkel>());
+}
+
 }  // namespace
 }  // namespace qp

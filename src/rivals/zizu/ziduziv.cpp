@@ -75,8 +75,11 @@ void loopZiduziv(const oZizu& self) {
     if (gun && animation_end(*gun)) gun->animFrame = loopFrom;
 }
 
-void ZiduzivStep(oZiduziv& self) {
-    constexpr Glide follow{.rate = 10, .minSpeed = 3, .snapDist = 8};
+namespace {
+
+template <class Gun>
+void followZizu(Gun& self) {
+    const Glide follow{.rate = self.mRate, .minSpeed = self.mSpeed, .snapDist = 8};
     if (enemyFreezeCheck(self) || inHitstop() || !any<oPlayer>()) return;
     const oZizu* zizu = self.partner.get();
     if (!zizu) return destroy(self);
@@ -100,6 +103,40 @@ void ZiduzivStep(oZiduziv& self) {
     EnemyStep(self);
     self.depth = zizu->depth + 20;  // behind her, so that her gun never hides her face
 }
+
+}  // namespace
+
+void ZiduzivStep(oZiduziv& self) { followZizu(self); }
+void ZiduzivStep(oZiduzivSkel& self) { followZizu(self); }
+
+oZiduzivSkel::oZiduzivSkel() { sprite = sZiduziv_idle; }
+
+void oZiduzivSkel::create() {
+    class_enemySkel::create();
+    BossInit(*this);
+    skeletalAnims = true;  // which the boss's set-up clears
+    destroy(hpBar);
+    xTo = x;
+    yTo = y;
+    mRate = 5;
+    mSpeed = 10;
+    phase = BOSS_PHASE_TWO;
+    setGravity(*this, 0);
+    ignoreCollision = intangible = ultimateIntangible = hazardImmune = true;
+    moveScript = attackScript = {};
+    walkSpeed = 0;
+    showFlashing = false;
+    ignoreStatusIcon = true;
+    SetEnemySprites(*this, {.resting = sZiduziv_idle});
+    skelSprite = sZiduziv_idle;
+    skelAnim = restingSprite;
+    mask = maskSprite = sZiduziv_skelMask;
+}
+
+void oZiduzivSkel::step() {
+    if (partnerInit) ZiduzivStep(*this);
+}
+REGISTER_KIND(oZiduzivSkel);
 
 void ZiduzivPartnerReactions(oZiduziv& self) {
     oZizu* zizu = self.partner.get();

@@ -6,16 +6,19 @@ namespace qp {
 
 struct oZizu;
 
-// Zizu's floating gun. Nothing hits it: it hovers beside her, facing as she does, and takes the pose that her move asks
-// for. While she is stunned it fades away behind her. It waits where it was placed until she takes it up in her second
-// arena.
-struct oZiduziv : class_enemy, BossRecord {
+// What one of Zizu's floating guns keeps of her, and of where it hovers.
+struct ZiduzivHover {
     Ref<oZizu> partner;
     bool partnerInit = false;
     Real offX = -64, offY = -64;  // its spot, from her along her facing
     Real xTo, yTo;                // that spot, this frame
-    Real mRate = 10, mSpeed = 3;
+    Real mRate = 10, mSpeed = 3;  // it covers one part in mRate of the way a frame, and never less than mSpeed
+};
 
+// Zizu's floating gun. Nothing hits it: it hovers beside her, facing as she does, and takes the pose that her move asks
+// for. While she is stunned it fades away behind her. It waits where it was placed until she takes it up in her second
+// arena.
+struct oZiduziv : class_enemy, BossRecord, ZiduzivHover {
     oZiduziv();
     void create() override;
     void step() override;
@@ -23,7 +26,16 @@ struct oZiduziv : class_enemy, BossRecord {
     void drawScreen() override;
 };
 
+// Its twin on the skeletal clock, quicker off the mark and slower to close in. It neither fades nor poses, and she
+// takes up only the plain gun: one is bound by whoever places it.
+struct oZiduzivSkel : class_enemySkel, BossRecord, ZiduzivHover {
+    oZiduzivSkel();
+    void create() override;
+    void step() override;
+};
+
 void ZiduzivStep(oZiduziv& self);
+void ZiduzivStep(oZiduzivSkel& self);
 // Takes her phase, and while it attacks on its own in her second arena, keeps her from starting anything. Nothing in
 // her fight calls it, as nothing there lets Ziduziv attack on its own.
 void ZiduzivPartnerReactions(oZiduziv& self);
