@@ -8,20 +8,31 @@ namespace qp {
 
 oZiduziv::oZiduziv() { sprite = sZiduziv_idle; }
 
+namespace {
+
+// Either gun, once its boss record is set up: no bar, afloat and untouchable where it was placed, and no moves of
+// its own until Zizu or a scene gives it one.
+template <class Gun>
+void setUpGun(Gun& self) {
+    destroy(self.hpBar);
+    self.xTo = self.x;
+    self.yTo = self.y;
+    self.phase = BOSS_PHASE_TWO;
+    setGravity(self, 0);
+    self.ignoreCollision = self.intangible = self.ultimateIntangible = self.hazardImmune = true;
+    self.moveScript = self.attackScript = {};
+    self.walkSpeed = 0;
+    self.showFlashing = false;
+    self.ignoreStatusIcon = true;
+    SetEnemySprites(self, {.resting = sZiduziv_idle});
+}
+
+}  // namespace
+
 void oZiduziv::create() {
     class_enemy::create();
     BossInit(*this);
-    destroy(hpBar);
-    xTo = x;
-    yTo = y;
-    phase = BOSS_PHASE_TWO;
-    setGravity(*this, 0);
-    ignoreCollision = intangible = ultimateIntangible = hazardImmune = true;
-    moveScript = attackScript = {};
-    walkSpeed = 0;
-    showFlashing = false;
-    ignoreStatusIcon = true;
-    SetEnemySprites(*this, {.resting = sZiduziv_idle});
+    setUpGun(*this);
 }
 
 void oZiduziv::step() {
@@ -115,19 +126,9 @@ void oZiduzivSkel::create() {
     class_enemySkel::create();
     BossInit(*this);
     skeletalAnims = true;  // which the boss's set-up clears
-    destroy(hpBar);
-    xTo = x;
-    yTo = y;
+    setUpGun(*this);
     mRate = 5;
     mSpeed = 10;
-    phase = BOSS_PHASE_TWO;
-    setGravity(*this, 0);
-    ignoreCollision = intangible = ultimateIntangible = hazardImmune = true;
-    moveScript = attackScript = {};
-    walkSpeed = 0;
-    showFlashing = false;
-    ignoreStatusIcon = true;
-    SetEnemySprites(*this, {.resting = sZiduziv_idle});
     skelSprite = sZiduziv_idle;
     skelAnim = restingSprite;
     mask = maskSprite = sZiduziv_skelMask;
