@@ -1,8 +1,12 @@
 #include "bosses/arenas.h"
 
+#include "bosses/forte_rings.h"
 #include "core/camera/triggers.h"
 #include "dialogue/cutins/boss_intro.h"
+#include "gimmicks/warps/teleport.h"
 #include "gimmicks/zones/wind.h"
+#include "stage/arena/delayer.h"
+#include "stage/wiring/wire.h"
 
 namespace qp {
 namespace {
@@ -190,6 +194,55 @@ void Fight::holdOff() {
 
 void Fight::protectPlayer() {
     for (oPlayer& pyxa : each<oPlayer>()) atLeast(pyxa.recoveryFrames, 2);
+}
+
+namespace {
+
+// Stretches a zone over a box given in room pixels.
+template <class Area>
+Area& cover(Area& area, const RivalArenas::Box& box) {
+    area.x = (box.left + box.right) / 2;
+    area.y = (box.top + box.bottom) / 2;
+    area.scaleX = (box.right - box.left) / 32;
+    area.scaleY = (box.bottom - box.top) / 32;
+    return area;
+}
+
+}  // namespace
+
+void layOut(const RivalArenas& room) {
+    for (const RivalArenas::Box& box : {room.first, room.second}) {
+        oArena& arena = cover(spawn<oArena>(0, 0), box);
+        arena.type = ARENA_TYPE_BOSS;
+        arena.boss = room.boss;
+    }
+    for (const RivalArenas::View& view : {room.firstView, room.secondView}) {
+        cover(spawn<trigCameraFocus>(0, 0), view.box).cameraScale = view.zoom;
+        spawn<oCameraFocus>((view.box.left + view.box.right) / 2, (view.box.top + view.box.bottom) / 2);
+    }
+    cover(spawn<oButtonWire>(0, 0), room.wire);
+    spawn<trig_portalEnd>(room.portalX, room.portalY);
+    spawn<oDivaPhase2Teleporter>(room.teleporterX, room.teleporterY);
+    spawn<trig_portalBattleEnd>(room.wayOutX, room.wayOutY);
+    spawn<oForteRingsController>(room.ringsX, room.ringsY);
+    spawn<oBossArenaDelayer>(room.ringsX, room.ringsY);
+}
+
+void Chambers::chamber(int left, int right, int ceiling, int floor) {
+    for (int column = left - 2; column <= right + 2; ++column) rows_[ceiling][column] = rows_[floor][column] = '#';
+    for (int row = ceiling; row <= floor; ++row) {
+        for (int thick = 0; thick < 3; ++thick) rows_[row][left - thick] = rows_[row][right + thick] = '#';
+    }
+}
+
+void Chambers::ledge(int row, int from) {
+    for (int column = from; column < static_cast<int>(rows_[row].size()); ++column) rows_[row][column] = '#';
+}
+
+std::string Chambers::drawn() const {
+    std::string drawn;
+    for (const std::string& row : rows_) drawn += "\n" + row;
+    return drawn;
 }
 
 }  // namespace qp

@@ -103,6 +103,39 @@ public:
     explicit SpireTop(std::uint64_t seed = 1);
 };
 
+// What a rival's room lays out for her fight, in room pixels: two boss arenas, a camera over each that takes in the
+// whole box at its zoom, the wire from the first camera to the portal into the second arena, the teleporter, the way
+// out, and the forte rings and arena delayer at the middle of her first box.
+struct RivalArenas {
+    struct Box {
+        Real left, top, right, bottom;
+    };
+    struct View {
+        Box box;
+        Real zoom;
+    };
+    Kind boss;
+    Box first, second;
+    View firstView, secondView;
+    Box wire;
+    Real portalX, portalY, teleporterX, teleporterY, wayOutX, wayOutY;
+    Real ringsX, ringsY;
+};
+void layOut(const RivalArenas& room);
+
+// A terrain of chambers, drawn in tiles: `chamber` walls a box in three tiles thick with a floor and a ceiling.
+class Chambers {
+public:
+    Chambers(int width, int height) : rows_(height, std::string(width, '.')) {}
+    void chamber(int left, int right, int ceiling, int floor);
+    void ledge(int row, int from);  // to the right edge
+    void put(int row, int column, char what) { rows_[row][column] = what; }
+    std::string drawn() const;
+
+private:
+    std::vector<std::string> rows_;
+};
+
 // Both arenas of Zizu's fight, at the places where her moves expect them, and the way out beyond the second.
 class HeatCore : public BossFight<oZizu> {
 public:
