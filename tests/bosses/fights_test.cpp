@@ -3,6 +3,7 @@
 #include "art/backgrounds/lava_line.h"
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
+#include "bosses/whack/whack.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "player/body.h"
@@ -321,6 +322,17 @@ std::vector<BossRow> bosses() {
             .parries = {{{"drill punch", SOM_ATK_DrillPunch, 150}, 26, 44}, {{"kicks", SOM_ATK_Kicks, 150}, 24, 44}},
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 180},
                        {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 180}},
+        },
+        {
+            .name = "MasterWhack",
+            .stage = stage<HallFight<oWhack>>(),
+            .attacks = {WHK_ATK_Smash},
+            .phases = {1},
+            .blows = {{"smash", WHK_ATK_Smash, 100}},
+            .parries = {{{"smash", WHK_ATK_Smash, 0}, 40, 60}},
+            // It takes no checkpoint of its own: a death meets it again whole.
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 150},
+                       {.reached = below(60), .phase = BOSS_PHASE_ONE, .HP = 150}},
         },
     };
 }
