@@ -5,7 +5,8 @@ namespace {
 
 struct DrillPitSetUp : Instance {
     void create() override {
-        // Each camera takes in the whole of its box; the second also her clones, 700 px either side of its middle.
+        // Each camera takes in the whole of its box; the second also her clones, 700 px either side of its middle. The
+        // way out leads back into the first, where her farewell plays.
         layOut({.boss = kind<oSoma>,
                 .first = {60448, 7840, 61088, 8224},
                 .second = {61472, 5920, 62688, 6432},
@@ -16,8 +17,8 @@ struct DrillPitSetUp : Instance {
                 .portalY = 6400,
                 .teleporterX = 62400,
                 .teleporterY = 6432 - 64,
-                .wayOutX = 62900,
-                .wayOutY = 6400,
+                .wayOutX = 60640,
+                .wayOutY = 8192,
                 .ringsX = 60768,
                 .ringsY = 8080});
     }
@@ -34,7 +35,7 @@ struct DrillPitSetUp : Instance {
 REGISTER_KIND(DrillPitSetUp);
 
 // Two quarry chambers with solid walls and ceilings: the first deep down, the second high up and to the right, and
-// a ledge beyond for the way out. She turns only at solids, so the walls stand just outside her boxes.
+// a ledge beyond. She turns only at solids, so the walls stand just outside her boxes.
 const std::string& drillPitTerrain() {
     static const std::string terrain = [] {
         Chambers pit(1990, 260);

@@ -1,6 +1,8 @@
 #include "art/rivals/soma/soma.h"
 #include "bosses/arenas.h"
 #include "dialogue/cutins/forte.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
 #include "rivals/soma/ground_spike.h"
@@ -9,10 +11,23 @@
 namespace qp {
 namespace {
 
+// Reads every line of her scenes as it comes, until `done`.
+int readOn(DrillPit& fight, const std::function<bool()>& done, int limit) {
+    return fight.runUntil(
+        [&] {
+            if (textboxIsOpen()) fight.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
+// Knocks her out, and runs until the still of the KO is over and the scene after it has been read.
 void knockOut(DrillPit& fight) {
     const Ref<oSoma> soma = fight.boss();
     soma->HP = 0;
     fight.runUntil([&] { return !soma.alive() || (soma->boomTimer < soma->maxBoomTimer && !inHitstop()); }, 400);
+    readOn(
+        fight, [] { return !cutscene().cutsceneActive; }, 1200);
 }
 
 bool inSecondArena(const Instance& self) { return self.y < 6500 && self.x > 61472; }
@@ -41,9 +56,11 @@ TEST(Soma, FightsBothArenasOpensTheSecondWithHerDrillAndLeavesByTheWayOut) {
 
     fight.run(90);
     const Ref<oSoma> gone = soma;
-    knockOut(fight);
-    fight.runUntil([] { return player().x > 62800; }, 200);
-    fight.runUntil([&] { return !gone.alive(); }, 60);
+    soma.HP = 0;
+    readOn(
+        fight, [&] { return !gone.alive() && !cutsceneIsActive(); }, 1500);
+    EXPECT_GT(player().y, 7800) << "her farewell is back where the fight began";
+    EXPECT_FALSE(cutsceneIsActive());
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
 }
@@ -62,7 +79,8 @@ TEST(Soma, HerEndingWaitsForAnOpenBoxToClose) {
     EXPECT_TRUE(gone.alive());
 
     closeTextboxNow();
-    fight.runUntil([&] { return !gone.alive(); }, 120);
+    readOn(
+        fight, [&] { return !gone.alive(); }, 1200);
 }
 
 // From a standstill she boosts at 21 and brakes into her running band; she overshoots the player, leans back
@@ -243,6 +261,21 @@ TEST(Soma, TheSpinRacesFromWallToWallAndLeavesTwoStars) {
         EXPECT_GE(turns, 5);
         EXPECT_EQ(countOf<oStarNode>(), 2);
     }
+}
+
+// However soon her farewell ends, skipped with no line left to read, she is gone with it.
+TEST(Soma, SheIsGoneWhenHerFarewellEndsBeforeHerTeleport) {
+    DrillPit fight;
+    fight.ready();
+    CUT_PD4_B5();
+    fight.runUntil([] { return textboxIsOpen(); }, 200);
+    closeTextboxNow();
+    fight.runUntil([] { return !textboxIsOpen(); }, 60);
+
+    CUT_PD4_B5_End();
+    fight.runUntil([] { return !cutscene().cutsceneActive; }, 5);
+    EXPECT_FALSE(any<oSoma>());
+    EXPECT_TRUE(game().canPause);
 }
 
 }  // namespace

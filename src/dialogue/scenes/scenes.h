@@ -21,6 +21,19 @@ void CUT_HD4_B2();
 void CUT_HD4_B2_End();
 void CUT_HD4_B3();
 void CUT_HD4_B3_End();
+// Soma at the heart of Server Central: Genevict's arena before her fight, his thirty blows and her entrance, her
+// breather after her first KO, and the two of them leaving after her second. The rows of their talks call the rest.
+void CUT_PD4_B1();
+void CUT_PD4_B1_End();
+void CUT_PD4_B2();
+void CUT_PD4_B2_2();
+void CUT_PD4_B2_3();
+void CUT_PD4_B3();
+void CUT_PD4_B3_End();
+void CUT_PD4_B4();
+void CUT_PD4_B4_End();
+void CUT_PD4_B5();
+void CUT_PD4_B5_End();
 // Hazard Railway: the train stops, and she runs on by herself...
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.

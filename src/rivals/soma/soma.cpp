@@ -6,6 +6,8 @@
 #include "core/audio/music.h"
 #include "core/effects/trail.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
+#include "rivals/soma/genevict.h"
 #include "runtime/console.h"
 #include "sound/rivals/soma.h"
 #include "stage/arena/arena.h"
@@ -15,7 +17,11 @@ namespace {
 
 constexpr ShaderColor fallTint{0, 0.5, 1, 1};
 
-void onSwitch(Diva& self) { self.actionSprite = self.jumpingSprite; }
+// Genevict steps out of the fight while she goes through to her second arena.
+void onSwitch(Diva& self) {
+    self.actionSprite = self.jumpingSprite;
+    for (oGenevict& genevict : each<oGenevict>()) genevict.invisOverride = true;
+}
 
 // She comes through the portal with a full bar and opens at once with her drill punch.
 void onTeleport(Diva& diva) {
@@ -93,6 +99,8 @@ const DivaRow oSoma::fight{
     .firstKO = SOM_ACT_KO_P1,
     .secondKO = SOM_ACT_KO_P2,
     .removesArenaAtStart = true,
+    .midFightScene = CUT_PD4_B4,
+    .endingScene = CUT_PD4_B5,
     .onSwitch = onSwitch,
     .onTeleport = onTeleport,
 };
@@ -185,6 +193,8 @@ void SOM_ACT_KO_P1(oSoma& self) { divaFirstKO(self); }
 void SOM_ACT_KO_P2(oSoma& self) {
     if (cutsceneIsActive()) return;
     self.endingDue = false;
+    // Her KO sequence may come here first: the way out opens, and she goes back to her start, before her farewell.
+    divaLeaveFight(self, nullptr);
     if (oArena* arena = arenaOf(self)) destroy(*arena);
     if (hasBox(self.firstBox)) static_cast<ArenaBox&>(self) = self.firstBox;
     atLeast(self.HP, 2);
