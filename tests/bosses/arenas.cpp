@@ -64,63 +64,7 @@ Kind Hall::arenaFor(Kind boss) {
 
 SpireTop::SpireTop(std::uint64_t seed) : HallFight(seed, kind<SpireVavezirov>) {}
 
-namespace {
-
-// Reaches 224 px past both walls, where it comes up out of the rock, and down to the floor that stops the rocks.
-struct ShaftArena : oArena {
-    void create() override {
-        constexpr Real beyondWalls = 256;
-        oArena::create();
-        x = Shaft::midX;
-        y = (Shaft::top + Shaft::floor) / 2;
-        scaleX = (Shaft::right - Shaft::left + 2 * beyondWalls) / 32;
-        scaleY = (Shaft::floor - Shaft::top) / 32;
-        type = ARENA_TYPE_LEVEL_BOSS;
-        boss = kind<oDrillBoss>;
-
-        auto& fall = spawn<oForceRun>(Shaft::midX, y);
-        fall.scaleX = (Shaft::right - Shaft::left) / 32;
-        fall.scaleY = scaleY;
-        fall.strengthX = 0;
-        fall.freefall = true;
-    }
-    void roomStart() override {
-        camera().followLock = spawn<oCameraFocus>(Shaft::midX, (Shaft::top + Shaft::floor) / 2);
-    }
-};
-REGISTER_KIND(ShaftArena);
-
-struct ShaftVazaderoz : oDrillBoss {
-    void create() override {
-        setEnemyArenaCoords(*this, Shaft::left, Shaft::right, Shaft::midX, Shaft::floor, Shaft::top, Shaft::midY);
-        oDrillBoss::create();
-    }
-};
-REGISTER_KIND(ShaftVazaderoz);
-
-const std::string& shaftTerrain() {
-    static const std::string terrain = [] {
-        constexpr int columns = 41, floorRow = 23, wallLeft = 10, wallRight = 29;
-        std::string rows;
-        for (int row = 0; row <= floorRow; ++row) {
-            std::string cells(columns, '.');
-            for (int column = 0; column < columns; ++column) {
-                if (row == floorRow || column <= wallLeft || column >= wallRight) cells[column] = '#';
-            }
-            if (row == 12) cells.replace(19, 3, "Pab");
-            rows += "\n" + cells;
-        }
-        return rows;
-    }();
-    return terrain;
-}
-
-}  // namespace
-
-Shaft::Shaft(std::uint64_t seed)
-    : BossFight(
-          shaftTerrain(),
-          {.room = Room::groundAct2, .placed = {{'a', kind<ShaftArena>}, {'b', kind<ShaftVazaderoz>}}, .seed = seed}) {
+Shaft::Shaft(std::uint64_t seed) : BossFight(Room::groundAct2, {.seed = seed}) {
     standForBlow_ = [](class_enemy& foe, oPlayer& pyxa, Real gap) {
         auto& boss = static_cast<oDrillBoss&>(foe);
         boss.x = boss.rightWall->x;

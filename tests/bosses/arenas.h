@@ -89,8 +89,8 @@ public:
     explicit Railway(std::uint64_t seed = 1) : BossFight(Room::fireAct2, {.seed = seed}) {}
 };
 
-// VAZADEROZ's shaft as its room gives it: walls at x 384 and 896 with the floor below at 720, and a free fall between
-// them in which she hangs and steers. Blows are provoked from the right-hand wall.
+// VAZADEROZ's own shaft: walls at x 384 and 896 with the floor below at 720, and a free fall between them in which she
+// hangs and steers. Blows are provoked from the right-hand wall.
 class Shaft : public BossFight<oDrillBoss> {
 public:
     static constexpr Real left = 384, right = 896, midX = 640, floor = 720, top = 0, midY = 640;

@@ -1,7 +1,9 @@
 // What the shared table of fights does not show of VAZADEROZ.
+#include "art/backgrounds/shaft.h"
 #include "bosses/arenas.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/pickups/node.h"
+#include "gimmicks/zones/wind.h"
 
 namespace qp {
 namespace {
@@ -48,6 +50,7 @@ TEST(Vazaderoz, ItsBeamsSpareOnlyTheBandOfItsOpening) {
         SCOPED_TRACE(below);
         Shaft fight;
         const oDrillBoss& boss = fight.ready();
+        destroyAll<oWind>();  // the draughts at the shaft's mouth and floor would carry her off her mark
         fight.provoke(DRL_ATK_WallShot, 100);
         fight.runUntil([&] { return boss.elapsedATKFrames > chargeFrame; });
         player().y = boss.rightWall->yTo + below;
@@ -173,6 +176,39 @@ TEST(Vazaderoz, BringsHerDownAfterTheFightAndHoldsHerForTheLanding) {
         },
         200);
     EXPECT_NEAR(frames, 75, 2);
+}
+
+// In its own shaft the rock streams past her, the pinch lights it red, and its end stills it and opens the way down:
+// walls and draughts gone, its nodes spilt, and a landing down the middle of the shaft that she falls into.
+TEST(Vazaderoz, ItsShaftStreamsPastTillItsEndAndThenLetsHerDropToTheFloor) {
+    Shaft fight;
+    oDrillBoss& boss = fight.ready();
+    const auto looks = [](Sprite tunnel, Sprite rocks) {
+        return findLayer("Tunnel")->background == tunnel && findLayer("Rocks")->background == rocks;
+    };
+    EXPECT_EQ(findLayer("Tunnel")->speedY, -25);
+    EXPECT_TRUE(looks(sShaftTunnel, sShaftRocks));
+    boss.HP = boss.maxHP / 2 - 1;
+    fight.run();
+    EXPECT_TRUE(looks(sShaftTunnelPinch, sShaftRocksPinch));
+
+    boss.HP = 0;
+    fight.runUntil([&] { return boss.boomTimer == 1; }, 1200);
+    destroyAll<oNode>();
+    fight.run(2);
+    EXPECT_TRUE(fight.foeIsGone());
+    EXPECT_FALSE(any<oDrillWall>() || any<oDrillWallHazard>() || any<oForceRun>() || any<oWind>());
+    EXPECT_EQ(countOf<oNode>(), 73 + 25);  // its third of 220, and what its KO body spills
+    for (const std::string_view layer : {"Tunnel", "Rocks"}) EXPECT_EQ(findLayer(layer)->speedY, 0) << layer;
+    EXPECT_TRUE(looks(sShaftTunnelAfter, sShaftRocksAfter));
+    const Ref<trig_DrillBossEnd> landing = first<trig_DrillBossEnd>();
+    ASSERT_TRUE(landing.alive());
+    EXPECT_EQ(std::tuple(landing->x, landing->y, landing->scaleX, landing->scaleY), std::tuple(672, 1792, 10, 60));
+
+    fight.fightUntil([&] { return !landing.alive(); }, 600);
+    EXPECT_FALSE(landing.alive()) << "she never landed in it";
+    fight.fightUntil([] { return player().atGoal; }, 1200);
+    EXPECT_TRUE(player().atGoal);
 }
 
 }  // namespace

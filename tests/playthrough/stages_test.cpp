@@ -21,11 +21,14 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 }
 
 // A boss falls as soon as she has dealt it enough, so its stage may take her well under its par.
+// clang-format off
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
-    {Room::dozoridoAct1},       {Room::dozoridoBoss1},  {Room::dozoridoAct2}, {Room::dozoridoAct3},
-    {Room::fireAct1},           {Room::fireAct2, 0.25}, {Room::fireAct3},     {Room::fireAct4},
+    {Room::dozoridoAct1}, {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
+    {Room::fireAct1}, {Room::fireAct2, 0.25}, {Room::fireAct3}, {Room::fireAct4},
+    {Room::groundAct2, 0.25},
 };
+// clang-format on
 
 // The seconds until she is at the goal, text boxes and all. Nothing if she never gets there: a failure when she is
 // protected, and otherwise the reason in `missed`.
