@@ -1,4 +1,5 @@
 #include "bosses/arenas.h"
+#include "rivals/soma/spike_ball.h"
 
 namespace qp {
 namespace {
@@ -29,6 +30,11 @@ struct DrillPitSetUp : Instance {
             setEnemyArenaCoords(soma.secondBox, 61520, 62640, 62080, 6432, 6000, 6128);
             soma.y = 8224 - 64;
         }
+        // Genevict rests curled up on the floor in the middle of her second arena.
+        for (oSomaSpikeball& ball : each<oSomaSpikeball>()) {
+            ball.x = 62080;
+            ball.y = 6432 - 48;
+        }
         destroy(*this);
     }
 };
@@ -45,6 +51,7 @@ const std::string& drillPitTerrain() {
         pit.put(256, 1893, 'P');
         pit.put(255, 1903, 'z');
         pit.put(250, 1898, 's');
+        pit.put(199, 1940, 'b');
         return pit.drawn();
     }();
     return terrain;
@@ -53,9 +60,10 @@ const std::string& drillPitTerrain() {
 }  // namespace
 
 DrillPit::DrillPit(std::uint64_t seed, const std::function<void()>& beforeRoom)
-    : BossFight(drillPitTerrain(), {.room = Room::groundAct4,
-                                    .placed = {{'s', kind<DrillPitSetUp>}, {'z', kind<oSoma>}},
-                                    .beforeRoom = beforeRoom,
-                                    .seed = seed}) {}
+    : BossFight(drillPitTerrain(),
+                {.room = Room::groundAct4,
+                 .placed = {{'s', kind<DrillPitSetUp>}, {'z', kind<oSoma>}, {'b', kind<oSomaSpikeball>}},
+                 .beforeRoom = beforeRoom,
+                 .seed = seed}) {}
 
 }  // namespace qp

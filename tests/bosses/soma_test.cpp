@@ -1,11 +1,14 @@
 #include "art/rivals/soma/soma.h"
+#include "art/rivals/soma/spike_ball.h"
 #include "bosses/arenas.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
+#include "player/terrain.h"
 #include "rivals/soma/ground_spike.h"
+#include "rivals/soma/spike_ball.h"
 #include "stage/arena/delayer.h"
 
 namespace qp {
@@ -276,6 +279,186 @@ TEST(Soma, SheIsGoneWhenHerFarewellEndsBeforeHerTeleport) {
     fight.runUntil([] { return !cutscene().cutsceneActive; }, 5);
     EXPECT_FALSE(any<oSoma>());
     EXPECT_TRUE(game().canPause);
+}
+
+// --- Genevict's spike ball ---
+
+// Her opening punch sat out, and the ball back at rest where the room left it, far from her.
+oSomaSpikeball& restingBall(DrillPit& fight) {
+    oSoma& soma = secondArena(fight);
+    fight.sitOutAttack();
+    fight.holdOff();
+    oSomaSpikeball& ball = the<oSomaSpikeball>();
+    ball.active = false;
+    ball.cooldown = ball.ballSpeedX = ball.ballSpeedY = 0;
+    ball.x = 62080;
+    ball.y = 6432 - 48;
+    soma.x = soma.arenaRight - 40;
+    return ball;
+}
+
+// Her blow meets the ball where it lies.
+void knock(oSoma& soma, oSomaSpikeball& ball, Real dx, Real dy) {
+    const std::pair<Real, Real> home{soma.x, soma.y};
+    soma.x = ball.x;
+    soma.y = ball.y;
+    CreateEnemyHitbox(soma, sSomaSpikeball_mask, 10, true, 0);
+    SOM_ACT_HitBall(soma, dx, dy);
+    clearEnemyHitboxes(soma);
+    std::tie(soma.x, soma.y) = home;
+}
+
+// Knocked at each wall, or left inside one, it rolls on at 8 and turns at every solid: it never stays in one.
+TEST(Soma, TheSpikeBallBouncesOffEverySolidAndNeverStaysInOne) {
+    struct Case {
+        std::string_view name;
+        Real x, y, dx, dy;
+    };
+    const Real left = 61472, right = 62688, ceiling = 5920, floor = 6432;  // the faces of the chamber
+    for (const Case c :
+         {Case{"left wall", left + 60, floor - 100, -10, -1}, Case{"right wall", right - 60, floor - 100, 10, -1},
+          Case{"floor", 62080, floor - 48, 3, 10}, Case{"ceiling", 62080, ceiling + 100, 2, -10},
+          Case{"corner", left + 50, floor - 50, -10, 10}, Case{"inside the left wall", left + 32, floor - 100, -10, -2},
+          Case{"inside the floor", 62080, floor - 30, 1, 10}}) {
+        SCOPED_TRACE(c.name);
+        DrillPit fight;
+        oSomaSpikeball& ball = restingBall(fight);
+        oSoma& soma = fight.boss();
+        ball.x = c.x;
+        ball.y = c.y;
+        knock(soma, ball, c.dx, c.dy);
+        ASSERT_TRUE(ball.active);
+        EXPECT_NEAR(lengthOf(ball.ballSpeedX, ball.ballSpeedY).value(), 8, 1e-9);
+
+        int framesInASolid = 0, turnsX = 0, turnsY = 0;
+        Real leftmost = ball.x, rightmost = ball.x, highest = ball.y, lowest = ball.y;
+        for (int frame = 0; frame < 400; ++frame) {
+            const Real headingX = ball.ballSpeedX, headingY = ball.ballSpeedY;
+            fight.protectPlayer();
+            fight.holdOff();
+            fight.run();
+            framesInASolid += CollisionCheck(ball, ball.x, ball.y);
+            turnsX += sign(ball.ballSpeedX) == -sign(headingX) && headingX != 0;
+            turnsY += sign(ball.ballSpeedY) == -sign(headingY) && headingY != 0;
+            leftmost = min(leftmost, ball.x);
+            rightmost = max(rightmost, ball.x);
+            highest = min(highest, ball.y);
+            lowest = max(lowest, ball.y);
+        }
+        EXPECT_LE(framesInASolid, 1);
+        EXPECT_GE(turnsX + turnsY, 2);
+        EXPECT_NEAR(lengthOf(ball.ballSpeedX, ball.ballSpeedY).value(), 8, 1e-9);
+        EXPECT_GT(max(rightmost - leftmost, lowest - highest), 300);
+        EXPECT_GT(leftmost, left);
+        EXPECT_LT(rightmost, right);
+        EXPECT_GT(highest, ceiling);
+        EXPECT_LT(lowest, floor);
+    }
+}
+
+// Rolling back off the wall into her drill, it is knocked at the wall again while she drills on against it.
+TEST(Soma, HerDrillPunchesKnockTheBallIntoTheLeftWallOverAndOverWithoutItSticking) {
+    DrillPit fight;
+    oSomaSpikeball& ball = restingBall(fight);
+    oSoma& soma = fight.boss();
+    knock(soma, ball, -10, -1);
+    int knocks = 0, framesInASolid = 0;
+    for (int punch = 0; punch < 6; ++punch) {
+        player().x = soma.arenaLeft + 20;
+        fight.provoke(SOM_ATK_DrillPunch, 150);
+        Real cooled = ball.cooldown;
+        fight.sitOutAttack([&] {
+            if (soma.elapsedATKFrames == 35) {
+                soma.x = soma.arenaLeft + 160 + 20 * punch;
+                ball.x = soma.x - 80;
+                ball.y = soma.y;
+                ball.ballSpeedX = -abs(ball.ballSpeedX);
+            }
+            knocks += ball.cooldown > cooled;
+            cooled = ball.cooldown;
+            framesInASolid += CollisionCheck(ball, ball.x, ball.y);
+        });
+        fight.holdOff();
+    }
+    EXPECT_GE(knocks, 6);
+    EXPECT_EQ(framesInASolid, 0);
+    EXPECT_GT(ball.x, soma.arenaLeft);
+}
+
+// Resting in view in her second arena, it has a line said about it once; in her first, and before her knock, it
+// never moves.
+TEST(Soma, TheRestingBallWaitsForHerSecondArenaAndHasItsWordOnce) {
+    {
+        DrillPit fight;
+        oSoma& soma = fight.ready();
+        oSomaSpikeball& ball = spawn<oSomaSpikeball>(soma.x - 100, soma.arenaGroundY - 48);
+        fight.run();
+        knock(soma, ball, 10, 0);
+        EXPECT_FALSE(ball.active);
+        fight.run(200);
+        EXPECT_EQ(ball.easterEggTimer, 135);
+    }
+    DrillPit fight;
+    oSomaSpikeball& ball = restingBall(fight);
+    const std::pair<Real, Real> home{ball.x, ball.y};
+    int boxes = 0;
+    bool open = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        ball.cooldown = ball.maxCooldown;
+        fight.protectPlayer();
+        fight.holdOff();
+        fight.run();
+        boxes += !open && any<obj_textbox>();
+        open = any<obj_textbox>();
+        closeTextboxNow();
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(ball.active);
+    EXPECT_EQ(ball.x, home.first);
+}
+
+// A break attack that gets through its guard sends it her way: up or down as she aims, else on its own slant.
+TEST(Soma, ABreakThroughTheBallsGuardSendsItAlongHerFacing) {
+    struct Case {
+        std::string_view name;
+        bool breakAttack;
+        AttackDir aim;
+        Real speedY;
+        Real sentX, sentY;
+    };
+    for (const Case c :
+         {Case{"up", true, ATTACK_DIR_UP, 0, -8, -8}, Case{"down", true, ATTACK_DIR_DOWN, -3, -8, 8},
+          Case{"level", true, ATTACK_DIR_SIDE, 0, -8, 0}, Case{"rising", true, ATTACK_DIR_SIDE, -3, -8, -8},
+          Case{"no break", false, ATTACK_DIR_UP, -3, 6, -3}}) {
+        SCOPED_TRACE(c.name);
+        DrillPit fight;
+        oSomaSpikeball& ball = restingBall(fight);
+        ball.active = true;
+        ball.y -= 200;
+        ball.ballSpeedX = 6;
+        ball.ballSpeedY = c.speedY;
+        ball.parriedThisFrame = true;
+        clearEnemyHitboxes(ball);
+        oPlayer& pyxa = player();
+        pyxa.state = PLAYER_STATE_ATTACK;
+        pyxa.breakAttack = c.breakAttack;
+        pyxa.attackDirection = c.aim;
+        pyxa.face(-1);
+        ball.step();
+        EXPECT_EQ(ball.ballSpeedX, c.sentX);
+        EXPECT_EQ(ball.ballSpeedY, c.sentY);
+        EXPECT_FALSE(ball.parriedThisFrame);
+        ASSERT_TRUE(ball.hitbox);
+        EXPECT_EQ(ball.hitbox->attackKB, 1);
+    }
+}
+
+TEST(Soma, TheBallGoesWithHer) {
+    DrillPit fight;
+    restingBall(fight);
+    destroyAll<oSoma>();
+    fight.run(2);
+    EXPECT_FALSE(any<oSomaSpikeball>());
 }
 
 }  // namespace

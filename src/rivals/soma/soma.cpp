@@ -8,6 +8,7 @@
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "rivals/soma/genevict.h"
+#include "rivals/soma/spike_ball.h"
 #include "runtime/console.h"
 #include "sound/rivals/soma.h"
 #include "stage/arena/arena.h"
@@ -197,6 +198,7 @@ void SOM_ACT_KO_P2(oSoma& self) {
     divaLeaveFight(self, nullptr);
     if (oArena* arena = arenaOf(self)) destroy(*arena);
     if (hasBox(self.firstBox)) static_cast<ArenaBox&>(self) = self.firstBox;
+    destroyAll<oSomaSpikeball>();
     atLeast(self.HP, 2);
     self.state = ENEMY_STATE_FREE;
     EnemyFreeze(self);

@@ -51,4 +51,9 @@ void SOM_ATK_Stomp(oSoma& self);
 // Her strong attack: two seconds of wind-up in the middle under a dark sky, then three of racing from wall to wall.
 void SOM_ATK_Spin(oSoma& self);
 
+// --- spike_ball.cpp ---
+
+// In her second arena, sends the spike ball that her hitbox meets along (dx, dy), unless it was knocked a moment ago.
+void SOM_ACT_HitBall(oSoma& self, Real dx, Real dy);
+
 }  // namespace qp

@@ -65,6 +65,7 @@ void windUp(oSoma& self, Real frame) {
         playSound(snSOMSpin, {.loop = true});
         showAttackSprite(self, sSoma_spinLoop);
     }
+    if (frame >= revFrame && frame < launchFrame) SOM_ACT_HitBall(self, randomInt(-5, 5), randomInt(-5, 5));
 }
 
 void bladesOut(oSoma& self, Real frame) {

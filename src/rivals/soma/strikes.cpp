@@ -6,6 +6,7 @@
 #include "gimmicks/pickups/star_node.h"
 #include "rivals/soma/ground_spike.h"
 #include "rivals/soma/soma.h"
+#include "rivals/soma/spike_ball.h"
 #include "sound/common.h"
 #include "sound/gimmicks/machines.h"
 #include "sound/rivals/soma.h"
@@ -56,6 +57,7 @@ void drillOn(oSoma& self) {
     if (sign(self.velX) != sign(self.playerX - self.x)) self.velX *= awayDrag;
     leaveTrail(self);
     if (abs(self.velX) <= 1) self.velX = 0;
+    SOM_ACT_HitBall(self, 10 * self.facingDir, randomInt(-2, -1));
 }
 
 void bouncedOff(oSoma& self) {
@@ -139,6 +141,7 @@ void keepKicking(oSoma& self, Real frame) {
         playSound(snWoosh, {.pitch = 0.6});
         if (!self.parryZone) armKicks(self, false);
     }
+    SOM_ACT_HitBall(self, 5 * self.facingDir, randomInt(-5, 5));
 }
 
 // A parry pushes her back; one that has filled her meter most of the way ends the flurry.
@@ -264,6 +267,7 @@ void SOM_ATK_Stomp(oSoma& self) {
     if (frame == plungeFrame) plunge(self);
     if (frame > plungeFrame && frame < landFrame) {
         if (!self.onGround) {
+            if (const oSomaSpikeball* ball = first<oSomaSpikeball>()) SOM_ACT_HitBall(self, ball->ballSpeedX, 10);
             loopFrames(self, 13, 16);
             return;
         }
