@@ -25,6 +25,7 @@
 #include "stage/goal.h"
 #include "stage/hazards/lava.h"
 #include "stage/spawners.h"
+#include "stage/wiring/button.h"
 #include "stage/wiring/wired_door.h"
 
 namespace qp {
@@ -69,11 +70,27 @@ void slides(oCannon& cannon, int startDir, Real speed) {
 
 void rapid(class_enemy& enemy) { enemy.attackCD = enemy.maxAttackCD = 1; }
 
-void panelBobs(oComboBombPanel& panel) {
+// A bomb panel that swings its bomb to and fro along its way, so many frames to the radian.
+template <int xDir, int yDir, int distance, int frames = 30>
+void panelSwings(oComboBombPanel& panel) {
     panel.autoOsc = true;
-    panel.xDir = 0;
-    panel.yDir = 1;
-    panel.oscDist = 80;
+    panel.xDir = xDir;
+    panel.yDir = yDir;
+    panel.oscDist = distance;
+    panel.oscFrames = frames;
+}
+
+// A hatch stays shut for so long after its switch is hit. Her way to the switch may be long.
+template <int frames>
+void shutsFor(oButton& button) {
+    button.maxTimer = frames;
+    button.deactiveOverride = true;
+}
+
+// The vent at the foot of the side shaft never sinks: a wall of fire, or a lift for one who wears the shield.
+void neverSinks(oLavaGeyser& lava) {
+    lava.alwaysMaxHeight = true;
+    lava.riseTileRange = 20;
 }
 
 // The waves come from the end of the list.
@@ -181,61 +198,80 @@ void goal(oGoal& end) {
     end.clearMusic = mDistrictClear;
 }
 
-const RoomSettings settings{Room::fireAct4,
-                            {
-                                {"risesFromTheFloor", risesFromTheFloor},
-                                {"view", playZoomAtPlayer},
-                                {"facesLeft", facesLeft},
-                                {"standsStill", [](class_enemy& enemy) { enemy.walkSpeed = 0; }},
-                                {"wadesInLava", [](class_enemy& enemy) { enemy.hazardImmune = true; }},
-                                {"belt3", belt<3>},
-                                {"belt4", belt<4>},
-                                {"belt7", belt<7>},
-                                {"belt10", belt<10>},
-                                {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
-                                {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
-                                {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
-                                {"geyser", geyser},
-                                {"lift", lift},
-                                {"rapid", rapid},
-                                {"firesAtOnce", [](oCannon& cannon) { cannon.autoFire = true; }},
-                                {"slidesLeftSlow", [](oCannon& cannon) { slides(cannon, -1, 4.8); }},
-                                {"slidesRightFast", [](oCannon& cannon) { slides(cannon, 1, 8); }},
-                                {"slidesRightSlow", [](oCannon& cannon) { slides(cannon, 1, 4.8); }},
-                                {"slidesLeftFast", [](oCannon& cannon) { slides(cannon, -1, 8); }},
-                                {"openDoor", [](oDButtonDoor& door) { door.defaultOpen = true; }},
-                                {"panelBobs", panelBobs},
+const RoomSettings settings{
+    Room::fireAct4,
+    {
+        {"risesFromTheFloor", risesFromTheFloor},
+        {"view", playZoomAtPlayer},
+        {"facesLeft", facesLeft},
+        {"standsStill", [](class_enemy& enemy) { enemy.walkSpeed = 0; }},
+        {"wadesInLava", [](class_enemy& enemy) { enemy.hazardImmune = true; }},
+        {"belt3", belt<3>},
+        {"belt4", belt<4>},
+        {"belt7", belt<7>},
+        {"belt10", belt<10>},
+        {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+        {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+        {"geyser", geyser},
+        {"lift", lift},
+        {"rapid", rapid},
+        {"firesAtOnce", [](oCannon& cannon) { cannon.autoFire = true; }},
+        {"slidesLeftSlow", [](oCannon& cannon) { slides(cannon, -1, 4.8); }},
+        {"slidesRightFast", [](oCannon& cannon) { slides(cannon, 1, 8); }},
+        {"slidesRightSlow", [](oCannon& cannon) { slides(cannon, 1, 4.8); }},
+        {"slidesLeftFast", [](oCannon& cannon) { slides(cannon, -1, 8); }},
+        {"openDoor", [](oDButtonDoor& door) { door.defaultOpen = true; }},
+        {"panelBobs", panelSwings<0, 1, 80>},
+        {"panelSwings", panelSwings<1, 0, 160, 15>},
+        {"panelRises", panelSwings<0, -1, 80, 15>},
+        {"panelDrifts", panelSwings<-1, 0, 160>},
+        {"fixedAim", [](oCannon& cannon) { cannon.aimable = false; }},
+        {"neverSinks", neverSinks},
+        {"heldOnly", shutsFor<1>},
+        {"hurry", shutsFor<81>},
+        {"twoAndAHalfSeconds", shutsFor<150>},
+        {"fiveSeconds", shutsFor<300>},
+        {"fifteenSeconds", shutsFor<900>},
+        {"crates",
+         [](spawn_noArena& spawner) {
+             spawner.itemToSpawn = kindNamed("oFCrate");
+             spawner.spawnsLeft = 999;
+         }},
+        {"cache", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache50"); }},
 
-                                {"firstFight", lastFights},
-                                {"beltFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-                                {"workFight", lastFights},
-                                {"flueFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-                                {"lastFight", lastFights},
-                                {"sheriffThenPenguin", sheriffThenPenguin},
-                                {"launcherThenBomber", launcherThenBomber},
-                                {"penguinThenLauncher", penguinThenLauncher},
-                                {"threeToFinish", threeToFinish},
-                                {"solarShield", solarShield},
-                                {"invincibility", invincibility},
-                                {"coreRunsHot", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D1"; }},
-                                {"heatWarning", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D2"; }},
-                                {"noDashing", noDashing},
-                                {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
+        {"firstFight", lastFights},
+        {"beltFight", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"workFight", lastFights},
+        {"flueFight", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"lastFight", lastFights},
+        {"sheriffThenPenguin", sheriffThenPenguin},
+        {"launcherThenBomber", launcherThenBomber},
+        {"penguinThenLauncher", penguinThenLauncher},
+        {"threeToFinish", threeToFinish},
+        {"solarShield", solarShield},
+        {"invincibility", invincibility},
+        {"coreRunsHot", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D1"; }},
+        {"heatWarning", [](trig_dialogue& talk) { talk.diaStartID = "CUT_HD4-D2"; }},
+        {"noDashing", noDashing},
+        {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
 
-                                {"backdrop", backdrop},
-                                {"intoFurnace", intoFurnace<false>},
-                                {"backInTheFurnace", intoFurnace<true>},
-                                {"upToTheCrown", upToTheCrown},
-                                {"zizuFirst", zizuFirst},
-                                {"zizuSecond", zizuSecond},
-                                {"wholeFirstBox", [](trigCameraFocus& area) { area.cameraScale = 0.6; }},
-                                {"wholeSecondBox", focusWide},
-                                {"unfocus", unfocusClose},
-                                {"zizu", zizu},
-                                {"ziduziv", ziduziv},
-                                {"heatOverHer", heatOverHer},
-                                {"goal", goal},
-                            }};
+        {"backdrop", backdrop},
+        {"intoFurnace", intoFurnace<false>},
+        {"backInTheFurnace", intoFurnace<true>},
+        {"upToTheCrown", upToTheCrown},
+        {"zizuFirst", zizuFirst},
+        {"zizuSecond", zizuSecond},
+        {"wholeFirstBox", [](trigCameraFocus& area) { area.cameraScale = 0.6; }},
+        {"wholeSecondBox", focusWide},
+        {"unfocus", unfocusClose},
+        {"wide", unfocusWide},
+        {"close", unfocusClose},
+        {"zizu", zizu},
+        {"ziduziv", ziduziv},
+        {"heatOverHer", heatOverHer},
+        {"goal", goal},
+    }};
 
 }  // namespace
 }  // namespace qp

@@ -5,9 +5,14 @@
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/launchers/cannon.h"
+#include "progress/score.h"
 #include "rivals/zizu/heat_zone.h"
 #include "stage/checkpoint_record.h"
+#include "stage/hazards/lava.h"
 #include "stage/spawners.h"
+#include "stage/wiring/button.h"
+#include "stage/wiring/wire.h"
+#include "stage/wiring/wired_door.h"
 
 namespace qp {
 namespace {
@@ -124,6 +129,61 @@ TEST(HeatCore, TheRailwayCannonsSlideOnTheirOwnAlongTheirTracks) {
         EXPECT_GE(furthest, 480 - speed);
         EXPECT_LE(furthest, 480);
         EXPECT_TRUE(cannon.active) << "it waits for her to fire";
+    }
+}
+
+// The hatches over the lava are open until a switch on their wire is pressed, and then stay shut for that switch's
+// own time. Every hatch has a switch.
+TEST(HeatCore, EverySwitchShutsTheHatchesOnItsWireForItsOwnTime) {
+    TestWorld world(Room::fireAct4);
+    std::multiset<Real> times;
+    std::set<const oDButtonDoor*> wired;
+    for (oButton& button : each<oButton>()) {
+        SCOPED_TRACE(button.x.value());
+        const oButtonWire* wire = touching<oButtonWire>(button);
+        ASSERT_TRUE(wire);
+        const std::vector<oDButtonDoor*> hatches = allTouching<oDButtonDoor>(*wire);
+        ASSERT_FALSE(hatches.empty());
+        const auto allShut = [&](bool shut) {
+            return std::ranges::all_of(hatches, [&](const oDButtonDoor* hatch) { return hatch->active != shut; });
+        };
+        EXPECT_TRUE(allShut(false));
+        times.insert(button.maxTimer);
+        wired.insert(hatches.begin(), hatches.end());
+
+        button.state = ENEMY_STATE_HIT;
+        world.run(2);
+        EXPECT_TRUE(allShut(true));
+        world.run(toInt(button.maxTimer) - 2);
+        EXPECT_TRUE(allShut(true));
+        world.run(2);
+        EXPECT_TRUE(allShut(false));
+    }
+    EXPECT_EQ(times, (std::multiset<Real>{1, 81, 150, 300, 300, 900}));
+    EXPECT_EQ(wired.size(), countOf<oDButtonDoor>());
+}
+
+// Over the way to her gates the fire in the side shaft never sinks. It lifts her up to the node cache at the top, and
+// burns her on the way unless she wears the solar shield.
+TEST(HeatCore, TheFireInTheSideShaftLiftsHerToItsCacheAndBurnsHerWithoutTheShield) {
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded);
+        TestWorld world(Room::fireAct4, {.beforeRoom = [] { setCheckpoint(29700, floorY); }});
+        const auto& vent = static_cast<const oLavaGeyser&>(*placed("neverSinks"));
+        oPlayer& pyxa = player();
+        pyxa.shielded = pyxa.shieldFlame = shielded;
+        pyxa.x = vent.x;
+        pyxa.y = vent.y - 40;
+        const int hurtBefore = score().penDamage;
+        bool rose = false;
+        for (int frame = 0; frame < 300 && !rose; ++frame) {
+            if (pyxa.y < 1000) world.hold(Key::Right);
+            world.run();
+            rose = pyxa.y < 1216 && pyxa.x > 30100;
+        }
+        world.release(Key::Right);
+        EXPECT_TRUE(rose) << "the fire lifts anyone";
+        EXPECT_EQ(score().penDamage > hurtBefore, !shielded);
     }
 }
 
