@@ -22,21 +22,37 @@
 namespace qp::drive {
 namespace {
 
-// The door may be far off, and so deactivated.
+bool isBuilt(Room room) {
+    static const std::vector<std::string> built = layoutNames();
+    return std::ranges::find(built, roomName(room)) != built.end();
+}
+
+// The door may be far off, and so deactivated. The acts are played in order, so an act that is not built yet ends the
+// chain.
 const oDoor* nextUnclearedDoor() {
     for (const Ref<>& placed : world().placed) {
         const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr;
-        if (door && door->levelDoor && door->controllable && !stageCleared(door->destination)) return door;
+        if (door && door->levelDoor && door->controllable && !stageCleared(door->destination)) {
+            return isBuilt(door->destination) ? door : nullptr;
+        }
     }
     return nullptr;
 }
 
-// The first district on the great portal's menu whose last stage she has yet to clear, of those that can be entered.
+// Whether the first act of the hub's district that she has yet to clear can be played.
+bool nextActIsBuilt(Room hub) {
+    const std::optional<District> district = roomFacts(hub).district;
+    for (int number = 1; const std::optional<Room> act = district ? actOf(*district, number) : std::nullopt; ++number) {
+        if (!stageCleared(*act)) return isBuilt(*act);
+    }
+    return true;
+}
+
+// The first district on the great portal's menu whose last stage she has yet to clear, of those in which she can go on.
 std::optional<int> unfinishedDistrictRow() {
-    static const std::vector<std::string> built = layoutNames();
     for (int row = 1; const auto district = oMenuHubSelect::districtAt(row); ++row) {
         const auto [hub, finale] = *district;
-        if (!stageCleared(finale) && std::ranges::find(built, roomName(hub)) != built.end()) return row;
+        if (!stageCleared(finale) && isBuilt(hub) && nextActIsBuilt(hub)) return row;
     }
     return {};
 }
