@@ -82,28 +82,48 @@ TEST(CentralHub, IsEnteredOnceAndWhereSheLeftIt) {
     EXPECT_EQ(player().x, placed("fromTunnels")->x);
 }
 
-const std::vector<Room> hexaneActs{fireAct1, fireAct2, fireAct3, fireAct4};
+// A district's hub, its acts in order, the title its boss's door takes once beaten, its tune until the third act is
+// won, and then the first of its pair and the trigger that fades to the second.
+struct DistrictHub {
+    Room hub;
+    std::array<Room, 4> acts;
+    std::string_view bossDoor;
+    Sound tune, firstLayer;
+    std::string_view layerTrigger;
+};
 
-// She has just come back from the newest act; the plant's two tunes wait for its third.
-TEST(HexaneHub, LetsHerBackIntoTheNewestActAndNoFurther) {
-    for (int acts = 0; acts < 4; ++acts) {
-        SCOPED_TRACE(acts);
-        TestWorld world(fireH, {.beforeRoom = [=] {
-                            markCleared({dozoridoAct3});
-                            for (int i = 0; i < acts; ++i) markCleared({hexaneActs[i]});
-                            game().lastRoom = hexaneActs[acts];
-                        }});
-        world.run(90);
-        for (int act = acts; act < 4; ++act) {
-            const Ref<oDoor> door = placed<oDoor>(fmt::format("act{}", act + 1));
-            EXPECT_EQ(door->destination, hexaneActs[act]);
-            EXPECT_EQ(door->locked, act > acts);
-            EXPECT_EQ(door->active, act == acts);
+const DistrictHub districtHubs[] = {
+    {fireH, {fireAct1, fireAct2, fireAct3, fireAct4}, "-VS BASTION-", mHexaneHub, mHexaneRails, "plantMusic"},
+    {groundH,
+     {groundAct1, groundAct2, groundAct3, groundAct4},
+     "-VS VAZADEROZ-",
+     mPhosphaHub,
+     mPhosphaWoods,
+     "worksMusic"},
+};
+
+// She has just come back from the newest act; the hub's two tunes wait for its third.
+TEST(DistrictHubs, LetHerBackIntoTheNewestActAndNoFurther) {
+    for (const DistrictHub& district : districtHubs) {
+        for (int acts = 0; acts < 4; ++acts) {
+            SCOPED_TRACE(fmt::format("the hub of {} after {} acts", district.bossDoor, acts));
+            TestWorld world(district.hub, {.beforeRoom = [&] {
+                                markCleared({dozoridoAct3});
+                                for (int i = 0; i < acts; ++i) markCleared({district.acts[i]});
+                                game().lastRoom = district.acts[acts];
+                            }});
+            world.run(90);
+            for (int act = acts; act < 4; ++act) {
+                const Ref<oDoor> door = placed<oDoor>(fmt::format("act{}", act + 1));
+                EXPECT_EQ(door->destination, district.acts[act]);
+                EXPECT_EQ(door->locked, act > acts);
+                EXPECT_EQ(door->active, act == acts);
+            }
+            EXPECT_EQ(placed<oDoor>("act2")->lvlTitle, acts < 2 ? R"(-VS ???-)" : district.bossDoor);
+            EXPECT_EQ(soundIsPlaying(district.tune), acts < 3);
+            EXPECT_EQ(soundIsPlaying(district.firstLayer), acts >= 3);
+            EXPECT_EQ(findPlaced(district.layerTrigger) != nullptr, acts >= 3);
         }
-        EXPECT_EQ(placed<oDoor>("act2")->lvlTitle, acts < 2 ? R"(-VS ???-)" : "-VS BASTION-");
-        EXPECT_EQ(soundIsPlaying(mHexaneHub), acts < 3);
-        EXPECT_EQ(soundIsPlaying(mHexaneRails), acts >= 3);
-        EXPECT_EQ(findPlaced("plantMusic") != nullptr, acts >= 3);
     }
 }
 
@@ -118,6 +138,41 @@ TEST(HexaneHub, SwapsToThePlantsHallAndBack) {
         player().y = trigger.box().bottom - 40;
         world.run(60);
         EXPECT_EQ(indoors(), inside);
+    }
+}
+
+// Out in the woods the works are out of sight from the first frame; at the quarry's edge, along the ground or over the
+// roof, they come into view, and go again back in the woods. She comes back from its third act among them.
+TEST(PhosphaHub, ShowsTheWorksOnlyAtTheQuarrysEdge) {
+    const auto works = [] { return findLayer("A3BG")->visible && findLayer("A3Builds")->visible; };
+    for (const std::string_view way : {"toWorks", "toWorksAbove"}) {
+        SCOPED_TRACE(way);
+        TestWorld world(groundH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+        world.run();
+        EXPECT_FALSE(works());
+        const Instance& edge = *placed(way);
+        player().x = edge.x;
+        player().y = edge.box().bottom - 40;
+        world.run(60);
+        EXPECT_TRUE(works());
+        player().x = placed("act1")->x;
+        player().y = placed("act1")->box().bottom - 40;
+        world.run(60);
+        EXPECT_FALSE(works());
+    }
+    TestWorld world(groundH, {.beforeRoom = [] {
+                        markCleared({dozoridoAct3, groundAct1, groundAct2});
+                        game().lastRoom = groundAct3;
+                    }});
+    world.run(60);
+    EXPECT_TRUE(works());
+}
+
+// The shaft's goal leads back to the hub, or on to the quarry with the option.
+TEST(PhosphaActs, TheShaftLeadsBackToTheHubOrOnWithTheOption) {
+    for (const bool nextActOption : {false, true}) {
+        TestWorld world(groundAct2, {.beforeRoom = [=] { globals().autoNextLevel = nextActOption; }, .settled = false});
+        EXPECT_EQ(first<oGoal>()->target, nextActOption ? groundAct3 : groundH);
     }
 }
 

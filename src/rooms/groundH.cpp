@@ -1,0 +1,85 @@
+// The Phospha District's hub: the preserve's gate under the great portal, its woods, the pit where the drill broke
+// through, and the works at the quarry's edge.
+#include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/path_platform.h"
+#include "music/tunes.h"
+#include "rooms/common.h"
+#include "rooms/hub.h"
+
+namespace qp {
+namespace {
+
+// --- Doors ---
+
+void act1(oDoor& door) {
+    actDoor(door, {"1", "-PSEUDONATURAL PRESERVE-", Room::groundAct1, "", "act2"});
+    door.firstLevel = true;
+    door.locked = false;
+}
+
+void act2(oDoor& door) {
+    actDoor(door, {"2", bossTitle("VAZADEROZ", Room::groundAct2), Room::groundAct2, "act1", "act3"});
+}
+
+// The far doors keep up with the chain while she is at the gate, where the camera may come to show them.
+void act3(oDoor& door) {
+    actDoor(door, {"3", "UNDERQUARRY", Room::groundAct3, "act2", "act4"});
+    door.deactiveOverride = true;
+}
+
+void act4(oDoor& door) {
+    actDoor(door, {"4", "SERVER CENTRAL", Room::groundAct4, "act3", ""});
+    door.deactiveOverride = true;
+}
+
+// --- The woods, and the works ---
+
+void backdrop(oBGController& sky) {
+    setLayerAsBackground(sky, "HillsF", {.scrollX = 0.875});
+    setLayerAsBackground(sky, "HillsB", {.scrollX = 0.9});
+    setLayerAsBackground(sky, "RocksB", {.scrollX = 0.975});
+    setLayerAsBackground(sky, "Sky", {});
+    setLayerAsBackground(sky, "A3BG", {});
+    setLayerAsBackground(sky, "A3Builds", {.scrollX = 0.95});
+}
+
+const LayerNames works{"A3Builds", "A3BG"};
+
+// Out in the woods the works are out of sight; she may arrive there, and then sees none of them from the first frame.
+void hideWorks(trigBGSwap& swap) {
+    swap.bgToHide = works;
+    swap.tempInst = true;
+}
+
+// The way in along the ground, and the one over the roof.
+void toWorks(trigBGSwap& swap) { swap.bgToShow = works; }
+
+// It sweeps to and fro across the pit, and goes on doing so out of sight.
+void sweeper(class_movingPlat& platform) {
+    platform.xDir = 1;
+    platform.oscDist = 608;
+    platform.oscFrames = 75;
+    platform.deactiveOverride = true;
+}
+
+const RoomSettings settings{
+    Room::groundH,
+    {
+        {"view", playZoomAtPlayer},
+        {"act1", act1},
+        {"act2", act2},
+        {"act3", act3},
+        {"act4", act4},
+        {"training", trainingDoor},
+        {"backdrop", backdrop},
+        {"hideWorks", hideWorks},
+        {"toWorks", toWorks},
+        {"toWorksAbove", toWorks},
+        {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"sweeper", sweeper},
+        {"woodsMusic", [](trig_musicGroup& area) { crossFade(area, mPhosphaWorks, mPhosphaWoods); }},
+        {"worksMusic", [](trig_musicGroup& area) { crossFade(area, mPhosphaWoods, mPhosphaWorks); }},
+    }};
+
+}  // namespace
+}  // namespace qp
