@@ -55,15 +55,19 @@ TEST_P(Journey, TheBigPortalSetsHerDownOrTakesHerToADistrict) {
     waitForRoom(world, Room::neoH);
 }
 
-TEST_P(Journey, TheBigPortalTakesHerToTheHexaneDistrictsPortal) {
-    TestWorld world(Room::globalH, {.beforeRoom = clearTheSpire});
-    MenuUser user{world, GetParam()};
-    world.run(120);
-    stepInto(user, the<oGHPortalBig>());
-    user.choose("HEXANE DISTRICT");
-    waitForRoom(world, Room::fireH);
-    world.run(30);
-    EXPECT_LT(abs(player().x - the<oGHPortalBig>().x), 32);
+TEST_P(Journey, TheBigPortalTakesHerToEachDistrictsPortal) {
+    for (const auto& [district, hub] :
+         {std::pair{"HEXANE DISTRICT", Room::fireH}, {"PHOSPHA DISTRICT", Room::groundH}}) {
+        SCOPED_TRACE(district);
+        TestWorld world(Room::globalH, {.beforeRoom = clearTheSpire});
+        MenuUser user{world, GetParam()};
+        world.run(120);
+        stepInto(user, the<oGHPortalBig>());
+        user.choose(district);
+        waitForRoom(world, hub);
+        world.run(30);
+        EXPECT_LT(abs(player().x - the<oGHPortalBig>().x), 32);
+    }
 }
 
 TEST_P(Journey, TheShopIsLeftByTheDoorItWasEnteredBy) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "bosses/vazaderoz/vazaderoz.h"
 #include "enemies/gauges.h"
 #include "player/player.h"
 #include "progress/modes.h"
@@ -218,6 +219,27 @@ TEST(Menus, TheLevelSelectGrowsActByActAndShowsRecords) {
     }
     user.confirm();
     EXPECT_EQ(user.headingFor(), Room::windAct2);
+}
+
+// The district's hub and its shaft are played where the level and developer selects send her.
+TEST(Menus, ThePhosphaRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
+    const struct {
+        std::string_view label;
+        Room room;
+        Kind landmark;
+    } rows[] = {{"PHOSPHA DIST. HUB", Room::groundH, kind<oGHPortalBig>},
+                {"PHOSPHA DIST. A2", Room::groundAct2, kind<oDrillBoss>}};
+    for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::groundAct1}); }});
+            MenuUser user{world};
+            user.choose(row.label);
+            EXPECT_EQ(user.headingFor(), row.room);
+            world.runUntil([&] { return room() == row.room; }, 300);
+            EXPECT_TRUE(first(row.landmark));
+        }
+    }
 }
 
 TEST(Menus, AModeStartsOnlyOnceItIsConfirmed) {
