@@ -10,6 +10,7 @@
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/soma/soma.h"
+#include "rivals/zavo/zavo.h"
 #include "rivals/zizu/zizu.h"
 #include "stage/arena/arena.h"
 #include "support/fixture.h"
@@ -146,6 +147,16 @@ public:
 class DrillPit : public BossFight<oSoma> {
 public:
     explicit DrillPit(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// Both of Zavo's arenas on her flagship at her room's boxes, with a floor under her, the scene marker over the first,
+// and the way out beyond the second. She floats, so the second arena's floor is only for Pyxa. She lands into her
+// fight as on a retry, or comes down in her scene before it as in the story.
+class Flagship : public BossFight<oZavo> {
+public:
+    enum class Entrance { landing, scene };
+    explicit Flagship(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {},
+                      Entrance entrance = Entrance::landing);
 };
 
 }  // namespace qp

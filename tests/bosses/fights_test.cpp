@@ -334,6 +334,17 @@ std::vector<BossRow> bosses() {
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 150},
                        {.reached = below(60), .phase = BOSS_PHASE_ONE, .HP = 150}},
         },
+        {
+            .name = "Zavo",
+            .stage = stage<Flagship>(),
+            .attacks = {VYA_ATK_Punch, VYA_ATK_ThunderClap},
+            .phases = {1, 1.5, 2},
+            .blows = {{"punch", VYA_ATK_Punch, 150}, {"thunder clap", VYA_ATK_ThunderClap, 60}},
+            .parries = {{{"punch", VYA_ATK_Punch, 150}, 36, 64},
+                        {{"thunder clap", VYA_ATK_ThunderClap, 60}, 44, 84, 12}},
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 225},
+                       {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 225}},
+        },
     };
 }
 

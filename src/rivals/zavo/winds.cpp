@@ -1,0 +1,72 @@
+// What her wind leaves in the arena.
+#include "rivals/zavo/winds.h"
+
+#include "art/rivals/zavo/storm.h"
+#include "bosses/kit.h"
+#include "player/player.h"
+
+namespace qp {
+namespace {
+
+void blowPlayer(const oZavoTornado& self) {
+    constexpr Real streaks = 3;
+    oPlayer* pyxa = first<oPlayer>();
+    if (!pyxa) return;
+    pyxa->windZoneAngle = 90;
+    atLeast(pyxa->windZoneFrames, streaks);
+    if (pyxa->windIgnoreFrames <= 0) pyxa->addlX = min(abs(pyxa->addlX) + 1, pyxa->walkSpeed - 1) * self.xDir;
+}
+
+void burstIntoBeing(oZavoTornado& self) {
+    self.active = true;
+    self.counterable = true;
+    self.attackDamage = self.damage = 1;
+    self.visible = true;
+    self.animSpeed = 1;
+    self.animFrame = 0;
+    self.mask = sZavoTornadoHB;
+    for (fx_general& warning : each<fx_general>()) {
+        if (warning.sprite == sZavoTornadoTele) destroy(warning);
+    }
+    createEffect(self.x, self.y, self.depth - 10, sZavoTornadoBurst,
+                 {.scaleX = self.size * self.xDir, .scaleY = self.size, .rotation = self.rotation});
+}
+
+// It blows itself out into two star nodes ahead of it.
+void blowOut(oZavoTornado& self) {
+    constexpr Real near = 128, far = 256, above = 32;
+    createEffect(self.x, self.y, self.depth - 10, sZavoTornadoFade,
+                 {.scaleX = self.size * sign(self.xDir), .scaleY = self.size});
+    for (const Real ahead : {near, far}) {
+        createStarNode(self, self.x + ahead * sign(self.xDir), self.y - above, self.y);
+    }
+    destroy(self);
+}
+
+}  // namespace
+
+oZavoTornado::oZavoTornado() { sprite = sZavoTornado; }
+
+void oZavoTornado::create() {
+    class_hazard::create();
+    intangible = ultimateIntangible = true;
+    attackDamage = damage = 0;
+    animSpeed = 0;
+    visible = false;
+}
+
+void oZavoTornado::step() {
+    constexpr Real widening = 1.0025, widerStill = 1.0035;
+    if (inHitstop() || gameIsPaused() || !any<oPlayer>() || !configured) return;
+    if (!active) burstIntoBeing(*this);
+
+    blowPlayer(*this);
+    xDir *= widening;
+    if (size >= 1) xDir *= widerStill;
+    if (--duration <= 0) return blowOut(*this);
+    scaleX = size * xDir;
+    scaleY = size;
+}
+REGISTER_KIND(oZavoTornado);
+
+}  // namespace qp

@@ -1,0 +1,92 @@
+#include "bosses/arenas.h"
+#include "core/camera/triggers.h"
+#include "dialogue/scenes/scenes.h"
+
+namespace qp {
+namespace {
+
+struct FlagshipSetUp : Instance {
+    void create() override {
+        // The camera takes in the whole of each box, and she does nothing off screen.
+        layOut({.boss = kind<oZavo>,
+                .first = {60192, 4992, 60800, 5408},
+                .second = {61504, 3616, 62656, 4256},
+                .firstView = {{60160, 5040, 60800, 5424}, 0.55},
+                .secondView = {{61504, 3600, 62656, 4272}, 1},
+                .wire = {60470, 4190, 61660, 5260},
+                .portalX = 61650,
+                .portalY = 4200,
+                .teleporterX = 62300,
+                .teleporterY = 3968,
+                .wayOutX = 62800,
+                .wayOutY = 4200,
+                .ringsX = 60480,
+                .ringsY = 5216});
+        spawn<oCameraFocusCut>(60480, 5216);
+    }
+    // As her room's settings would.
+    void roomStart() override {
+        for (oZavo& zavo : each<oZavo>()) {
+            setEnemyArenaCoords(zavo.firstBox, 60256, 60704, 60480, 5408, 5056, 5216);
+            setEnemyArenaCoords(zavo.secondBox, 61584, 62544, 62080, 4240, 3728, 3968);
+            zavo.facingDir = -1;
+        }
+        destroy(*this);
+    }
+};
+REGISTER_KIND(FlagshipSetUp);
+
+// As her room would set her up in the story, before her scene has played: waiting unseen at the middle of her box.
+struct FlagshipStorySetUp : FlagshipSetUp {
+    void roomStart() override {
+        for (oZavo& zavo : each<oZavo>()) {
+            if (oArena* arena = nearest<oArena>(zavo.x, zavo.y)) {
+                arena->arenaPreCutscene = true;
+                arena->arenaPreCutsceneScript = CUT_ND4_B1;
+            }
+            zavo.y = 5216;
+            zavo.opacity = 0;
+            zavo.actionScript = {};
+            zavo.state = ENEMY_STATE_FREE;
+        }
+        FlagshipSetUp::roomStart();
+    }
+};
+REGISTER_KIND(FlagshipStorySetUp);
+
+// Two decks of her flagship: the first low at the left, with its floor at her ground line, and the second high up
+// to the right, and a landing beyond it for the way out.
+const std::string& flagshipTerrain() {
+    static const std::string terrain = [] {
+        Chambers ship(1995, 175);
+        ship.chamber(1880, 1900, 155, 169);
+        ship.chamber(1921, 1958, 112, 133);
+        ship.ledge(133, 1958);
+        ship.put(168, 1884, 'P');
+        ship.put(165, 1893, 'z');
+        ship.put(160, 1890, 's');
+        return ship.drawn();
+    }();
+    return terrain;
+}
+
+}  // namespace
+
+Flagship::Flagship(std::uint64_t seed, const std::function<void()>& beforeRoom, Entrance entrance)
+    : BossFight(flagshipTerrain(),
+                {.room = Room::windAct4,
+                 .placed = {{'s', entrance == Entrance::scene ? kind<FlagshipStorySetUp> : kind<FlagshipSetUp>},
+                            {'z', kind<oZavo>}},
+                 .beforeRoom = beforeRoom,
+                 .seed = seed}) {
+    // She floats: the blow comes from the right of her box at her middle height, at Pyxa on the floor.
+    standForBlow_ = [](class_enemy& zavo, oPlayer& pyxa, Real gap) {
+        zavo.x = zavo.arenaRight;
+        zavo.y = zavo.arenaMidY;
+        zavo.facingDir = -1;
+        pyxa.x += zavo.box().left - gap - pyxa.box().right;
+        pyxa.face(1);
+    };
+}
+
+}  // namespace qp

@@ -1,0 +1,350 @@
+#include "art/rivals/zavo/zavo.h"
+#include "bosses/arenas.h"
+#include "core/camera/camera.h"
+#include "core/camera/triggers.h"
+#include "dialogue/cutins/forte.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/pickups/star_node.h"
+#include "rivals/zavo/ships.h"
+#include "rivals/zavo/winds.h"
+#include "stage/arena/delayer.h"
+
+namespace qp {
+namespace {
+
+void knockOut(Flagship& fight) {
+    const Ref<oZavo> zavo = fight.boss();
+    zavo->HP = 0;
+    fight.runUntil([&] { return !zavo.alive() || (zavo->boomTimer < zavo->maxBoomTimer && !inHitstop()); }, 400);
+}
+
+bool inSecondArena(const Instance& self) { return self.y < 4300 && self.x > 61504; }
+
+oZavo& secondArena(Flagship& fight) {
+    oZavo& zavo = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    return zavo;
+}
+
+TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    EXPECT_LT(zavo.y, zavo.arenaGroundY - 100) << "she fights in the air";
+    knockOut(fight);
+    EXPECT_TRUE(any<oForteTrans>());
+    fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
+    EXPECT_EQ(zavo.HP, 225);
+    EXPECT_EQ(zavo.arenaLeft, 61584);
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    EXPECT_TRUE(inSecondArena(zavo));
+
+    fight.run(90);
+    const Ref<oZavo> gone = zavo;
+    knockOut(fight);
+    fight.runUntil([] { return player().x > 62700; }, 200);
+    fight.runUntil([&] { return !gone.alive(); }, 60);
+    EXPECT_FALSE(any<oArena>());
+    EXPECT_FALSE(any<oBossArenaDelayer>());
+}
+
+TEST(Zavo, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
+    static constexpr Room run[] = {Room::windAct4, Room::training_room, Room::neoH};
+    Flagship fight(1, [] {
+        game().gameMode = GAME_MODE_BOSS_RUSH;
+        game().modeStageList = run;
+    });
+    oZavo& zavo = fight.ready();
+    knockOut(fight);
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_LE(fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 100), 32);
+    EXPECT_EQ(game().modeStageIdx, 0);
+
+    fight.run(90);
+    zavo.HP = 0;
+    fight.runUntil([] { return room() == Room::training_room; }, 400);
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+TEST(Zavo, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
+    Flagship fight;
+    markStart(spawn<Zone>(player().x, player().y));
+    oZavo& first = fight.ready();
+    knockOut(fight);
+    fight.runUntil([&] { return first.phase == BOSS_PHASE_TWO; }, 500);
+    player().HP = 0;
+    fight.awaitNextRoom(2000);
+
+    oZavo& zavo = fight.boss();
+    fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 600);
+    EXPECT_FALSE(any<oForteTrans>());
+    fight.runUntil([] { return inSecondArena(player()); }, 120);
+    EXPECT_EQ(zavo.HP, 225);
+    fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 60);
+    EXPECT_TRUE(inSecondArena(zavo));
+}
+
+// She lands from where the room put her, kneels while a box is open, and launches up into the fight once it closes.
+TEST(Zavo, HerLandingWaitsForTheTalkAndEndsInALaunchIntoTheAir) {
+    Flagship fight;
+    oZavo& zavo = fight.boss();
+    EXPECT_EQ(zavo.actionScript, EnemyScript{VYA_ACT_Summon});
+    fight.runUntil([&] { return zavo.sprite == sZavo_summon3; }, 300);
+    start_dialogue(zavo, "CUT_Intro");
+    fight.run(120);
+    EXPECT_EQ(zavo.actionScript, EnemyScript{VYA_ACT_Summon});
+    EXPECT_NEAR(zavo.box().bottom, zavo.arenaGroundY.value(), 2) << "she kneels on the floor";
+
+    closeTextboxNow();
+    fight.runUntil([&] { return zavo.actionScript == EnemyScript{VYA_ACT_Rise}; }, 60);
+    const int rise = fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 60);
+    EXPECT_LE(rise, 51);
+    EXPECT_GT(zavo.arenaGroundY - zavo.box().bottom, 100);
+    EXPECT_EQ(zavo.velY, 0);
+}
+
+// The hooded descent holds its count until she stands on something, however far below that is.
+TEST(Zavo, HerEntranceWaitsForTheFloorAndShowsHerFace) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    startAction(zavo, VYA_ACT_Intro);
+    zavo.actionFrames = 0;
+    fight.run(16);
+    EXPECT_EQ(zavo.opacity, 1);
+    EXPECT_EQ(zavo.actionSprite, sZavo_hooded);
+    fight.runUntil([&] { return zavo.onGround; }, 1000);
+    EXPECT_GT(zavo.actionFrames, 68);
+    EXPECT_LE(zavo.actionFrames, 70);
+    fight.runUntil([&] { return zavo.actionFrames == 129; }, 70);
+    EXPECT_EQ(zavo.actionSprite, sZavo_stand);
+}
+
+// In the story she comes down hooded in a beam, shows her face, talks, lands and rises into the fight.
+TEST(Zavo, HerEntranceSceneBringsHerDownTalksAndLandsHerToFight) {
+    Flagship fight(1, {}, Flagship::Entrance::scene);
+    oZavo& zavo = fight.boss();
+    fight.runUntil([&] { return zavo.actionScript == EnemyScript{VYA_ACT_Intro2}; }, 600);
+    EXPECT_EQ(zavo.opacity, 1);
+    EXPECT_TRUE(zavo.onGround);
+    EXPECT_TRUE(camera().followLock.covers(the<oCameraFocusCut>()));
+    fight.runUntil(
+        [&] {
+            if (textboxIsOpen()) fight.tap(Key::Z);
+            return zavo.state == ENEMY_STATE_FREE;
+        },
+        1200);
+    EXPECT_FALSE(cutsceneIsActive());
+    EXPECT_FALSE(arenaOf(zavo)->arenaPreCutscene);
+    EXPECT_GT(zavo.arenaGroundY - zavo.box().bottom, 100) << "she rose into the air";
+}
+
+// Holding start in the middle of her descent puts her straight into her landing from where she was placed.
+TEST(Zavo, SkippingHerEntranceLandsHerAtOnce) {
+    Flagship fight(1, {}, Flagship::Entrance::scene);
+    oZavo& zavo = fight.boss();
+    fight.runUntil([&] { return zavo.actionScript == EnemyScript{VYA_ACT_Intro} && zavo.actionFrames == 30; }, 300);
+    fight.hold(Key::Escape);
+    fight.runUntil([&] { return zavo.actionScript == EnemyScript{VYA_ACT_Summon}; }, 120);
+    fight.release(Key::Escape);
+    EXPECT_EQ(zavo.opacity, 1);
+    fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 400);
+    EXPECT_FALSE(cutsceneIsActive());
+}
+
+TEST(Zavo, HerDashesRunAtThePlayerBrakeByHerAndStepBackFromOneTooClose) {
+    struct Case {
+        Real gap, above;
+        bool secondPhase;
+        Sprite pose;
+        Real speedX, speedY;
+    };
+    for (const Case& dash : {Case{300, 0, false, sZavo_flight, -32, 0}, Case{300, 200, false, sZavo_flight, -32, -8},
+                             Case{300, 0, true, sZavo_flight, -48, 0}, Case{10, 200, false, sZavo_flightB, 16, 0}}) {
+        SCOPED_TRACE(dash.gap.value());
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        zavo.phase = dash.secondPhase ? BOSS_PHASE_TWO : BOSS_PHASE_ONE;
+        zavo.x = zavo.arenaRight;
+        zavo.y = zavo.arenaMidY;
+        player().x = zavo.x - zavo.box().width() / 2 - dash.gap - player().box().width() / 2;
+        player().y = zavo.y - dash.above;
+        player().velY = player().grav = 0;
+        notePlayer(zavo);
+        zavo.playerDist = dash.gap;
+        startAction(zavo, VYA_ACT_Dash);
+        zavo.actionFrames = 0;
+        const int done = zavo.dashesDone;
+        VYA_ACT_Dash(zavo);
+        EXPECT_EQ(zavo.actionSprite, dash.pose);
+        EXPECT_EQ(zavo.velX, dash.speedX * 0.85);
+        EXPECT_EQ(zavo.velY, dash.speedY * 0.85);
+        EXPECT_EQ(zavo.dashesDone, done + 1);
+        const int frames = fight.runUntil([&] { return zavo.state != ENEMY_STATE_ACTION; }, 40);
+        EXPECT_LT(frames, 36);
+    }
+}
+
+TEST(Zavo, AnAttackDueWithADashStartsAndOnTheFloorSheRisesBeforeAttacking) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    zavo.attackCD = zavo.actionCD = 0;
+    ZavoStep(zavo);
+    EXPECT_EQ(zavo.state, ENEMY_STATE_ATTACK);
+
+    endAttack(zavo);
+    zavo.onGround = true;
+    zavo.dashesDone = 3;
+    zavo.attackCD = 0;
+    ZavoAttackCheck(zavo);
+    EXPECT_EQ(zavo.state, ENEMY_STATE_FREE);
+    EXPECT_EQ(zavo.attackCD, 5);
+    zavo.actionCD = 0;
+    ZavoActionCheck(zavo);
+    EXPECT_EQ(zavo.actionScript, EnemyScript{VYA_ACT_Rise});
+    EXPECT_EQ(zavo.state, ENEMY_STATE_ACTION);
+    EXPECT_EQ(zavo.actionCD, zavo.maxActionCD);
+}
+
+TEST(Zavo, AStunInHerFirstArenaDropsHerAndSheRisesAfterItButInTheSecondSheStaysAfloat) {
+    for (const bool secondArena : {false, true}) {
+        SCOPED_TRACE(secondArena);
+        Flagship fight;
+        oZavo& zavo = secondArena ? ::qp::secondArena(fight) : fight.ready();
+        fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 200);
+        const Real height = zavo.arenaGroundY - zavo.box().bottom;
+        zavo.stunTime = zavo.maxStunTime;
+        zavo.state = ENEMY_STATE_HIT;
+        fight.run(60);
+        if (secondArena) {
+            EXPECT_NEAR((zavo.arenaGroundY - zavo.box().bottom).value(), height.value(), 40);
+            continue;
+        }
+        EXPECT_TRUE(zavo.onGround);
+        EXPECT_TRUE(zavo.riseTime);
+        fight.runUntil([&] { return zavo.state == ENEMY_STATE_ACTION; }, 200);
+        EXPECT_EQ(zavo.actionScript, EnemyScript{VYA_ACT_Rise});
+    }
+}
+
+TEST(Zavo, HerPunchesChainOneToThreeTimesAndEachStrikesTwice) {
+    std::set<int> lengths;
+    for (int seed = 1; seed <= 12; ++seed) {
+        Flagship fight(seed);
+        oZavo& zavo = fight.ready();
+        fight.provoke(VYA_ATK_Punch, 100);
+        zavo.punchesDone = 0;
+        std::vector<int> starts;
+        int frame = 0;
+        fight.sitOutAttack([&] {
+            if (zavo.elapsedATKFrames == 0) starts.push_back(frame);
+            ++frame;
+        });
+        lengths.insert(static_cast<int>(starts.size()));
+        EXPECT_LE(starts.size(), 3u);
+        EXPECT_EQ(countOf<oStarNode>(), 1) << "only the last punch leaves one";
+    }
+    EXPECT_EQ(lengths, (std::set<int>{1, 2, 3}));
+}
+
+TEST(Zavo, APunchStrikesAt48OrChainedAt36AndAParriedFirstBlowIsArmedAgain) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    fight.provoke(VYA_ATK_Punch, 300);
+    zavo.punchesDone = 0;
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return zavo.elapsedATKFrames == 49;
+        },
+        60);
+    EXPECT_TRUE(zavo.hitbox);
+    EXPECT_TRUE(zavo.parryZone);
+    clearEnemyHitboxes(zavo);
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return zavo.elapsedATKFrames == 61;
+        },
+        20);
+    EXPECT_TRUE(zavo.hitbox) << "the second strike comes armed";
+    EXPECT_TRUE(zavo.parryZone);
+
+    clearEnemyHitboxes(zavo);
+    zavo.x = zavo.arenaRight;
+    fight.provoke(VYA_ATK_Punch, 300);
+    zavo.punchesDone = 1;
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return zavo.elapsedATKFrames == 36;
+        },
+        200);
+    EXPECT_FALSE(zavo.hitbox);
+    fight.run();
+    EXPECT_TRUE(zavo.hitbox);
+}
+
+// Half the size in her first arena and whole in her second, the tornado blows the player her way wherever she stands.
+TEST(Zavo, TheThunderClapBlowsThePlayerAcrossTheArenaAndEndsAt187) {
+    for (const bool secondPhase : {false, true}) {
+        SCOPED_TRACE(secondPhase);
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        zavo.phase = secondPhase ? BOSS_PHASE_TWO : BOSS_PHASE_ONE;
+        fight.provoke(VYA_ATK_ThunderClap, 300);
+        fight.runUntil([] { return any<oZavoTornado>(); }, 100);
+        EXPECT_EQ(zavo.elapsedATKFrames, 86);
+        const oZavoTornado& tornado = the<oZavoTornado>();
+        EXPECT_EQ(tornado.size, secondPhase ? 1 : 0.5);
+        EXPECT_EQ(sign(tornado.xDir), zavo.facingDir);
+        EXPECT_EQ(tornado.x, zavo.x + 75 * zavo.facingDir);
+
+        player().x = zavo.facingDir > 0 ? zavo.arenaLeft : zavo.arenaRight;
+        fight.run(3);
+        EXPECT_EQ(sign(player().addlX), zavo.facingDir) << "far from it, she is blown all the same";
+        const int frames = fight.sitOutAttack();
+        EXPECT_EQ(zavo.attackCD, zavo.maxAttackCD);
+        EXPECT_EQ(86 + 3 + frames, 188);
+        EXPECT_FALSE(any<oZavoTornado>());
+        EXPECT_EQ(countOf<oStarNode>(), 2);
+    }
+}
+
+// In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.
+TEST(Zavo, InHerSecondArenaShipsFlyDownLanesThatLightUpFirst) {
+    Flagship fight;
+    oZavo& zavo = secondArena(fight);
+    EXPECT_LE(fight.runUntil([] { return any<oZavoShipTele>(); }, 500), 330 + 120);
+    const oZavoShipTele& lane = the<oZavoShipTele>();
+    const int way = lane.xDir;
+    EXPECT_EQ(way, lane.x < zavo.arenaMidX ? 1 : -1);
+    EXPECT_GE(zavo.shipCD, 330 - 120);
+    EXPECT_LE(zavo.shipCD, 330 + 120);
+
+    const int toShip = fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            fight.holdOff();
+            return any<oZavoShip>();
+        },
+        200);
+    EXPECT_NEAR(toShip, 120, 1);
+    oZavoShip& ship = the<oZavoShip>();
+    const Real x = ship.x;
+    fight.run();
+    EXPECT_EQ(ship.x - x, 96 * way);
+    EXPECT_GT(ship.attackDamage, 0);
+    EXPECT_TRUE(ship.counterable);
+    EXPECT_TRUE(ship.intangible);
+
+    fight.runUntil([] { return !any<oZavoShip>(); }, 200);
+    spawn<oZavoShipTele>(zavo.x, zavo.y);
+    destroy(zavo);
+    fight.run();
+    EXPECT_FALSE(any<oZavoShipTele>()) << "her fleet goes with her";
+}
+
+}  // namespace
+}  // namespace qp
