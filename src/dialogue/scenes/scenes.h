@@ -34,6 +34,8 @@ void CUT_PD4_B4();
 void CUT_PD4_B4_End();
 void CUT_PD4_B5();
 void CUT_PD4_B5_End();
+// Zavo comes down onto her flagship before her fight. The rows of her talks call the later steps.
+void CUT_ND4_B1();
 // Hazard Railway: the train stops, and she runs on by herself...
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.
