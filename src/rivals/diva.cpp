@@ -113,6 +113,23 @@ void resumeClock() {
     timer->elapsedTime = timer->elapsedFrameTime = time;
 }
 
+// A retry after the switch finds her at the teleporter, in her second phase, before the player gets there.
+void waitInSecondArena(Diva& self) {
+    const oDivaPhase2Teleporter* marker = first<oDivaPhase2Teleporter>();
+    if (self.phase >= BOSS_PHASE_TWO || !marker) return;
+    resumeClock();
+    // Her first arena, which the retry passes by, goes: its fight is over.
+    removeArenaAt(self.x, self.y);
+    self.phase = BOSS_PHASE_TWO;
+    self.boomScript = self.row().retryKO;
+    self.x = marker->x;
+    self.y = marker->y;
+    if (oArena* arena = arenaOf(self)) {
+        arena->boss = self;
+        if (!hasBox(self.secondBox)) self.secondBox = boxOf(*arena);
+    }
+}
+
 }  // namespace
 
 REGISTER_KIND(oDivaPhase2Teleporter);
@@ -140,8 +157,10 @@ void divaCreate(Diva& self) {
 }
 
 bool divaStepEvent(Diva& self) {
+    const DivaRow& row = self.row();
     if (!self.bossArenaActive && hasBox(self.firstBox)) static_cast<ArenaBox&>(self) = self.firstBox;
     if (arenaHasOpened(self) && !hasBox(self.firstBox)) self.firstBox = static_cast<const ArenaBox&>(self);
+    if (!self.bossArenaActive && row.waitsInSecondArena && game().checkpointPhase2) waitInSecondArena(self);
     if (enemyFreezeCheck(self) || !self.bossArenaActive) return false;
     // The player leaves her out of view, where her step function does nothing.
     if (self.state == ENEMY_STATE_ACTION && self.actionScript == DivaBowOut) {
@@ -150,10 +169,10 @@ bool divaStepEvent(Diva& self) {
         return false;
     }
 
-    if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2) {
+    if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2 && !row.waitsInSecondArena) {
         resumeClock();
         installSwitch(self);
-        self.row().phaseSwitch(self);
+        row.phaseSwitch(self);
     }
     return true;
 }

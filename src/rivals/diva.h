@@ -24,6 +24,10 @@ struct DivaRow {
     bool removesArenaAtStart = false;  // the arena of her start point goes, rather than the one under her
     bool rushContinueAtTeleport = false;
     bool switchSetsSecondBox = true;
+    // On a retry after the switch she waits for the player in her second arena, rather than carrying the player
+    // there from the first. Without the teleporter to stand at, her step function must take her there itself.
+    bool waitsInSecondArena = false;
+    EnemyScript retryKO;                           // her boomScript while she so waits
     Real secondKOTimer = 1, secondKOTimerAlt = 2;  // maxBoomTimer at her second KO; 0 keeps it
 
     // Her scenes. Without the one after the first KO, the "FORTE" transition follows at once; without the ending,
@@ -63,7 +67,8 @@ void divaCreate(Diva& self);
 
 // --- Her step event ---
 
-// Latches the arena and, on a retry after the switch, goes straight into it. True if her step function is to run.
+// Latches the arena and, on a retry after the switch, goes straight into it, or waits there for the player if her row
+// says so. True if her step function is to run.
 bool divaStepEvent(Diva& self);
 
 // --- Pieces of the step function ---
