@@ -122,7 +122,7 @@ private:
         if (foe_ == foe && foe.HP < foeHP_) noteProgress();
         foe_ = foe;
         foeHP_ = foe.HP;
-        fight(pyxa, foe, hands_);
+        fight(pyxa, foe, hands_, style_.defends);
     }
 
     // Once she has set out for a switch she keeps at it. False if there is none.

@@ -3,6 +3,7 @@
 #include "drive/autopilot/legs.h"
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
+#include "enemies/attacks/hitbox.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
@@ -88,7 +89,18 @@ class_attackable* obstacle(const oPlayer& pyxa, int way) {
     return nullptr;
 }
 
-void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+namespace {
+
+// A break costs her the dashes that meet a blow. She keeps them while the foe's own blow is on its way, and when
+// the foe stands in a guard that takes no harm.
+bool keepsDashes(const class_attackable& foe) {
+    const bool blowOnItsWay = foe.hitbox && foe.hitbox->attackDamage > 0;
+    return blowOnItsWay || foe.damageTaken <= 0;
+}
+
+}  // namespace
+
+void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
     constexpr Real reach = 30;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
@@ -105,7 +117,8 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     const int side = sign(body.midX() - pyxa.x);
     const int height = body.bottom < pyxa.y - 24 ? -1 : body.top > pyxa.y + 24 ? 1 : 0;
     hands.steer(side != pyxa.facingDir || (height == 0 && gapBetween(pyxa, foe) > reach / 2) ? side : 0, height);
-    if (pyxa.dashes >= pyxa.maxDashes && world().frame % breakPeriod < 10) return hands.breakAttack();
+    const bool mayBreak = !(wary && keepsDashes(foe));
+    if (mayBreak && pyxa.dashes >= pyxa.maxDashes && world().frame % breakPeriod < 10) return hands.breakAttack();
     if (world().frame % 4 == 0) hands.attack();
 }
 

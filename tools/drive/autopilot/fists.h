@@ -16,7 +16,7 @@ class_attackable* lessonTask(const oPlayer& pyxa);
 // A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 
-// Closes in on it and hits it.
-void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
+// Closes in on it and hits it. A wary player, who defends herself, keeps her dashes for the blows she must meet.
+void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary = false);
 
 }  // namespace qp::drive

@@ -133,6 +133,20 @@ bool Guard::heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const {
     return true;
 }
 
+// A danger that has risen round her and is about to bite, and that no dash can pass through, she gets out of.
+bool Guard::leaveWhatWillHurt(const oPlayer& pyxa, Hands& hands) const {
+    const oHurtbox& hurtbox = *pyxa.hurtbox;
+    for (const class_hazard& hazard : each<class_hazard>()) {
+        const bool arming = hazard.attackDamage <= 0 && hazard.damage > 0 && !hazard.counterable;
+        if (!arming || !hazard.visible || !overlaps(hurtbox, hazard) || !foreseen(hazard)) continue;
+        const int away = sign(pyxa.x - hazard.x);
+        hands.steer(away != 0 ? away : -pyxa.facingDir);
+        canDodge(pyxa) ? hands.dash() : hands.jump();
+        return true;
+    }
+    return false;
+}
+
 bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
     ++frame_;
     const std::vector<Sighting> before = seen_;
@@ -140,6 +154,7 @@ bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
 
     const oHurtbox* hurtbox = pyxa.hurtbox.get();
     if (!hurtbox || untouchable(pyxa) || heldStill(pyxa)) return false;
+    if (leaveWhatWillHurt(pyxa, hands)) return true;
     const Real herVelX = pyxa.velX + pyxa.addlX, herVelY = pyxa.velY + pyxa.addlY;
     std::optional<Threat> threat;
     for (const class_hazard& hazard : each<class_hazard>()) {

@@ -34,6 +34,7 @@ private:
     const Sighting* sighting(const Instance& thing) const;
     bool foreseen(const class_hazard& hazard) const;
     bool heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const;
+    bool leaveWhatWillHurt(const oPlayer& pyxa, Hands& hands) const;
 
     std::vector<Sighting> seen_;
     int frame_ = 0;
