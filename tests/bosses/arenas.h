@@ -9,6 +9,7 @@
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
+#include "rivals/daruv/daruv.h"
 #include "rivals/soma/soma.h"
 #include "rivals/zavo/zavo.h"
 #include "rivals/zizu/zizu.h"
@@ -157,6 +158,14 @@ public:
     enum class Entrance { landing, scene };
     explicit Flagship(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {},
                       Entrance entrance = Entrance::landing);
+};
+
+// Both of Daruv's arenas at her room's boxes, a dash zone in the second, and the way out beyond it. A checkpoint where
+// the portal sets the player down in the second arena is where a retry after the switch starts.
+class IceShrine : public BossFight<oDaruv> {
+public:
+    static constexpr Real firstGround = 7904, secondLeft = 7792, secondGround = 8464, secondTop = 7952;
+    explicit IceShrine(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

@@ -196,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(bosses()),
 
 // --- The table ---
 
+// Provoked as an attack, she takes up her stance.
+void daruvStance(class_attackable& self) {
+    startAction(self, IND_ACT_Parry);
+    self.actionFrames = 0;
+}
+
 std::vector<BossRow> bosses() {
     const auto below = [](Real HP) { return [HP](const class_enemy& boss) { return boss.HP < HP; }; };
     const auto enragedBelow = [](Real HP) {
@@ -344,6 +350,21 @@ std::vector<BossRow> bosses() {
                         {{"thunder clap", VYA_ATK_ThunderClap, 60}, 44, 84, 12}},
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 225},
                        {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 225}},
+        },
+        {
+            .name = "Daruv",
+            .stage = stage<IceShrine>(),
+            .attacks = {IND_ATK_MoonlightSplitter, IND_ATK_CrescentCleave, IND_ATK_MoonbladeScatter},
+            // The "FORTE" transition carries her straight through her switch.
+            .phases = {1, 2},
+            .blows = {{"splitter", IND_ATK_MoonlightSplitter, 150},
+                      {"cleave", IND_ATK_CrescentCleave, 30},
+                      {"scatter", IND_ATK_MoonbladeScatter, 300}},
+            // Her stance is her one parry zone: it turns aside any blow that carries break.
+            .parries = {{{"stance", daruvStance, 30}, 0, 20}},
+            // A retry after the switch finds her waiting in her second arena.
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 140},
+                       {.reached = enragedBelow(100), .phase = BOSS_PHASE_TWO, .HP = 140}},
         },
     };
 }

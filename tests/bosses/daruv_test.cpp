@@ -1,0 +1,308 @@
+#include "bosses/arenas.h"
+#include "dialogue/cutins/forte.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/pickups/star_node.h"
+#include "rivals/daruv/moonlight.h"
+#include "stage/arena/delayer.h"
+#include "ui/bindings.h"
+
+namespace qp {
+namespace {
+
+bool inSecondArena(const Instance& self) { return self.x > IceShrine::secondLeft && self.y > 7900; }
+
+bool inStance(const oDaruv& daruv) { return daruv.state == ENEMY_STATE_ACTION && daruv.actionScript == IND_ACT_Parry; }
+
+bool vanishing(const oDaruv& daruv) {
+    return daruv.state == ENEMY_STATE_ACTION && daruv.actionScript == IND_ACT_Vanish;
+}
+
+// Knocks her out, and runs until the fight has moved on to her second arena, with the player in it.
+oDaruv& reachTheSecondArena(IceShrine& fight) {
+    oDaruv& daruv = fight.ready();
+    daruv.HP = 0;
+    fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 900);
+    fight.runUntil([] { return inSecondArena(player()); }, 200);
+    fight.runUntil([&] { return inStance(daruv); }, 300);
+    return daruv;
+}
+
+// The player beside her, facing her, a heavy blow ready.
+void standBeside(oDaruv& daruv, Real gap = 40) {
+    oPlayer& pyxa = player();
+    pyxa.x = daruv.box().left - gap - (pyxa.box().right - pyxa.x);
+    pyxa.y = daruv.y;
+    pyxa.face(1);
+}
+
+TEST(Daruv, WaitsInHerStanceForABlowAndAnswersItsParryWithAShoveAndAnAttack) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    fight.runUntil([&] { return inStance(daruv); }, 10);
+    fight.run(600);
+    EXPECT_TRUE(inStance(daruv)) << "nothing but a blow or a stun ends it";
+    EXPECT_EQ(daruv.HP, daruv.maxHP);
+
+    standBeside(daruv);
+    const Real before = daruv.HP;
+    fight.tap(bindings().k_heavy2);
+    fight.runUntil([&] { return daruv.attackScript == IND_ATK_Counter; }, 120);
+    EXPECT_EQ(daruv.HP, before) << "her stance takes no damage";
+    fight.runUntil([&] { return player().addlX != 0; }, 10);
+    EXPECT_LT(player().addlX, 0) << "the shove throws the player away from her";
+
+    fight.runUntil([&] { return vanishing(daruv); }, 30);
+    EXPECT_EQ(daruv.parriesDone, 0);
+    const EnemyScript next = daruv.attackScript;
+    EXPECT_TRUE(next == IND_ATK_MoonlightSplitter || next == IND_ATK_CrescentCleave ||
+                next == IND_ATK_MoonbladeScatter);
+    EXPECT_TRUE(daruv.intangible);
+    fight.runUntil([&] { return daruv.state == ENEMY_STATE_ATTACK; }, 120);
+    EXPECT_EQ(daruv.attackScript, next);
+}
+
+TEST(Daruv, AStunEndsTwoFramesEarlyWithHerVanishingIntoHerNextAttack) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    daruv.state = ENEMY_STATE_HIT;
+    daruv.stunTime = 30;
+    const int frames = fight.runUntil([&] { return daruv.state != ENEMY_STATE_HIT; }, 60);
+    EXPECT_LE(frames, 29);
+    EXPECT_TRUE(vanishing(daruv));
+    EXPECT_GE(daruv.iFrames, 4);
+    EXPECT_TRUE(daruv.intangible);
+}
+
+// Where her teleport takes her, for each attack and each half of her box that the player stands in.
+TEST(Daruv, VanishesToWhereHerNextAttackBegins) {
+    struct Case {
+        std::string_view name;
+        EnemyScript attack;
+        bool playerRight, crescentLeft;
+        Real x, y;  // from her box's left and ground; y 0 is the ground
+    };
+    // Box: 6416 to 7024, ground 7904, middle y 7728.
+    const std::vector<Case> cases = {
+        {"splitter, player left", IND_ATK_MoonlightSplitter, false, false, 64, 0},
+        {"splitter, player right", IND_ATK_MoonlightSplitter, true, false, 608 - 64, 0},
+        {"scatter", IND_ATK_MoonbladeScatter, true, false, 608 - 64, -176 - 96},
+        {"cleave, player left", IND_ATK_CrescentCleave, false, false, 32, 0},
+        {"cleave, player right", IND_ATK_CrescentCleave, true, false, 608 - 32, 0},
+        {"cleave, a crescent at the left", IND_ATK_CrescentCleave, false, true, 608 - 32, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IceShrine fight;
+        oDaruv& daruv = fight.ready();
+        player().x = c.playerRight ? 6980 : 6460;
+        if (c.crescentLeft) spawn<oDaruv_cleave>(6416 + 32 + 64, IceShrine::firstGround - 64);
+        daruv.playerX = player().x;
+        daruv.playerY = player().y;
+        daruv.attackScript = c.attack;
+        IND_ACT_Teleport(daruv, 0, 0);
+        EXPECT_EQ(daruv.xTarg, 6416 + c.x);
+        EXPECT_EQ(daruv.yTarg, IceShrine::firstGround + c.y);
+        fight.runUntil([&] { return daruv.state == ENEMY_STATE_ATTACK; }, 120);
+        EXPECT_EQ(daruv.x, daruv.xTarg);
+    }
+}
+
+// The splitter comes up to meet a player in the air: 40 px below where she was as the teleport began.
+TEST(Daruv, TheSplitterTakesAimBelowWhereThePlayerWasAsSheVanished) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    player().y = 7700;
+    daruv.playerY = player().y;
+    daruv.attackScript = IND_ATK_MoonlightSplitter;
+    IND_ACT_Teleport(daruv, 0, 0);
+    player().y = 7600;
+    fight.runUntil([&] { return daruv.state == ENEMY_STATE_ATTACK; }, 120);
+    EXPECT_EQ(daruv.y, 7740);
+}
+
+TEST(Daruv, HerSplitterThrowsOneWheelAndInHerSecondArenaThree) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        IceShrine fight;
+        oDaruv& daruv = second ? reachTheSecondArena(fight) : fight.ready();
+        daruv.chainAttack = false;
+        fight.provoke(IND_ATK_MoonlightSplitter, 500);
+        fight.runUntil([] { return any<oDaruv_splitter2>(); }, 60);
+        EXPECT_EQ(daruv.elapsedATKFrames, 36);
+        EXPECT_EQ(countOf<oDaruv_splitter2>(), second ? 3 : 1);
+        EXPECT_TRUE(any<oDaruv_splitterPortal>());
+        for (const oDaruv_splitter2& wheel : each<oDaruv_splitter2>()) {
+            EXPECT_EQ(wheel.attackDamage, 0) << "it comes out small, and harmless";
+            EXPECT_EQ(wheel.xDist, wheel.yDir ? 212.8 : second ? 280 : 224);
+        }
+        int harmful = 0, flight = 0;
+        bool ended = false;
+        fight.runUntil(
+            [&] {
+                ++flight;
+                for (const oDaruv_splitter2& wheel : each<oDaruv_splitter2>()) harmful += wheel.attackDamage > 0;
+                // On the floor, and not chained, it ends where she stands.
+                if (!ended && daruv.state != ENEMY_STATE_ATTACK) {
+                    ended = true;
+                    if (!second) EXPECT_EQ(daruv.state, ENEMY_STATE_FREE);
+                }
+                return !any<oDaruv_splitter2>();
+            },
+            60);
+        EXPECT_NEAR(flight, 36, 1);
+        EXPECT_GT(harmful, 20 * countOf<oDaruv>());
+    }
+}
+
+TEST(Daruv, HerCrescentStandsItsTimeUncounterableAndLeavesAStar) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        IceShrine fight;
+        oDaruv& daruv = second ? reachTheSecondArena(fight) : fight.ready();
+        fight.provoke(IND_ATK_CrescentCleave, 300);
+        fight.runUntil([] { return any<oDaruv_cleave>(); }, 60);
+        const Ref<oDaruv_cleave> crescent = the<oDaruv_cleave>();
+        Real largest = 0;
+        bool hurt = false;
+        const int stood = fight.runUntil(
+            [&] {
+                daruv.freezeHazards = false;
+                if (!crescent.alive()) return true;
+                EXPECT_FALSE(crescent->counterable);
+                hurt |= crescent->attackDamage > 0;
+                largest = max(largest, crescent->size);
+                return false;
+            },
+            400);
+        EXPECT_TRUE(hurt);
+        EXPECT_NEAR(stood, 220, 15);
+        EXPECT_EQ(largest, second ? 1.875 : 1);
+        EXPECT_TRUE(any<oStarNode>());
+    }
+}
+
+TEST(Daruv, AFrozenCrescentFadesWithinTwentyStepsAndStillLeavesItsStar) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    fight.provoke(IND_ATK_CrescentCleave, 300);
+    fight.runUntil([] { return any<oDaruv_cleave>(); }, 60);
+    fight.run(30);
+    const Ref<oDaruv_cleave> crescent = the<oDaruv_cleave>();
+    // As though an attack of hers that stills her hazards went on.
+    startAttack(daruv, [](class_attackable&) {});
+    daruv.freezeHazards = true;
+    fight.run();
+    const int left = fight.runUntil(
+        [&] {
+            if (crescent.alive()) EXPECT_EQ(crescent->attackDamage, 0);
+            return !crescent.alive();
+        },
+        100);
+    EXPECT_LE(left, 22);
+    EXPECT_TRUE(any<oStarNode>());
+}
+
+// The ring follows the player, then stops, widens and fires: every blade at the spot where she stood as it stopped.
+TEST(Daruv, HerMoonbladesCloseOnWhereThePlayerStoodAsTheRingStoppedFollowing) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    fight.provoke(IND_ATK_MoonbladeScatter, 300);
+    fight.runUntil([] { return any<oDaruv_bladeRing>(); }, 80);
+    EXPECT_EQ(countOf<oDaruv_moonblade>(), 8);
+    EXPECT_EQ(abs(the<oDaruv_bladeRing>().spinRate), 4);
+    const Ref<oDaruv_bladeRing> ring = the<oDaruv_bladeRing>();
+    fight.runUntil([&] { return ring->endDelay <= 15; }, 200);
+    const Real aimX = player().x, aimY = player().y;
+    player().x += 200;  // she runs off; they still close on where she was
+    fight.runUntil([&] { return first<oDaruv_moonblade>()->active; }, 40);
+
+    std::vector<Real> speeds;
+    fight.runUntil(
+        [&] {
+            speeds.push_back(first<oDaruv_moonblade>()->curSpeed);
+            return speeds.size() >= 7;
+        },
+        20);
+    EXPECT_EQ(speeds.front(), 5.4);
+    EXPECT_EQ(speeds[6], 32);
+    EXPECT_LT(speeds[5], 32);
+    EXPECT_FALSE(ring.alive());
+    for (const oDaruv_moonblade& blade : each<oDaruv_moonblade>()) {
+        EXPECT_TRUE(blade.active);
+        EXPECT_NEAR(turnBetween(blade.rotation, directionBetween(blade.x, blade.y, aimX, aimY)).value(), 0, 2);
+        EXPECT_GT(blade.attackDamage, 0);
+    }
+    EXPECT_FALSE(daruv.fx);
+}
+
+// In her second arena she does not stop after an attack chosen from her stance: she vanishes straight into another.
+TEST(Daruv, InHerSecondArenaAnAttackFromHerStanceChainsIntoAnother) {
+    IceShrine fight;
+    oDaruv& daruv = reachTheSecondArena(fight);
+    EXPECT_TRUE(daruv.chainAttack);
+    fight.provoke(IND_ATK_MoonbladeScatter, 300);
+    fight.runUntil([&] { return daruv.elapsedATKFrames >= 75 || daruv.state != ENEMY_STATE_ATTACK; }, 200);
+    fight.run();
+    EXPECT_TRUE(vanishing(daruv));
+    EXPECT_FALSE(daruv.resetState) << "no return between the two";
+    EXPECT_FALSE(daruv.chainAttack);
+}
+
+TEST(Daruv, FightsBothArenasAndLeavesByTheWayOut) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    daruv.HP = 0;
+    fight.runUntil([&] { return any<oForteTrans>(); }, 300);
+    fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 600);
+    EXPECT_EQ(daruv.HP, 140);
+    EXPECT_TRUE(game().checkpointPhase2);
+    fight.runUntil([] { return inSecondArena(player()); }, 200);
+    fight.runUntil([&] { return inStance(daruv); }, 300);
+    EXPECT_EQ(daruv.arenaLeft, IceShrine::secondLeft);
+    EXPECT_EQ(daruv.boomScript, EnemyScript{});
+
+    const Ref<oDaruv> gone = daruv;
+    daruv.HP = 0;
+    fight.runUntil([&] { return !gone.alive(); }, 400);
+    fight.runUntil([] { return player().x > 8900; }, 300);
+    EXPECT_FALSE(any<oBossArenaDelayer>());
+}
+
+// A retry after the switch finds her at the teleporter in her second phase; she starts when the player reaches her.
+TEST(Daruv, ARetryAfterTheSwitchFindsHerWaitingInHerSecondArena) {
+    IceShrine fight;
+    reachTheSecondArena(fight);
+    player().HP = 0;
+    fight.awaitNextRoom(2000);
+
+    oDaruv& daruv = fight.boss();
+    fight.run(2);
+    EXPECT_EQ(daruv.phase, BOSS_PHASE_TWO);
+    EXPECT_TRUE(inSecondArena(daruv));
+    EXPECT_TRUE(inSecondArena(player())) << "the retry starts where the portal set her down";
+    fight.runUntil([&] { return inStance(daruv); }, 400);
+    EXPECT_EQ(daruv.HP, 140);
+    EXPECT_FALSE(any<oForteTrans>());
+}
+
+TEST(Daruv, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
+    static constexpr Room run[] = {Room::waterAct4, Room::training_room, Room::neoH};
+    IceShrine fight(1, [] {
+        game().gameMode = GAME_MODE_BOSS_RUSH;
+        game().modeStageList = run;
+    });
+    oDaruv& daruv = fight.ready();
+    daruv.HP = 0;
+    EXPECT_LE(fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 400), 200);
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_EQ(game().modeStageIdx, 0);
+    fight.runUntil([] { return inSecondArena(player()); }, 200);
+    fight.run(60);
+    daruv.HP = 0;
+    fight.runUntil([] { return room() == Room::training_room; }, 600);
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+}  // namespace
+}  // namespace qp
