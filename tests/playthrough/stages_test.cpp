@@ -4,8 +4,11 @@
 #include "core/game.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/autopilot/protection.h"
+#include "progress/rank.h"
+#include "progress/score.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
+#include "stage/goal.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -31,10 +34,12 @@ const Stage stages[] = {
 // clang-format on
 
 // The seconds until she is at the goal, text boxes and all. Nothing if she never gets there: a failure when she is
-// protected, and otherwise the reason in `missed`.
-std::optional<Real> playToGoal(TestWorld& world, bool invulnerable = true, std::string* missed = nullptr) {
+// protected, and otherwise the reason in `missed`. Unprotected, she always defends herself.
+std::optional<Real> playToGoal(TestWorld& world, bool invulnerable = true, std::string* missed = nullptr,
+                               drive::PilotStyle style = {.defends = false}) {
     constexpr int patience = 10 * 60 * 60;
-    drive::Pilot pilot = drive::autopilot({.defends = !invulnerable});
+    if (!invulnerable) style.defends = true;
+    drive::Pilot pilot = drive::autopilot(style);
     const auto miss = [&](const std::string& why) {
         if (invulnerable) ADD_FAILURE() << why;
         if (missed) *missed = why;
@@ -106,6 +111,20 @@ TEST_P(Playthrough, CanBeFinishedFromEveryCheckpoint) {
         EXPECT_LT(distanceBetween(player().x, player().y, post.x, post.y), 64);
         playToGoal(world);
     }
+}
+
+// Every A-shard is there for one who plays the stage well: quickly and unhurt, dodging what comes at her (which keeps
+// her REZ up), and going out of her way for every foe that counts.
+TEST_P(Playthrough, OffersEveryShard) {
+    const Room stage = GetParam().room;
+    if (!roomFacts(stage).keepsRecord) return;
+    TestWorld world(stage, {.settled = false});
+    ASSERT_TRUE(playToGoal(world, true, nullptr, {.defends = true, .hunts = true}));
+    world.runUntil([] { return the<oGoal>().scoreRecorded; });
+    const game_score& tally = score();
+    EXPECT_EQ(convertShardArrayToString(tally.shards), "11111") << fmt::format(
+        "nodes {} of {}, KOs {} of {}, average REZ {}, time bonus {}, hits {}", tally.lvlClearNodes, tally.lvlMaxNodes,
+        tally.lvlClearEnemies, tally.lvlMaxEnemies, tally.lvlClearRez, tally.timeBonus, tally.penDamage);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), testing::PrintToStringParamName());

@@ -80,6 +80,7 @@ public:
 private:
     void enterRoom() {
         route_ = RouteFollower(world().layout.route);
+        spared_.clear();
         furthest_ = 0;
         noteProgress();
     }
@@ -97,7 +98,8 @@ private:
         if (style_.defends && changeRails(*pyxa, hands_)) return;
         if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
 
-        if (class_attackable* foe = arenaFoe(*pyxa)) return beat(*pyxa, *foe);
+        if (class_attackable* foe = arenaFoe(*pyxa, style_.hunts)) return beat(*pyxa, *foe);
+        if (style_.hunts && pounce(*pyxa)) return;
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
         if (oGHPortalBig* portal = first<oGHPortalBig>(); portal && !nextUnclearedDoor() && board(*pyxa, *portal)) {
@@ -105,6 +107,9 @@ private:
         }
         if (seeToSwitch(*pyxa)) return;
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
+        if (class_attackable* foe = style_.hunts && free && !route_.riding() ? hunted(*pyxa) : nullptr) {
+            return beat(*pyxa, *foe);
+        }
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {
             return beat(*pyxa, *thing);
         }
@@ -123,6 +128,36 @@ private:
         foe_ = foe;
         foeHP_ = foe.HP;
         fight(pyxa, foe, hands_, style_.defends);
+    }
+
+    // From a rail she leaps at a foe that hovers ahead, and strikes it on her way past.
+    bool pounce(const oPlayer& pyxa) {
+        if (PlayerIsGrinding()) {
+            class_attackable* foe = preyAbove(pyxa, route_.way(pyxa));
+            pouncedAt_ = foe ? Ref<>(*foe) : Ref<>();
+            if (foe) hands_.jump();
+            return foe;
+        }
+        const auto* foe = pouncedAt_ ? as<class_attackable>(*pouncedAt_) : nullptr;
+        if (!foe || pyxa.onGround || foe->HP <= 0) {
+            pouncedAt_ = {};
+            return false;
+        }
+        fight(pyxa, *foe, hands_);
+        return true;
+    }
+
+    // She gives up on a foe that she has not hurt for a while: it may be out of her reach.
+    class_attackable* hunted(const oPlayer& pyxa) {
+        constexpr int patience = 240;
+        class_attackable* foe = prey(pyxa, spared_);
+        if (!foe) return nullptr;
+        if (quarry_ != *foe || foe->HP < quarryHP_) quarrySince_ = frame_;
+        quarry_ = *foe;
+        quarryHP_ = foe->HP;
+        if (frame_ - quarrySince_ < patience) return foe;
+        spared_.push_back(quarry_);
+        return nullptr;
     }
 
     // Once she has set out for a switch she keeps at it. False if there is none.
@@ -195,6 +230,10 @@ private:
     int lastProgress_ = 0;
     std::size_t furthest_ = 0;
     Ref<oButton> errand_;
+    std::vector<Ref<>> spared_;
+    Ref<> quarry_, pouncedAt_;
+    Real quarryHP_;
+    int quarrySince_ = 0;
     Ref<> foe_;
     Real foeHP_;
     int line_ = -1;

@@ -7,6 +7,8 @@ namespace qp::drive {
 struct PilotStyle {
     // Dodges what is about to hit her. Under protection there is no need, and the runs stay as they always were.
     bool defends = true;
+    // Goes out of her way for every foe that counts among her KOs, as one who plays for the rank does.
+    bool hunts = false;
 };
 
 // Plays the game by keys alone: it reads the world, but never writes to it. It confirms menus and text boxes, walks

@@ -1,5 +1,6 @@
 #include "drive/autopilot/fists.h"
 
+#include "core/camera/camera.h"
 #include "drive/autopilot/legs.h"
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
@@ -7,6 +8,7 @@
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
+#include "stage/hazards/lava.h"
 #include "stage/props/break_gate.h"
 #include "stage/training/tutorial.h"
 #include "stage/zones/zones.h"
@@ -66,18 +68,50 @@ class_attackable* lessonTask(const oPlayer& pyxa) {
     return nullptr;
 }
 
-class_attackable* arenaFoe(const oPlayer& pyxa) {
+class_attackable* arenaFoe(const oPlayer& pyxa, bool hunts) {
     const oArena* arena = heldIn(pyxa);
     if (!arena) return nullptr;
 
-    // On a rail she keeps to the foe that matters; what comes down onto the rail is for her to get out of the way of.
-    const bool riding = pyxa.state == PLAYER_STATE_GIMMICK;
+    // On a rail she keeps to the foe that matters; what comes down onto the rail is for her to get out of the way of,
+    // unless she hunts.
+    const bool riding = pyxa.state == PLAYER_STATE_GIMMICK && !hunts;
     class_attackable* best = nullptr;
     for (class_enemy* foe : allTouching<class_enemy>(*arena)) {
         if (!standing(*foe) || is<oBossArenaDelayer>(*foe) || (riding && !foe->countsToScore)) continue;
         if (!best || urgency(pyxa, *foe) > urgency(pyxa, *best)) best = foe;
     }
     return best;
+}
+
+namespace {
+
+bool worthHunting(const class_enemy& foe) {
+    return foe.countsToScore && standing(foe) && canBeBeaten(foe) && objectOnscreen(foe);
+}
+
+}  // namespace
+
+class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared) {
+    constexpr Real reachX = 480, reachY = 96;
+    class_attackable* best = nullptr;
+    for (class_enemy& foe : each<class_enemy>()) {
+        if (!worthHunting(foe) || abs(foe.x - pyxa.x) > reachX) continue;
+        if (abs(foe.box().bottom - pyxa.box().bottom) > reachY || touching<oLavaZone>(foe)) continue;
+        if (std::ranges::find(spared, Ref<>(foe)) != spared.end()) continue;
+        if (!best || gapBetween(pyxa, foe) < gapBetween(pyxa, *best)) best = &foe;
+    }
+    return best;
+}
+
+class_attackable* preyAbove(const oPlayer& pyxa, int way) {
+    constexpr Real nearest = 60, furthest = 280, lowest = 32, highest = 300;
+    for (class_enemy& foe : each<class_enemy>()) {
+        const Real ahead = (foe.x - pyxa.x) * way, above = pyxa.y - foe.y;
+        if (worthHunting(foe) && ahead >= nearest && ahead <= furthest && above >= lowest && above <= highest) {
+            return &foe;
+        }
+    }
+    return nullptr;
 }
 
 class_attackable* obstacle(const oPlayer& pyxa, int way) {

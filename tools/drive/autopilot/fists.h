@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "drive/autopilot/hands.h"
+#include "runtime/instance.h"
 
 namespace qp {
 struct class_attackable;
@@ -10,9 +13,14 @@ struct oPlayer;
 namespace qp::drive {
 
 // The nearest thing to beat in the arena that holds her, or null.
-class_attackable* arenaFoe(const oPlayer& pyxa);
+class_attackable* arenaFoe(const oPlayer& pyxa, bool hunts = false);
 // What is still to be hit in the objective that she stands in, or null.
 class_attackable* lessonTask(const oPlayer& pyxa);
+// The nearest foe in view that counts among her KOs, stands on firm ground at about her height and is not one of those
+// she has given up on, or null.
+class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared);
+// Such a foe that hovers within a leap ahead and above her, or null.
+class_attackable* preyAbove(const oPlayer& pyxa, int way);
 // A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 

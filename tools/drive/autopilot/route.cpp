@@ -72,6 +72,8 @@ void RouteFollower::follow(const oPlayer& pyxa, Hands& hands) {
     ++framesOnLeg_;
 }
 
+bool RouteFollower::riding() const { return next_ > 0 && !finished() && marked(route_[next_ - 1], "ride"); }
+
 int RouteFollower::way(const oPlayer& pyxa) const { return finished() ? 0 : sign(route_[next_].x - pyxa.x); }
 
 // She has come to a `bomb` mark, and strong blocks lie across the next few legs.

@@ -24,6 +24,8 @@ public:
     // The side on which the next point lies.
     int way(const oPlayer& pyxa) const;
     std::size_t next() const { return next_; }
+    // On a leg that a lift, a cannon or a rail carries her along.
+    bool riding() const;
 
 private:
     bool needsBomb() const;
