@@ -7,6 +7,7 @@
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
 #include "player/terrain.h"
+#include "rivals/soma/drill_clone.h"
 #include "rivals/soma/ground_spike.h"
 #include "rivals/soma/spike_ball.h"
 #include "stage/arena/delayer.h"
@@ -459,6 +460,137 @@ TEST(Soma, TheBallGoesWithHer) {
     destroyAll<oSoma>();
     fight.run(2);
     EXPECT_FALSE(any<oSomaSpikeball>());
+}
+
+// --- Her ultimate ---
+
+// Five dashes from wall to wall, the first along the floor and the later ones in Pyxa's lane, with two clones behind
+// each of them; then the eruption from the middle of the floor, after which she hangs in the air and is left open.
+TEST(Soma, HerUltimateDashesFiveTimesErupIsFromTheFloorAndLeavesHerOpen) {
+    struct Case {
+        std::string_view name;
+        bool pyxaHigh;
+        bool ballRolling;
+    };
+    for (const Case c : {Case{"low, ball at rest", false, false}, Case{"high, ball rolling", true, true}}) {
+        SCOPED_TRACE(c.name);
+        DrillPit fight;
+        oSomaSpikeball& ball = restingBall(fight);
+        oSoma& soma = fight.boss();
+        if (c.ballRolling) knock(soma, ball, 10, -1);
+        const std::pair<Real, Real> ballAt{ball.x, ball.y};
+        destroyAll<oStarNode>();
+        player().x = soma.arenaMidX - 300;
+        soma.HP = 50;
+        fight.provoke(SOM_ATK_Ultimate, 300);
+        player().x = soma.arenaMidX - 300;
+
+        std::vector<Real> lanes;
+        std::vector<int> clonesPerDash;
+        int risingClones = 0, comboRanDown = 0;
+        Real highest = soma.arenaGroundY, yAt900 = 0;
+        std::set<int> spikeWaves;
+        int firstLinks = 0;
+        fight.sitOutAttack([&] {
+            oPlayer& pyxa = player();
+            if (c.pyxaHigh) {
+                pyxa.y = soma.arenaTopY + 40;
+                pyxa.velY = 0;
+            }
+            const Real frame = soma.elapsedATKFrames;
+            comboRanDown += frame > 0 && pyxa.comboTimer < pyxa.maxComboTime - 1;
+            if (frame == 118) {
+                lanes.push_back(soma.y);
+                clonesPerDash.push_back(countOf<oSomaDrillClone>());
+            }
+            if (frame > 747) highest = min(highest, soma.y);
+            if (frame == 900) yAt900 = soma.y;
+            int links = 0;
+            for (const oSomaSpike2& spike : each<oSomaSpike2>()) links += abs(spike.x - soma.x) == 64;
+            if (links == 2 && firstLinks < 2) spikeWaves.insert(toInt(frame) - 1);
+            firstLinks = links;
+            for (const oSomaDrillClone& clone : each<oSomaDrillClone>()) risingClones += clone.ultVer && clone.visible;
+        });
+
+        ASSERT_EQ(lanes.size(), 5u);
+        EXPECT_EQ(lanes[0], soma.arenaGroundY - 96);
+        for (std::size_t dash = 1; dash < lanes.size(); ++dash) {
+            EXPECT_EQ(lanes[dash], c.pyxaHigh ? soma.arenaTopY + 96 : soma.arenaGroundY - 64);
+        }
+        EXPECT_EQ(clonesPerDash, (std::vector<int>{0, 2, 2, 2, 2}));
+        EXPECT_GT(risingClones, 0);
+        EXPECT_EQ(spikeWaves, (std::set<int>{747, 813, 879}));
+        EXPECT_LT(highest, soma.arenaMidY + 80);
+        EXPECT_NEAR(yAt900.value(), soma.y.value(), 1);
+        EXPECT_EQ(countOf<oStarNode>(), 4);
+        EXPECT_EQ(soma.state, ENEMY_STATE_HIT);
+        EXPECT_EQ(soma.stunTime, 5 * soma.maxStunTime);
+        EXPECT_FALSE(soma.attackScript);
+        EXPECT_EQ(comboRanDown, 0);
+        EXPECT_EQ(soma.opacity, 1);
+
+        // A ball that rolled was thrown out of the arena, and goes once it has been out of view a while.
+        if (c.ballRolling) {
+            fight.run(300);
+            EXPECT_FALSE(any<oSomaSpikeball>());
+        } else {
+            EXPECT_EQ(ball.x, ballAt.first);
+            EXPECT_EQ(ball.y, ballAt.second);
+        }
+    }
+}
+
+// She chooses it once, in her second arena, on her last third of health.
+TEST(Soma, SheChoosesHerUltimateOnceOnHerLastThirdInHerSecondArena) {
+    DrillPit fight;
+    oSoma& soma = secondArena(fight);
+    fight.sitOutAttack();
+    const auto choose = [&] {
+        soma.state = ENEMY_STATE_FREE;
+        soma.attackCD = 0;
+        soma.restFrames = 0;
+        soma.attackScript = soma.lastAttack = SOM_ATK_Kicks;
+        SomaAttackCheck(soma);
+        return soma.attackScript;
+    };
+    soma.HP = 0.34 * soma.maxHP;
+    EXPECT_NE(choose(), EnemyScript{SOM_ATK_Ultimate});
+    soma.HP = 0.33 * soma.maxHP;
+    EXPECT_EQ(choose(), EnemyScript{SOM_ATK_Ultimate});
+    EXPECT_NE(choose(), EnemyScript{SOM_ATK_Ultimate});
+}
+
+// Coming out of a wall between dashes she steps clear of it, but never further than across her arena, however deep
+// the rock goes.
+TEST(Soma, BetweenDashesSheStepsOutOfTheRockButNoFurtherThanAcrossHerArena) {
+    DrillPit fight;
+    oSoma& soma = secondArena(fight);
+    fight.sitOutAttack();
+    Zone& rock = spawn<Zone>(soma.arenaMidX, soma.arenaMidY);
+    rock.solid = true;
+    rock.scaleX = 8000 / 32.0;
+    rock.scaleY = 8;
+    soma.x = soma.arenaLeft + 10;
+    soma.y = soma.arenaMidY;
+    soma.facingDir = -1;
+    soma.ammo = 3;
+    soma.state = ENEMY_STATE_ATTACK;
+    soma.attackScript = SOM_ATK_Ultimate;
+    soma.elapsedATKFrames = 597;
+    SOM_ATK_Ultimate(soma);
+    EXPECT_EQ(soma.facingDir, 1);
+    EXPECT_EQ(soma.x, soma.arenaLeft + 10 + (soma.arenaRight - soma.arenaLeft));
+    EXPECT_EQ(soma.ammo, 2);
+    EXPECT_EQ(soma.elapsedATKFrames, 41);
+
+    // Out of a plain wall she comes at the first free spot.
+    destroy(rock);
+    soma.x = soma.arenaLeft - 60;
+    soma.facingDir = -1;
+    soma.elapsedATKFrames = 597;
+    SOM_ATK_Ultimate(soma);
+    EXPECT_FALSE(CollisionCheck(soma, soma.x, soma.y));
+    EXPECT_TRUE(CollisionCheck(soma, soma.x - 1, soma.y));
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ void chooseAttack(oSoma& self) {
         pick = SOM_ATK_Spin;
         self.strongAtkCD = self.maxStrongAtkCD;
     }
+    if (ultimateIsDue(self)) {
+        pick = SOM_ATK_Ultimate;
+        self.ultimateCD = self.maxUltimateCD;
+    }
     self.attackScript = self.lastAttack = pick;
     self.state = ENEMY_STATE_ATTACK;
 }
@@ -93,6 +97,7 @@ NAME_SCRIPT(SOM_ATK_DrillPunch);
 NAME_SCRIPT(SOM_ATK_Kicks);
 NAME_SCRIPT(SOM_ATK_Stomp);
 NAME_SCRIPT(SOM_ATK_Spin);
+NAME_SCRIPT(SOM_ATK_Ultimate);
 
 const DivaRow oSoma::fight{
     .room = Room::groundAct4,

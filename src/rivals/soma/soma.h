@@ -4,6 +4,9 @@
 
 namespace qp {
 
+struct fx_general;
+struct oDangerRect;
+
 // The Diva of Phospha, who fights on the floor with drills and kicks. She runs at the player, lets herself overshoot,
 // turns and brakes, and kicks off again with a boost.
 struct oSoma : Diva {
@@ -14,6 +17,8 @@ struct oSoma : Diva {
     int dashesDone = 0;   // counted by her moves, and reset by each choice of attack
     Real xTarg = 0, yTarg = 0;
     bool endingDue = false;  // her ending waits for any scene or box to close
+    Ref<fx_general> fx;      // the mouth of the tunnel that her ultimate comes out of
+    Ref<oDangerRect> lane;   // the warning along the lane of her ultimate's next dash
 
     oSoma();
     void create() override;
@@ -50,6 +55,11 @@ void SOM_ATK_Stomp(oSoma& self);
 
 // Her strong attack: two seconds of wind-up in the middle under a dark sky, then three of racing from wall to wall.
 void SOM_ATK_Spin(oSoma& self);
+
+// --- ultimate.cpp ---
+
+// Her ultimate, once in her second arena: five drill dashes from wall to wall, and an eruption from the floor.
+void SOM_ATK_Ultimate(oSoma& self);
 
 // --- spike_ball.cpp ---
 

@@ -138,6 +138,8 @@ void oSomaSpikeball::create() {
     ultimateIntangible = true;
     attackDamage = damage = 0;
     maskSprite = mask = sSomaSpikeball_mask;
+    // Asleep out of view, it would lose its boxes before its arena opens.
+    deactiveOverride = true;
     CreateEnemyHitbox(*this, sSomaSpikeball_mask, 10, true, 0);
     CreateEnemyParryZone(*this, sSomaSpikeball_mask, true, parryArmor);
 }
