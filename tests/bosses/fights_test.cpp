@@ -14,11 +14,13 @@
 namespace qp {
 namespace {
 
-// An attack, started with her standing that far from the boss's front.
+// An attack, started with her standing that far from the boss's front. A blow that the boss deals only later in its
+// fight, or through something else in its arena, is set up first.
 struct Blow {
     std::string_view name;
     EnemyScript attack;
     Real gap;
+    std::function<void(Fight&)> setUp = [](Fight&) {};
 };
 
 // When a break attack parries it: pressed that many frames into the attack, after a jump `jumpLead` frames before.
@@ -124,6 +126,7 @@ TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
         SCOPED_TRACE(blow.name);
         const std::unique_ptr<Fight> fight = GetParam().stage(1);
         fight->ready();
+        blow.setUp(*fight);
         fight->provoke(blow.attack, blow.gap);
         const Real before = player().HP;
         for (int i = 0; i < 900 && player().HP == before; ++i) {
@@ -138,6 +141,7 @@ TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
 bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
     const std::unique_ptr<Fight> fight = row.stage(1);
     fight->ready();
+    parry.blow.setUp(*fight);
     fight->provoke(parry.blow.attack, parry.blow.gap);
     const Real before = player().HP;
 
