@@ -6,7 +6,9 @@
 #include "bosses/whack/whack.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
 #include "player/body.h"
+#include "rivals/soma/spike_ball.h"
 #include "ui/bindings.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/level_timer.h"
@@ -215,6 +217,31 @@ std::vector<BossRow> bosses() {
         EXPECT_EQ(player().x, 160);
         EXPECT_NE(findLayer("Sky")->background, sBridgeSkyPinch);
     };
+    // Into Soma's second arena, her opening punch sat out, with Genevict's ball beside her: rolling at Pyxa, or at rest
+    // just ahead of where she will stand.
+    const auto besideTheBall = [](bool rolling) {
+        return [rolling](Fight& fight) {
+            class_enemy& soma = fight.foe();
+            soma.HP = 0;
+            fight.runUntil(
+                [&] {
+                    if (textboxIsOpen()) fight.tap(Key::Z);
+                    const oPlayer* pyxa = first<oPlayer>();
+                    return soma.phase == BOSS_PHASE_TWO && pyxa && pyxa->x > soma.arenaLeft &&
+                           pyxa->y < soma.arenaGroundY && pyxa->y > soma.arenaTopY;
+                },
+                3000);
+            fight.sitOutAttack();
+            fight.holdOff();
+            soma.x = soma.arenaRight - 100;
+            oSomaSpikeball& ball = the<oSomaSpikeball>();
+            ball.x = soma.x - (rolling ? 150 : 80);
+            ball.y = soma.arenaGroundY - 64;
+            ball.active = rolling;
+            ball.ballSpeedX = rolling ? -8 : 0;
+            ball.ballSpeedY = 0;
+        };
+    };
     const auto atTheStartOfTheRails = [] {
         EXPECT_EQ(player().x, 320);
         EXPECT_NE(findLayer("Mid")->background, sHexaneMidPinch);
@@ -323,13 +350,17 @@ std::vector<BossRow> bosses() {
         {
             .name = "Soma",
             .stage = stage<DrillPit>(),
-            .attacks = {SOM_ATK_DrillPunch, SOM_ATK_Kicks, SOM_ATK_Stomp, SOM_ATK_Spin},
+            .attacks = {SOM_ATK_DrillPunch, SOM_ATK_Kicks, SOM_ATK_Stomp, SOM_ATK_Spin, SOM_ATK_Ultimate},
             .phases = {1, 1.5, 2},
             .blows = {{"drill punch", SOM_ATK_DrillPunch, 150},
                       {"kicks", SOM_ATK_Kicks, 150},
                       {"stomp", SOM_ATK_Stomp, 150},
-                      {"spin", SOM_ATK_Spin, 100}},
-            .parries = {{{"drill punch", SOM_ATK_DrillPunch, 150}, 26, 44}, {{"kicks", SOM_ATK_Kicks, 150}, 24, 44}},
+                      {"spin", SOM_ATK_Spin, 100},
+                      {"ultimate", SOM_ATK_Ultimate, 300},
+                      {"ball", {}, 300, besideTheBall(true)}},
+            .parries = {{{"drill punch", SOM_ATK_DrillPunch, 150}, 26, 44},
+                        {{"kicks", SOM_ATK_Kicks, 150}, 24, 44},
+                        {{"ball", {}, 120, besideTheBall(false)}, 0, 30}},
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 180},
                        {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 180}},
         },
