@@ -190,6 +190,7 @@ constexpr RoomFacts table[] = {
      .par = {345},
      .rush = {.stageRush = 9, .bossRush = 6, .threatLevel = 13},
      .achievements = {.clear = "PSA4"},
+     .music = mServerCentral,
      .distortion = sDistortPhospha,
      .forteDistortion = sDistortPhospha},
 

@@ -249,12 +249,14 @@ bool shutIn(Real x, Real y) {
 
 // A fight that the camera frames keeps all of its floor and its walls in the picture, closed above within it, unless
 // the camera lets go of the frame up there: there is no wall top at the edge of the screen for her to stand on, and no
-// climbing out of sight. A boss's arena frames itself, and a test bench need not.
+// climbing out of sight. A boss's arena frames itself, whatever its type (Genevict's is a plain one), and a test bench
+// need not.
 bool keepsTheFightInFrame(Instance& arena) {
     constexpr int column = 16, row = 4;
     constexpr Real slack = 12;  // of her, of the floor or of a ceiling, that may lie past the edge
     const ArenaType type = as<oArena>(arena)->type;
-    if (type == ARENA_TYPE_BOSS || type == ARENA_TYPE_LEVEL_BOSS || here().testBench) return true;
+    const bool hasBoss = as<oArena>(arena)->boss.get() != nullptr;
+    if (type == ARENA_TYPE_BOSS || type == ARENA_TYPE_LEVEL_BOSS || hasBoss || here().testBench) return true;
     const class_camFocus* frame = touching<trigCameraFocus>(arena);
     const bool fixedX = frame != nullptr;
     if (!frame) frame = touching<trigCameraFocusH>(arena);

@@ -1,0 +1,111 @@
+// Server Central's own story: how it lets her in, and Genevict's arena before Soma's fight.
+#include "dialogue/cutins/boss_intro.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/platforms/shuttle.h"
+#include "player/player.h"
+#include "progress/modes.h"
+#include "rivals/soma/genevict.h"
+#include "rivals/soma/soma.h"
+#include "stage/arena/arena.h"
+#include "stage/checkpoint_record.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+// Before the vault, where the boss checkpoint stands, and the foot of the drive shaft.
+constexpr Real vaultX = 60200, vaultFloor = 8194;
+constexpr Real shaftFootX = 43200, shaftFootY = 4066;
+
+int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
+    return world.runUntil(
+        [&] {
+            if (textboxIsOpen()) world.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
+oArena& firstArena() { return *touching<oArena>(Probe::point(60768, 8100)); }
+
+// Until a title card of this attempt has shown, Genevict holds the first arena and Soma waits hidden behind him; after
+// it, and in the other modes, she is its boss from the start and he is gone. Only a fresh story attempt is fired in.
+TEST(ServerCentral, TheFirstArenaChoosesBetweenGenevictAndSomaOnEveryEntry) {
+    struct Case {
+        const char* name;
+        bool cardShown;
+        GameMode mode;
+        bool genevictHolds, firedIn;
+    };
+    for (const Case& c :
+         {Case{"fresh", false, GAME_MODE_STORY, true, true}, Case{"after her card", true, GAME_MODE_STORY, false, true},
+          Case{"boss rush", false, GAME_MODE_BOSS_RUSH, false, false}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld world(Room::groundAct4, {.beforeRoom =
+                                               [&] {
+                                                   setGameMode(c.mode);
+                                                   game().cutsceneSkip = c.cardShown;
+                                               },
+                                           .settled = false});
+        const oArena& arena = firstArena();
+        const oGenevict& genevict = the<oGenevict>();
+        const oSoma& soma = the<oSoma>();
+        EXPECT_EQ(arena.type, c.genevictHolds ? ARENA_TYPE_PLAIN : ARENA_TYPE_BOSS);
+        EXPECT_EQ(arena.boss.get(), c.genevictHolds ? static_cast<const Instance*>(&genevict) : &soma);
+        EXPECT_EQ(arena.arenaPreCutscene, c.genevictHolds);
+        EXPECT_EQ(genevict.invisOverride, !c.genevictHolds);
+        EXPECT_EQ(soma.opacity, c.genevictHolds ? 0 : 1);
+        EXPECT_EQ(player().state == PLAYER_STATE_GIMMICK, c.firedIn);
+    }
+}
+
+// He greets her, takes thirty blows, and steps aside; she steps out from behind him and the arena is hers, with her
+// title card. A restart after it meets her at once.
+TEST(ServerCentral, GenevictTakesThirtyBlowsAndHandsTheArenaToSoma) {
+    TestWorld world(Room::groundAct4, {.beforeRoom = [] { setCheckpoint(vaultX, vaultFloor); }});
+    oGenevict& genevict = the<oGenevict>();
+    oSoma& soma = the<oSoma>();
+    world.hold(Key::Right);
+    world.runUntil([] { return cutscene().cutsceneActive; }, 300);
+    world.release(Key::Right);
+    readOn(
+        world, [] { return !cutsceneIsActive(); }, 900);
+    EXPECT_EQ(firstArena().type, ARENA_TYPE_PLAIN);
+    EXPECT_EQ(soma.actionScript, EnemyScript{SOM_ACT_Invisible});
+
+    for (int blow = 0; blow < oGenevict::patience && genevict.phase == BOSS_PHASE_ONE; ++blow) {
+        genevict.hitThisFrame = true;
+        world.runUntil([] { return !inHitstop(); }, 30);
+        world.run();
+    }
+    EXPECT_EQ(genevict.phase, BOSS_PHASE_TWO);
+    readOn(
+        world, [] { return !cutsceneIsActive(); }, 1500);
+    EXPECT_TRUE(genevict.invisOverride);
+    EXPECT_EQ(firstArena().type, ARENA_TYPE_BOSS);
+    EXPECT_EQ(firstArena().boss.get(), &soma);
+    EXPECT_EQ(soma.opacity, 1);
+    EXPECT_NE(soma.actionScript, EnemyScript{SOM_ACT_Invisible});
+    world.runUntil([] { return any<oBossIntro>(); }, 300);
+    EXPECT_TRUE(game().cutsceneSkip);
+}
+
+// Where the drive shaft's lift stops, a platform stands only for a restart from the checkpoint there.
+TEST(ServerCentral, TheShaftsFootHasAPlatformOnlyForARestartFromItsCheckpoint) {
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there);
+        TestWorld world(Room::groundAct4, {.beforeRoom = [=] {
+                            if (there) setCheckpoint(shaftFootX, shaftFootY);
+                        }});
+        int platforms = 0;
+        for (const oElevator& lift : each<oElevator>()) platforms += lift.stopped;
+        EXPECT_EQ(platforms, there ? 1 : 0);
+        if (!there) continue;
+        world.run(60);
+        EXPECT_NEAR(player().y.value(), shaftFootY.value(), 4) << "she stands on it";
+    }
+}
+
+}  // namespace
+}  // namespace qp
