@@ -10,6 +10,7 @@
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "support/fixture.h"
+#include "ui/menu_user.h"
 
 namespace qp {
 namespace {
@@ -125,6 +126,26 @@ TEST_P(Playthrough, OffersEveryShard) {
     EXPECT_EQ(convertShardArrayToString(tally.shards), "11111") << fmt::format(
         "nodes {} of {}, KOs {} of {}, average REZ {}, time bonus {}, hits {}", tally.lvlClearNodes, tally.lvlMaxNodes,
         tally.lvlClearEnemies, tally.lvlMaxEnemies, tally.lvlClearRez, tally.timeBonus, tally.penDamage);
+}
+
+// With every door of a district behind her, she takes the great portal to the next district, and there through the
+// door of the first act she has yet to clear.
+TEST(Autopilot, GoesOnFromAFinishedDistrictToTheNext) {
+    TestWorld world(Room::fireH, {.beforeRoom = [] {
+                        markCleared({Room::dozoridoAct1, Room::dozoridoBoss1, Room::dozoridoAct2, Room::dozoridoAct3,
+                                     Room::fireAct1, Room::fireAct2, Room::fireAct3, Room::fireAct4, Room::groundAct1});
+                        game().lastRoom = Room::fireAct4;
+                    }});
+    drive::Pilot pilot = drive::autopilot({});
+    std::vector<Room> rooms{room()};
+    for (int frame = 1; frame <= 60 * 60 && room() != Room::groundAct2; ++frame) {
+        if (rooms.back() != room()) rooms.push_back(room());
+        if (oPlayer* pyxa = first<oPlayer>()) drive::protect(*pyxa);
+        pilot(frame, global<Input>().keyboard);
+        world.run();
+    }
+    EXPECT_EQ(rooms, (std::vector{Room::fireH, Room::groundH}));
+    EXPECT_EQ(room(), Room::groundAct2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), testing::PrintToStringParamName());

@@ -10,6 +10,7 @@
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/launchers/barrel.h"
 #include "player/player.h"
 #include "progress/records.h"
 #include "runtime/layout.h"
@@ -55,6 +56,18 @@ std::optional<int> unfinishedDistrictRow() {
         if (!stageCleared(finale) && isBuilt(hub) && nextActIsBuilt(hub)) return row;
     }
     return {};
+}
+
+// Off the route, on her way back along it, a cannon on the floor would throw her the way she came: she jumps it, and
+// dashes on over it.
+bool launcherAhead(const oPlayer& pyxa, Real goalX) {
+    constexpr Real near = 0, far = 160, level = 160;
+    const Real way = sign(goalX - pyxa.x);
+    for (const Barrel& launcher : each<Barrel>()) {
+        const Real ahead = (launcher.x - pyxa.x) * way;
+        if (ahead > near && ahead < far && abs(launcher.y - pyxa.y) < level) return true;
+    }
+    return false;
 }
 
 // In a hub with every door behind her and no district ahead, she has nothing left to do.
@@ -186,6 +199,7 @@ private:
         if (!route_.finished() || !unfinishedDistrictRow()) return false;
         if (!touching<oPlayer>(portal, portal.x, portal.y - 8)) {
             headFor(pyxa, portal.x, portal.y - 8, hands_);
+            if (launcherAhead(pyxa, portal.x)) pyxa.onGround ? hands_.jump() : hands_.dash();
         } else if (frame_ % 20 < 2 && pyxa.onGround && abs(pyxa.velX) < 1) {
             hands_.steer(0, -1);
         }
