@@ -1,7 +1,10 @@
 // Server Central's own story: how it lets her in, and Genevict's arena before Soma's fight.
+#include "core/game.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
 #include "gimmicks/platforms/shuttle.h"
 #include "player/player.h"
 #include "progress/modes.h"
@@ -25,6 +28,18 @@ int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
             return done();
         },
         limit);
+}
+
+// The autopilot plays on, unhurt, until `done` or until she is at the goal.
+bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
+    drive::Pilot pilot = drive::autopilot();
+    for (int frame = 1; frame <= limit; ++frame) {
+        if (done() || player().atGoal) return true;
+        drive::protect(player());
+        pilot(frame, global<Input>().keyboard);
+        world.run();
+    }
+    return false;
 }
 
 oArena& firstArena() { return *touching<oArena>(Probe::point(60768, 8100)); }
@@ -105,6 +120,24 @@ TEST(ServerCentral, TheShaftsFootHasAPlatformOnlyForARestartFromItsCheckpoint) {
         world.run(60);
         EXPECT_NEAR(player().y.value(), shaftFootY.value(), 4) << "she stands on it";
     }
+}
+
+// Losing in her second arena starts her fight again there: once more through to her farewell, and on to the goal.
+TEST(ServerCentral, ARetryAfterHerSwitchIsFoughtToTheGoal) {
+    TestWorld world(Room::groundAct4, {.beforeRoom = [] { setCheckpoint(vaultX, vaultFloor); }});
+    const auto inSecondArena = [] { return player().y < 6500; };
+    ASSERT_TRUE(playUntil(world, inSecondArena, 20'000));
+    world.run(120);
+    EXPECT_EQ(the<oSoma>().phase, BOSS_PHASE_TWO);
+    player().HP = 0;
+    world.awaitNextRoom(2000);
+
+    EXPECT_TRUE(game().checkpointPhase2);
+    ASSERT_TRUE(playUntil(world, inSecondArena, 3000));
+    ASSERT_TRUE(playUntil(world, [] { return false; }, 20'000));
+    EXPECT_TRUE(player().atGoal);
+    EXPECT_FALSE(any<oSoma>());
+    EXPECT_FALSE(any<oGenevict>());
 }
 
 }  // namespace
