@@ -134,7 +134,8 @@ TEST(ServerCentral, ARetryAfterHerSwitchIsFoughtToTheGoal) {
 
     EXPECT_TRUE(game().checkpointPhase2);
     ASSERT_TRUE(playUntil(world, inSecondArena, 3000));
-    ASSERT_TRUE(playUntil(world, [] { return false; }, 20'000));
+    ASSERT_TRUE(playUntil(
+        world, [] { return false; }, 20'000));
     EXPECT_TRUE(player().atGoal);
     EXPECT_FALSE(any<oSoma>());
     EXPECT_FALSE(any<oGenevict>());
