@@ -24,6 +24,7 @@
 #include "stage/arena/wave_spawner.h"
 #include "stage/goal.h"
 #include "stage/hazards/lava.h"
+#include "stage/hub/door.h"
 #include "stage/spawners.h"
 #include "stage/wiring/button.h"
 #include "stage/wiring/wired_door.h"
@@ -193,6 +194,15 @@ void heatOverHer(oHeatZoneZizu& heat) {
     keepOnlyIf(heat, !game().cutsceneSkip);
 }
 
+// A way out of the core, at its foot and before her gates.
+void backToTheHub(oDoor& door) {
+    door.destination = Room::fireH;
+    door.levelText = "Return to Hub";
+    door.levelChar = "H";
+    door.levelDoor = door.locked = false;
+    door.maxActivateTimer = 9;
+}
+
 void goal(oGoal& end) {
     end.target = Room::fireH;
     end.clearMusic = mDistrictClear;
@@ -242,7 +252,7 @@ const RoomSettings settings{
 
         {"firstFight", lastFights},
         {"beltFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-        {"workFight", lastFights},
+        {"workFight", [](oArena& arena) { arena.altModeDestroy = true; }},
         {"flueFight", [](oArena& arena) { arena.altModeDestroy = true; }},
         {"lastFight", lastFights},
         {"sheriffThenPenguin", sheriffThenPenguin},
@@ -271,6 +281,7 @@ const RoomSettings settings{
         {"ziduziv", ziduziv},
         {"heatOverHer", heatOverHer},
         {"goal", goal},
+        {"backToTheHub", backToTheHub},
     }};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "rivals/zizu/heat_zone.h"
 #include "stage/checkpoint_record.h"
 #include "stage/hazards/lava.h"
+#include "stage/hub/door.h"
 #include "stage/spawners.h"
 #include "stage/wiring/button.h"
 #include "stage/wiring/wire.h"
@@ -161,6 +162,25 @@ TEST(HeatCore, EverySwitchShutsTheHatchesOnItsWireForItsOwnTime) {
     }
     EXPECT_EQ(times, (std::multiset<Real>{1, 81, 150, 300, 300, 900}));
     EXPECT_EQ(wired.size(), countOf<oDButtonDoor>());
+}
+
+// At the foot of the core and again before her gates, a door leads back to the hub.
+TEST(HeatCore, TwoDoorsLeadBackToTheHub) {
+    TestWorld world(Room::fireAct4, {.beforeRoom = [] { setCheckpoint(30300, floorY); }});
+    ASSERT_EQ(countOf<oDoor>(), 2);
+    const oDoor* beforeHerGates = nullptr;
+    for (const oDoor& door : each<oDoor>()) {
+        EXPECT_EQ(door.destination, Room::fireH);
+        if (!beforeHerGates || door.x > beforeHerGates->x) beforeHerGates = &door;
+    }
+    const oDoor& door = *beforeHerGates;
+    player().x = door.x;
+    player().y = door.box().bottom - 30;
+    camGotoInstant(player().x, player().y);
+    world.run(20);
+    world.hold(Key::Up);
+    world.awaitNextRoom();
+    EXPECT_EQ(room(), Room::fireH);
 }
 
 // Over the way to her gates the fire in the side shaft never sinks. It lifts her up to the node cache at the top, and

@@ -30,10 +30,11 @@ struct DoorSetup {
 
 // A door in a hub. It opens for a player who stops in front of it, and Up goes through.
 struct oDoor : class_active, DoorSetup, LevelStats, PanelClock, InputFlags {
-    static constexpr Real maxDeactiveTimer = 30, maxActivateTimer = 40.2;
+    static constexpr Real maxDeactiveTimer = 30;
 
-    bool active = false;                    // she stands in the open door
-    Real activateTimer = maxActivateTimer;  // it stays active at least so long
+    bool active = false;           // she stands in the open door
+    Real maxActivateTimer = 40.2;  // once open, it stays so at least so long
+    Real activateTimer = maxActivateTimer;
     Real deactiveTimer = maxDeactiveTimer;  // its panel lingers so long after she has left
     int swing = 0;                          // 1 while it opens, -1 while it closes
     bool checkedData = false;
