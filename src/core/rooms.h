@@ -112,6 +112,7 @@ struct RoomFacts {
 
     Sound music;                       // its tune
     Sound musicIntro;                  // played once before the tune
+    Sound musicOnRestart;              // in place of the tune, on a restart from one of its checkpoints
     std::array<Sound, 2> musicLayers;  // played together in place of the tune, once the district's third act is cleared
     Sound jingle;                      // played once, in place of a tune
 

@@ -23,6 +23,7 @@ Sound chooseRoomMusic() {
         playMusicGroup({facts.musicLayers.begin(), facts.musicLayers.end()});
         return {};
     }
+    if (facts.musicOnRestart && game().hasCheckpoint()) return facts.musicOnRestart;
     return facts.music;
 }
 
