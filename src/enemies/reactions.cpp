@@ -4,6 +4,8 @@
 #include "combat/moves.h"
 #include "enemies/break_meter.h"
 #include "enemies/enemy.h"
+#include "progress/achievements.h"
+#include "rivals/soma/soma.h"
 
 namespace qp {
 namespace {
@@ -333,11 +335,20 @@ void hangAfterCarry(class_attackable& self, const oPlayer* pyxa) {
     }
 }
 
+// Meeting Soma's spin with a meteor spin is rewarded.
+void rewardSpinAgainstSpin(const class_attackable& self, const oPlayer& pyxa) {
+    if (pyxa.attackScript == SPATK_MeteorSpin && self.state == ENEMY_STATE_ATTACK &&
+        self.attackScript == EnemyScript{SOM_ATK_Spin}) {
+        unlockAchievement("SOMAMOVE");
+    }
+}
+
 }  // namespace
 
 void EnemyAttackReactions(class_attackable& self, Real KBX, Real KBY, Real damage, Real breakDamage) {
     if (!any<oPlayer>() || self.intangible) return;
     IncomingHit hit{player(), KBX, KBY, damage, breakDamage};
+    rewardSpinAgainstSpin(self, hit.attacker);
     measureSizeLevel(self);
     ThroughWeakpoint weakpoint(self, damage);
     const Point incoming{self.knockbackX, self.knockbackY};

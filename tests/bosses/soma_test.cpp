@@ -1,14 +1,17 @@
 #include "art/rivals/soma/soma.h"
 #include "art/rivals/soma/spike_ball.h"
 #include "bosses/arenas.h"
+#include "combat/moves.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
 #include "player/terrain.h"
+#include "progress/achievements.h"
 #include "rivals/soma/drill_clone.h"
 #include "rivals/soma/ground_spike.h"
+#include "rivals/soma/shelved.h"
 #include "rivals/soma/spike_ball.h"
 #include "stage/arena/delayer.h"
 
@@ -591,6 +594,120 @@ TEST(Soma, BetweenDashesSheStepsOutOfTheRockButNoFurtherThanAcrossHerArena) {
     SOM_ATK_Ultimate(soma);
     EXPECT_FALSE(CollisionCheck(soma, soma.x, soma.y));
     EXPECT_TRUE(CollisionCheck(soma, soma.x - 1, soma.y));
+}
+
+// --- What she no longer does in her fight ---
+
+TEST(Soma, HerShelvedActionsStillRun) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    oPlayer& pyxa = player();
+    soma.x = soma.arenaMidX;
+    soma.facingDir = -1;
+    pyxa.x = soma.x - 300;
+
+    // Only an attack of Pyxa's sets off the side-step, and then not again for a while.
+    soma.actionCD = 0;
+    soma.actionScript = SOM_ACT_Boost;
+    SomaActionCheck(soma);
+    EXPECT_FALSE(soma.actionScript);
+    EXPECT_EQ(soma.actionCD, soma.maxActionCD);
+    soma.actionCD = 0;
+    pyxa.state = PLAYER_STATE_ATTACK;
+    SomaActionCheck(soma);
+    EXPECT_EQ(soma.actionScript, EnemyScript{SOM_ACT_Dash});
+    EXPECT_LE(soma.attackCD, 5);
+    const Real from = soma.x;
+    SOM_ACT_Dash(soma);
+    EXPECT_EQ(soma.x, from - 160);
+    fight.runUntil([&] { return soma.state != ENEMY_STATE_ACTION; }, 20);
+    soma.actionCD = 0;
+    SomaActionCheck(soma);
+    EXPECT_NE(soma.actionScript, EnemyScript{SOM_ACT_Dash});
+    pyxa.state = PLAYER_STATE_FREE;
+
+    // The back-step.
+    soma.x = soma.arenaMidX;
+    pyxa.x = soma.x - 100;
+    soma.actionFrames = 0;
+    startAction(soma, SOM_ACT_Dodge);
+    SOM_ACT_Dodge(soma);
+    EXPECT_EQ(soma.velX, 21);
+    EXPECT_LE(fight.runUntil([&] { return soma.state != ENEMY_STATE_ACTION; }, 20), 13);
+    EXPECT_GT(soma.x, soma.arenaMidX + 100);
+    EXPECT_LE(soma.attackCD, 3);
+
+    SOM_ACT_Jump(soma);
+    EXPECT_EQ(soma.velY, -12.8);
+
+    // Her old entrance waits out the scene.
+    game().cutsceneSkip = false;
+    cutscene().cutsceneActive = true;
+    startAction(soma, SOM_ACT_Intro);
+    fight.run(10);
+    EXPECT_EQ(soma.state, ENEMY_STATE_ACTION);
+    cutscene().cutsceneActive = false;
+    fight.run(2);
+    EXPECT_EQ(soma.state, ENEMY_STATE_FREE);
+}
+
+TEST(Soma, HerShelvedAttacksStillStrike) {
+    {
+        SCOPED_TRACE("combo");
+        DrillPit fight;
+        oSoma& soma = fight.ready();
+        fight.provoke(SOM_ATK_Combo, 300);
+        const Real before = player().HP;
+        Real closest = 1e9, lastFrame = 0;
+        fight.runUntil(
+            [&] {
+                fight.holdOff();
+                if (soma.elapsedATKFrames == 41) closest = abs(soma.x - player().x);
+                if (soma.state == ENEMY_STATE_ATTACK) lastFrame = soma.elapsedATKFrames;
+                return soma.state != ENEMY_STATE_ATTACK;
+            },
+            400);
+        EXPECT_LE(lastFrame, 186);
+        EXPECT_LE(closest, 64);
+        EXPECT_LT(player().HP, before);
+    }
+    SCOPED_TRACE("spike wall");
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    destroyAll<oStarNode>();
+    fight.provoke(SOM_ATK_SpikeWall, 150);
+    player().x = soma.arenaLeft + 40;
+    const Real before = player().HP;
+    bool hurt = false, harmless = true;
+    fight.runUntil(
+        [&] {
+            fight.holdOff();
+            for (const oSomaSpike& wall : each<oSomaSpike>()) {
+                EXPECT_EQ(wall.x, soma.arenaLeft);
+                harmless &= wall.animFrame >= 4 || wall.attackDamage == 0;
+            }
+            hurt |= player().HP < before;
+            return soma.state != ENEMY_STATE_ATTACK && any<oSomaSpike>() == false;
+        },
+        400);
+    EXPECT_TRUE(hurt);
+    EXPECT_TRUE(harmless);
+    EXPECT_EQ(countOf<oStarNode>(), 1);
+}
+
+// A meteor spin that meets her spin is rewarded, and only then.
+TEST(Soma, AMeteorSpinIntoHerSpinIsRewarded) {
+    DrillPit fight;
+    oSoma& soma = fight.ready();
+    oPlayer& pyxa = player();
+    pyxa.attackScript = SPATK_MeteorSpin;
+    EnemyAttackReactions(soma, 5, 0, 1, 10);
+    EXPECT_FALSE(achievementUnlocked("ACH_SOMAMOVE"));
+    fight.provoke(SOM_ATK_Spin, 100);
+    fight.run(70);
+    pyxa.attackScript = SPATK_MeteorSpin;
+    EnemyAttackReactions(soma, 5, 0, 1, 10);
+    EXPECT_TRUE(achievementUnlocked("ACH_SOMAMOVE"));
 }
 
 }  // namespace
