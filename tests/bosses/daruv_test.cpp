@@ -2,7 +2,10 @@
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
+#include "gimmicks/zones/dash_zone.h"
+#include "progress/achievements.h"
 #include "rivals/daruv/moonlight.h"
 #include "stage/arena/delayer.h"
 #include "ui/bindings.h"
@@ -302,6 +305,140 @@ TEST(Daruv, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
     daruv.HP = 0;
     fight.runUntil([] { return room() == Room::training_room; }, 600);
     EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+// --- The Halfmoon Slash ---
+
+bool held() { return inGimmick(player(), PlayerGimmick_GenericFreezeState); }
+
+// The frame of her attack at which the cut comes (its hitbox is made then), for a slash whose impose has just held
+// the player. A broken hold moves her count on to the cut, so the frames are counted here.
+int strikeFrame(IceShrine& fight, const std::function<void(int frame)>& during) {
+    constexpr int imposeFrame = 10;
+    oDaruv& daruv = fight.boss();
+    const auto struck = [&] { return daruv.hitbox && daruv.attackScript == IND_ATK_HalfmoonSlash; };
+    int frames = 0;
+    while (!struck() && frames < 200) {
+        during(imposeFrame + 1 + frames);
+        fight.run();
+        ++frames;
+    }
+    return imposeFrame + frames;
+}
+
+TEST(Daruv, HerHalfmoonSlashHoldsThePlayerUntilItsCutOrABreakingButton) {
+    struct Case {
+        std::string_view name;
+        bool second;
+        std::optional<Key> press;  // the second dash key, or jump
+        int pressAt;               // 11: held from the impose on
+        Real dashes;
+        int strike;
+        bool stillHeld, dashing;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", false, {}, 0, 2, 70, true, false},
+        {"untouched, in her second arena", true, {}, 0, 2, 55, true, false},
+        {"dash held from the impose on", false, Key::C, 11, 2, 30, false, false},
+        {"dash held, none left", false, Key::C, 11, 0, 30, true, false},
+        {"dash pressed", false, Key::C, 40, 2, 40, false, true},
+        {"jump held from the impose on", false, Key::X, 11, 2, 70, true, false},
+        {"jump pressed", false, Key::X, 40, 2, 40, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IceShrine fight;
+        oDaruv& daruv = c.second ? reachTheSecondArena(fight) : fight.ready();
+        fight.provoke(IND_ATK_HalfmoonSlash, 200);
+        fight.runUntil([&] { return held(); }, 20);
+        EXPECT_EQ(daruv.elapsedATKFrames, 11) << "the impose holds her at frame 10";
+        EXPECT_TRUE(daruv.freezeHazards);
+        const int struck = strikeFrame(fight, [&](int frame) {
+            player().dashes = c.dashes;
+            if (c.press && frame == c.pressAt) fight.hold(*c.press);
+        });
+        EXPECT_EQ(struck, c.strike);
+        EXPECT_EQ(held(), c.stillHeld);
+        EXPECT_EQ(player().state == PLAYER_STATE_DASH, c.dashing);
+        EXPECT_LT(abs(daruv.x - player().x), 80) << "she arrives beside her";
+        if (c.press) fight.release(*c.press);
+        fight.runUntil([&] { return daruv.state != ENEMY_STATE_ATTACK; }, 100);
+        EXPECT_FALSE(held());
+        EXPECT_FALSE(daruv.freezeHazards);
+        EXPECT_TRUE(any<oStarNode>());
+    }
+}
+
+// In her second arena she waits for a player who dashes inside a dash zone to come out of it before the hold.
+TEST(Daruv, InHerSecondArenaTheHoldWaitsForAPlayerToLeaveTheDashZone) {
+    IceShrine fight;
+    oDaruv& daruv = reachTheSecondArena(fight);
+    fight.provoke(IND_ATK_HalfmoonSlash, 200);
+    fight.runUntil([&] { return daruv.elapsedATKFrames >= 20; }, 30);
+    const oDashzone& zone = the<oDashzone>();
+    int waited = 0;
+    fight.runUntil(
+        [&] {
+            player().x = zone.x;
+            player().y = zone.y;
+            player().state = PLAYER_STATE_DASH;
+            waited += daruv.elapsedATKFrames == 23;
+            return waited >= 30;
+        },
+        60);
+    EXPECT_FALSE(daruv.dangerCircle);
+    player().x = zone.x + 200;
+    player().state = PLAYER_STATE_FREE;
+    fight.run(3);
+    EXPECT_TRUE(daruv.dangerCircle) << "once she is out, the hold begins";
+}
+
+// However her move ends, a player still in its hold goes free: a stun, or a KO.
+TEST(Daruv, APlayerHeldWhenHerHalfmoonSlashIsCutShortGoesFree) {
+    for (const bool knockedOut : {false, true}) {
+        SCOPED_TRACE(knockedOut);
+        IceShrine fight;
+        oDaruv& daruv = fight.ready();
+        fight.provoke(IND_ATK_HalfmoonSlash, 200);
+        fight.runUntil([&] { return daruv.elapsedATKFrames >= 40; }, 60);
+        EXPECT_TRUE(held());
+        if (knockedOut) {
+            daruv.HP = 0;
+        } else {
+            daruv.state = ENEMY_STATE_HIT;
+            daruv.stunTime = 60;
+        }
+        fight.runUntil([] { return !held(); }, 200);
+    }
+}
+
+TEST(Daruv, FreezingHerAfterHerHalfmoonSlashIsRewarded) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    daruv.lastAttack = IND_ATK_HalfmoonSlash;
+    daruv.state = ENEMY_STATE_HIT;
+    daruv.stunTime = 45;
+    daruv.freezeStun = true;
+    fight.run(2);
+    EXPECT_TRUE(achievementUnlocked("ACH_INDRAMOVE"));
+}
+
+// The fifth attack choice is the first that can be her Halfmoon Slash, and then one in four passes it by.
+TEST(Daruv, HerStrongAttackComesFromTheFifthChoiceOn) {
+    int halfmoons = 0, fifths = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        IceShrine fight(seed);
+        oDaruv& daruv = fight.ready();
+        for (int choice = 1; choice <= 5; ++choice) {
+            daruv.state = ENEMY_STATE_FREE;
+            daruv.attackCD = 0;
+            DaruvAttackCheck(daruv);
+            if (choice < 5) EXPECT_NE(daruv.attackScript, EnemyScript{IND_ATK_HalfmoonSlash});
+        }
+        fifths += 1;
+        halfmoons += daruv.attackScript == IND_ATK_HalfmoonSlash;
+    }
+    EXPECT_NEAR(halfmoons, 0.75 * fifths, 0.2 * fifths);
 }
 
 }  // namespace

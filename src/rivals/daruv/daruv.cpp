@@ -7,6 +7,7 @@
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
 #include "gimmicks/gimmick.h"
+#include "progress/achievements.h"
 #include "runtime/console.h"
 #include "stage/arena/arena.h"
 
@@ -46,14 +47,6 @@ void clearMoonbladeCircles() {
 
 // --- Each frame ---
 
-// A player whom one of her holds still has goes free once the move is over, whichever way it ended: a hyper form that
-// no slash can hurt would otherwise hang there for good.
-void letGoOfPlayer(oDaruv& self) {
-    if (!std::exchange(self.holdsPlayer, false)) return;
-    oPlayer* pyxa = first<oPlayer>();
-    if (pyxa && inGimmick(*pyxa, PlayerGimmick_GenericFreezeState)) pyxa->state = PLAYER_STATE_FREE;
-}
-
 void comeOutOfStun(oDaruv& self) {
     constexpr Real stunEndsAt = 2, leastIFrames = 5;
     self.damageTaken = 1;
@@ -87,6 +80,7 @@ void knockedOut(oDaruv& self) {
 NAME_SCRIPT(IND_ATK_MoonlightSplitter);
 NAME_SCRIPT(IND_ATK_CrescentCleave);
 NAME_SCRIPT(IND_ATK_MoonbladeScatter);
+NAME_SCRIPT(IND_ATK_HalfmoonSlash);
 NAME_SCRIPT(IND_ATK_Counter);
 NAME_SCRIPT(IND_ACT_Parry);
 NAME_SCRIPT(IND_ACT_Vanish);
@@ -158,9 +152,12 @@ REGISTER_KIND(oDaruv);
 
 void DaruvStep(oDaruv& self) {
     if (divaMustWait(self)) return;
+    if (self.freezeStun && self.lastAttack == IND_ATK_HalfmoonSlash) unlockAchievement("INDRAMOVE");
     if (self.state != ENEMY_STATE_ATTACK) {
         self.freezeHazards = false;
-        letGoOfPlayer(self);
+        // Whichever way her move ended, a player whom its hold still has goes free: a hyper form that no cut can
+        // hurt would otherwise hang there for good.
+        releaseHeldPlayer(self);
     }
     // A retry that found no teleporter to wait at: she goes through her switch as the others do.
     if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2) {
@@ -213,7 +210,7 @@ void DaruvActionCheck(oDaruv& self) {
 }
 
 void DaruvAttackCheck(oDaruv& self) {
-    constexpr Real strongStep = 0.2;
+    constexpr Real strongStep = 0.2, halfmoonChance = 0.75;
     if (self.restFrames > 0) return;
     if (self.state == ENEMY_STATE_ATTACK && self.attackScript) return;
     if (self.attackCD > 1) return;
@@ -223,6 +220,10 @@ void DaruvAttackCheck(oDaruv& self) {
     clearMoonbladeCircles();
     EnemyScript pick = pickRegular(self);
     self.strongAtkCD -= strongStep * self.maxStrongAtkCD;
+    if (self.strongAtkCD <= 0 && Chance(halfmoonChance)) {
+        pick = IND_ATK_HalfmoonSlash;
+        self.strongAtkCD = self.maxStrongAtkCD;
+    }
     if (inRoom(Room::finalBattle)) self.chainAttack = true;
 
     self.attackScript = self.lastAttack = pick;
@@ -237,6 +238,7 @@ void DaruvAttackCheck(oDaruv& self) {
 void IND_ACT_PhaseSwitch() { runPhaseSwitch<oDaruv>(); }
 
 void IND_KO_P1(oDaruv& self) {
+    releaseHeldPlayer(self);
     self.stunTime = self.freezeStunTime = 0;
     self.freezeStun = false;
     divaFirstKO(self);

@@ -6,6 +6,7 @@ namespace qp {
 
 struct fx_general;
 struct oDangerCircle;
+struct oPlayer;
 
 // The Diva of Tritium, leader of the Divas, who fights from a parry stance. Whatever strikes her stance is turned
 // aside and answered with a shove, and every attack begins and ends with her vanishing in moonlight and appearing
@@ -67,5 +68,19 @@ void IND_ATK_MoonbladeScatter(oDaruv& self);
 
 // The end of one of her ordinary attacks: free, or in her second arena straight on to the next. True if she chained.
 bool endMoonlightAttack(oDaruv& self);
+
+// --- halfmoon.cpp ---
+
+// She stills the world round the player and holds her under a closing ring; then she arrives beside her and cuts.
+// A button breaks the hold and brings the cut at once, and a dash also frees the player to meet it.
+void IND_ATK_HalfmoonSlash(oDaruv& self);
+
+// Her hold: the player is frozen in the pose she had, open to harm. The impose's also clears the dash balls and sends
+// a player in a dash zone up out of it.
+void seizePlayer(oDaruv& self, oPlayer& pyxa, bool byImpose);
+// Frees a player whom her hold still has.
+void releaseHeldPlayer(oDaruv& self);
+// The dash with which the player breaks out of the hold.
+void dashOutOfHold(oPlayer& pyxa);
 
 }  // namespace qp
