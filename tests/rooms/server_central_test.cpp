@@ -141,5 +141,20 @@ TEST(ServerCentral, ARetryAfterHerSwitchIsFoughtToTheGoal) {
     EXPECT_FALSE(any<oGenevict>());
 }
 
+// In a boss rush the stage opens without its launch, in the quarry pit, and the spring there is the way up; the fight
+// is Soma's from the start, and her last KO leads on to the next stage of the run.
+TEST(ServerCentral, ABossRushClimbsOutOfThePitAndLeadsOnAfterSoma) {
+    static constexpr Room run[] = {Room::groundAct4, Room::training_room};
+    TestWorld world(Room::groundAct4, {.beforeRoom = [] {
+                        game().gameMode = GAME_MODE_BOSS_RUSH;
+                        game().modeStageList = run;
+                    }});
+    EXPECT_NE(player().state, PLAYER_STATE_GIMMICK);
+    EXPECT_TRUE(the<oGenevict>().invisOverride);
+    ASSERT_TRUE(playUntil(
+        world, [] { return room() == Room::training_room; }, 20'000));
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
 }  // namespace
 }  // namespace qp
