@@ -1,3 +1,4 @@
+#include "art/rivals/zizu/ziduziv.h"
 #include "bosses/arenas.h"
 #include "bosses/shots/fire_shot.h"
 #include "bosses/shots/shockwave.h"
@@ -7,6 +8,7 @@
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/pickups/star_node.h"
 #include "progress/achievements.h"
@@ -80,6 +82,7 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     EXPECT_EQ(zizu.HP, 180);
     EXPECT_EQ(zizu.arenaLeft, 32112);
     EXPECT_TRUE(game().checkpointPhase2);
+    EXPECT_TRUE(game().canPause) << "the pause that the \"FORTE\" transition held comes back with the teleport";
     fight.runUntil([] { return inSecondArena(player()); }, 120);
     EXPECT_TRUE(inSecondArena(zizu));
 
@@ -254,6 +257,51 @@ TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
         EXPECT_EQ(beams, c.balls);
         EXPECT_EQ(countOf<oStarNode>(), 2 * c.balls);
     }
+}
+
+// In her second phase her kick gives Ziduziv a slash of its own, which swings forward ahead of her and hurts.
+TEST(Zizu, InHerSecondPhaseHerKickSwingsZiduzivsSlashAheadOfHer) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    zizu.phase = BOSS_PHASE_TWO;
+    const oZiduziv& gun = spawn<oZiduziv>(zizu.x + 80, zizu.y - 80);
+    fight.runUntil([&] { return gun.partnerInit; }, 60);
+    provokeFromTheRight(fight, AGN_ATK_Kick, 200);
+    const auto slash = [&]() -> oEnemyHitbox* {
+        for (oEnemyHitbox& box : each<oEnemyHitbox>()) {
+            if (box.attacker == gun) return &box;
+        }
+        return nullptr;
+    };
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return slash() != nullptr;
+        },
+        120);
+    EXPECT_EQ(gun.sprite, sZiduziv_slash);
+
+    const Real before = player().HP;
+    player().recoveryFrames = 0;
+    for (int frame = 0; frame < 10 && player().HP == before; ++frame) {
+        if (const oEnemyHitbox* box = slash()) {
+            player().x = box->box().midX();
+            player().y = box->box().midY();
+        }
+        fight.run();
+    }
+    EXPECT_LT(player().HP, before);
+    const auto* blow = player().otherInst ? as<oEnemyHitbox>(*player().otherInst) : nullptr;
+    EXPECT_TRUE(blow && blow->attacker == gun);
+
+    fight.runUntil(
+        [&] {
+            fight.protectPlayer();
+            return gun.offX == 96;
+        },
+        120);
+    fight.run(8);
+    EXPECT_GT((gun.x - zizu.x) * zizu.facingDir, 0) << "it swings out in front of her";
 }
 
 TEST(Zizu, ASolarStingThatBurnsHerInTheBigBangIsRewarded) {
