@@ -360,6 +360,8 @@ std::vector<BossRow> bosses() {
                       {"ball", {}, 300, besideTheBall(true)}},
             .parries = {{{"drill punch", SOM_ATK_DrillPunch, 150}, 26, 44},
                         {{"kicks", SOM_ATK_Kicks, 150}, 24, 44},
+                        {{"stomp", SOM_ATK_Stomp, 150}, 34, 60},
+                        {{"spin", SOM_ATK_Spin, 100}, 44, 70},
                         {{"ball", {}, 120, besideTheBall(false)}, 0, 30}},
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 180},
                        {.reached = enragedBelow(120), .phase = BOSS_PHASE_TWO, .HP = 180}},
