@@ -10,6 +10,7 @@
 #include "gimmicks/launchers/cannon.h"
 #include "gimmicks/launchers/flight.h"
 #include "gimmicks/launchers/spring.h"
+#include "gimmicks/launchers/sticky_pad.h"
 #include "gimmicks/pickups/item_box.h"
 #include "gimmicks/platforms/crystal.h"
 #include "gimmicks/platforms/jump_thru.h"
@@ -88,6 +89,12 @@ void landing(oElevator& platform) {
 }
 
 void exhaust(oWind& wind) { wind.strengthX = 15; }
+
+// A sled along the quarry bench: it takes her up to speed, and she leaps off its end with all of it.
+void sled(oStickyPad& pad) {
+    pad.accFactor = 1.15;
+    pad.maxSpeed = 32;
+}
 
 void spikes(oDrillWallHazard& strip) { strip.bossSpikes = strip.active = true; }
 
@@ -220,6 +227,7 @@ const RoomSettings settings{Room::groundAct4,
                                 {"descent", descent},
                                 {"landing", landing},
                                 {"exhaust", exhaust},
+                                {"sled", sled},
                                 {"firesAtOnce", firesAtOnce},
                                 {"spikes", spikes},
                                 {"serversHum", [](trig_dialogue& talk) { talk.diaStartID = "CUT_PD4-D1"; }},
