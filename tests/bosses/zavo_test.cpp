@@ -6,6 +6,7 @@
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
+#include "rivals/zavo/orbit.h"
 #include "rivals/zavo/ships.h"
 #include "rivals/zavo/winds.h"
 #include "stage/arena/delayer.h"
@@ -310,6 +311,77 @@ TEST(Zavo, TheThunderClapBlowsThePlayerAcrossTheArenaAndEndsAt187) {
         EXPECT_FALSE(any<oZavoTornado>());
         EXPECT_EQ(countOf<oStarNode>(), 2);
     }
+}
+
+// Three vortexes 70 frames apart from frame 171 in her first arena, four in her second; each flies where the player
+// stood at frame 156 of its volley, and the move ends at 371 or 441.
+TEST(Zavo, HerOrbitFiresAVortexAVolleyAtWhereThePlayerStoodAsTheAimLocked) {
+    for (const bool secondPhase : {false, true}) {
+        SCOPED_TRACE(secondPhase);
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        zavo.phase = secondPhase ? BOSS_PHASE_TWO : BOSS_PHASE_ONE;
+        fight.provoke(VYA_ATK_Orbit, 150);
+        std::vector<int> fired;
+        Real lockedX = 0, lockedY = 0;
+        int frame = 0;
+        const int frames = fight.sitOutAttack([&] {
+            ++frame;
+            if (zavo.elapsedATKFrames == 157) {
+                lockedX = player().x;
+                lockedY = player().y;
+            }
+            if (zavo.elapsedATKFrames == 158) player().x += 100;
+            if (zavo.elapsedATKFrames == 173) player().x -= 100;
+            if (zavo.elapsedATKFrames != 172) return;
+            fired.push_back(frame);
+            const oZavoVortex2* newest = nullptr;
+            for (const oZavoVortex2& vortex : each<oZavoVortex2>()) newest = &vortex;
+            ASSERT_TRUE(newest);
+            EXPECT_NEAR(newest->rotation.value(), directionBetween(zavo.x, zavo.y, lockedX, lockedY).value(), 0.01);
+        });
+        const std::vector<int> volleys =
+            secondPhase ? std::vector<int>{173, 243, 313, 383} : std::vector<int>{173, 243, 313};
+        EXPECT_EQ(fired, volleys);
+        EXPECT_EQ(frames, secondPhase ? 442 : 372);
+        EXPECT_FALSE(any<oZavoOrbitArm>());
+        EXPECT_FALSE(any<oZavoOrbitRing>());
+        EXPECT_EQ(countOf<oStarNode>(), 2);
+    }
+}
+
+// Behind her ring she cannot be touched; what a parry of it takes in passes to her, and a full meter breaks her out
+// of the move. An arm's parry adds a tenth and pushes her back, and that arm cannot be parried again for 21 frames.
+TEST(Zavo, ParriesOfHerRingBreakHerAndParriesOfAnArmPushHerBack) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    fight.provoke(VYA_ATK_Orbit, 150);
+    fight.runUntil([] { return any<oZavoOrbitArm>() && the<oZavoOrbitArm>().parryZone.alive(); }, 120);
+    oZavoOrbitArm& arm = the<oZavoOrbitArm>();
+    zavo.breakPercent = 0;
+    arm.parriedThisFrame = true;
+    fight.run();
+    EXPECT_NEAR(zavo.breakPercent.value(), 10, 0.2);
+    EXPECT_EQ(zavo.state, ENEMY_STATE_ATTACK);
+    EXPECT_NE(zavo.addlX, 0);
+    fight.run(20);
+    EXPECT_FALSE(arm.parryZone.alive());
+    fight.run(2);
+    EXPECT_TRUE(arm.parryZone.alive());
+
+    fight.runUntil([] { return any<oZavoOrbitRing>(); }, 120);
+    fight.run();
+    EXPECT_TRUE(zavo.intangible);
+    oZavoOrbitRing& ring = the<oZavoOrbitRing>();
+    zavo.breakPercent = 40;
+    ring.breakPercent = 67;
+    ring.parriedThisFrame = true;
+    fight.run();
+    EXPECT_EQ(zavo.state, ENEMY_STATE_HIT);
+    EXPECT_FALSE(zavo.intangible);
+    fight.run();
+    EXPECT_FALSE(any<oZavoOrbitRing>());
+    EXPECT_FALSE(any<oZavoOrbitArm>());
 }
 
 // In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.

@@ -4,6 +4,7 @@
 #include "art/rivals/zavo/storm.h"
 #include "bosses/kit.h"
 #include "player/player.h"
+#include "rivals/zavo/zavo.h"
 
 namespace qp {
 namespace {
@@ -68,5 +69,33 @@ void oZavoTornado::step() {
     scaleY = size;
 }
 REGISTER_KIND(oZavoTornado);
+
+oZavoVortex2::oZavoVortex2() { sprite = sZavoVortex2; }
+
+void oZavoVortex2::create() {
+    constexpr Real longer = 3.5, lower = 0.75, length = 20;
+    class_hazard::create();
+    intangible = ultimateIntangible = true;
+    attackDamage = damage = 0;
+    counterable = false;
+    visible = false;
+    scaleX = length;
+    const oZavo* zavo = first<oZavo>();
+    if (!zavo || zavo->hardForm()) {
+        duration *= longer;
+    } else {
+        scaleY = lower;
+    }
+    hyperDamage = inRoom(Room::finalBattle);
+}
+
+void oZavoVortex2::step() {
+    if (inHitstop() || gameIsPaused() || !active) return;
+    visible = true;
+    attackDamage = damage = 1;
+    if (--duration <= 0) return destroy(*this);
+    screenShake(5, 5);
+}
+REGISTER_KIND(oZavoVortex2);
 
 }  // namespace qp

@@ -17,4 +17,14 @@ struct oZavoTornado : class_hazard {
     void step() override;
 };
 
+// A vortex beam fired from beside her, straight along its rotation. It hurts for its time and then is gone.
+struct oZavoVortex2 : class_hazard {
+    bool active = false;
+    Real duration = 30;
+
+    oZavoVortex2();
+    void create() override;
+    void step() override;
+};
+
 }  // namespace qp

@@ -5,6 +5,7 @@
 #include "bosses/kit.h"
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
+#include "rivals/zavo/orbit.h"
 #include "sound/rivals/zavo.h"
 #include "stage/arena/arena.h"
 
@@ -80,6 +81,7 @@ EnemyScript pickRegular() { return choose<EnemyScript>({VYA_ATK_Punch, VYA_ATK_T
 
 NAME_SCRIPT(VYA_ATK_Punch);
 NAME_SCRIPT(VYA_ATK_ThunderClap);
+NAME_SCRIPT(VYA_ATK_Orbit);
 
 const DivaRow oZavo::fight{
     .room = Room::windAct4,
@@ -136,8 +138,16 @@ void ZavoStep(oZavo& self) {
     notePlayer(self);
 
     const bool attacking = self.state == ENEMY_STATE_ATTACK;
-    if (attacking) self.onGround = false;
-    self.showFlashing = true;
+    const bool orbiting = attacking && self.attackScript == EnemyScript{VYA_ATK_Orbit};
+    if (!orbiting) stopSound(snVYAOrbit);
+    if (attacking) {
+        self.onGround = false;
+        if (orbiting) self.showFlashing = false;
+    } else {
+        self.showFlashing = true;
+        destroyAll<oZavoOrbitArm>();
+        destroyAll<oZavoOrbitRing>();
+    }
     if (self.state != ENEMY_STATE_DEAD) whileAlive(self);
     self.breakForceExposed = self.breakExposed = true;
     if (self.state == ENEMY_STATE_FREE) {
@@ -179,6 +189,10 @@ void ZavoAttackCheck(oZavo& self) {
     while (!self.attackScript || self.attackScript == self.lastAttack) {
         self.punchesDone = 0;
         self.attackScript = pickRegular();
+    }
+    if (self.strongAtkCD <= 0) {
+        self.attackScript = VYA_ATK_Orbit;
+        self.strongAtkCD = self.maxStrongAtkCD;
     }
     self.lastAttack = self.attackScript;
     self.attackCD = 0;

@@ -4,6 +4,9 @@
 
 namespace qp {
 
+struct oDangerRect;
+struct oDangerTarget;
+
 // The Diva of Nitra, who fights in the air over her flagship. Between attacks she darts at the player in short dashes;
 // a stun in her first arena drops her to the floor, from which she launches up again. In her second arena her fleet's
 // ships cross it in lanes that light up two seconds ahead.
@@ -14,7 +17,9 @@ struct oZavo : Diva {
     int punchesDone = 0;   // of the punches chained in one go
     bool riseTime = true;  // her next action is a launch upwards
     Real shipMaxCD = 330, shipCD = 330;
-    Real xTarg = 0, yTarg = 0;
+    Real xTarg = 0, yTarg = 0;    // where her move takes her, or aims
+    Ref<oDangerRect> dangerRect;  // the warning of her coming blow
+    Ref<oDangerTarget> dangerTarg;
 
     oZavo();
     void create() override;
@@ -56,5 +61,11 @@ void VYA_ACT_Ship(oZavo& self);
 void VYA_ATK_Punch(oZavo& self);
 // From one wall she claps a tornado into being, which blows the player across the arena.
 void VYA_ATK_ThunderClap(oZavo& self);
+
+// --- orbit.cpp ---
+
+// Her strong attack: two arms circle her, then a ring shields her while she fires vortex beams at the player, three
+// in her first arena and four in her second. Only parries reach her then.
+void VYA_ATK_Orbit(oZavo& self);
 
 }  // namespace qp
