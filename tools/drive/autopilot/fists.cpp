@@ -132,12 +132,25 @@ bool keepsDashes(const class_attackable& foe) {
     return blowOnItsWay || foe.damageTaken <= 0;
 }
 
+// A foe that cannot be hit behind something that hurts by touch is for keeping away from until it comes out.
+bool shieldedByHarm(const class_attackable& foe) {
+    if (!foe.intangible) return false;
+    for (const class_hazard& hazard : each<class_hazard>()) {
+        if (hazard.attackDamage > 0 && !hazard.counterable && overlaps(hazard, foe)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
-    constexpr Real reach = 30;
+    constexpr Real reach = 30, keepOff = 160;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
+    if (wary && shieldedByHarm(foe)) {
+        if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);
+        return;
+    }
 
     const Box body = foe.box();
     if (gapBetween(pyxa, foe) > reach) {
