@@ -2,6 +2,7 @@
 #include "bosses/whack/whack.h"
 #include "bosses/arenas.h"
 #include "bosses/shots/shockwave.h"
+#include "enemies/ko.h"
 
 namespace qp {
 namespace {
@@ -111,6 +112,21 @@ TEST(Whack, CutsItsRunningCooldownsAtOnceAtHalfHealth) {
     EXPECT_LE(boss.attackCD, 75);
     EXPECT_LE(boss.moveCD, 15);
     EXPECT_EQ(boss.maxMoveCD, 15);
+}
+
+// It goes down as any enemy does, but its body flies off twice as fast as the blow sends it.
+TEST(Whack, FliesOffTwiceAsFastAsTheBlowThatEndsIt) {
+    WhackHall fight;
+    oWhack& boss = fight.ready();
+    boss.HP = 0;
+    boss.knockbackX = 6;
+    boss.knockbackY = -4;
+    fight.run();
+    ASSERT_TRUE(any<enemy_dead>());
+    const enemy_dead& body = *first<enemy_dead>();
+    constexpr double spread = 0.15;  // of each piece's speed
+    EXPECT_NEAR(abs(body.velX).value(), 12, 12 * spread);
+    EXPECT_NEAR(abs(body.velY).value(), 8, 8 * spread);
 }
 
 }  // namespace

@@ -161,9 +161,11 @@ void oWhack::step() {
             breakResist = 0.1;
             pickHopSprites(*this);
         }
-    } else {
-        knockbackX *= 2;
-        knockbackY *= 2;
+    }
+    // Its KO body flies twice as fast. The enemy step makes the body in the frame that it goes down.
+    const bool goesDown = state == ENEMY_STATE_DEAD || (HP <= 0 && overkillTime <= 0);
+    if (goesDown) {
+        for (Real* push : {&knockbackX, &knockbackY, &overkillKBX, &overkillKBY}) *push *= 2;
     }
     class_enemy::step();
 }
