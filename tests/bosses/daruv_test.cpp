@@ -2,10 +2,12 @@
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "progress/achievements.h"
+#include "rivals/daruv/blades.h"
 #include "rivals/daruv/moonlight.h"
 #include "stage/arena/delayer.h"
 #include "ui/bindings.h"
@@ -163,6 +165,7 @@ TEST(Daruv, HerCrescentStandsItsTimeUncounterableAndLeavesAStar) {
         SCOPED_TRACE(second);
         IceShrine fight;
         oDaruv& daruv = second ? reachTheSecondArena(fight) : fight.ready();
+        daruv.chainAttack = false;
         fight.provoke(IND_ATK_CrescentCleave, 300);
         fight.runUntil([] { return any<oDaruv_cleave>(); }, 60);
         const Ref<oDaruv_cleave> crescent = the<oDaruv_cleave>();
@@ -170,7 +173,7 @@ TEST(Daruv, HerCrescentStandsItsTimeUncounterableAndLeavesAStar) {
         bool hurt = false;
         const int stood = fight.runUntil(
             [&] {
-                daruv.freezeHazards = false;
+                daruv.bladeCD = daruv.maxBladeCD;  // no blade falls on her
                 if (!crescent.alive()) return true;
                 EXPECT_FALSE(crescent->counterable);
                 hurt |= crescent->attackDamage > 0;
@@ -439,6 +442,94 @@ TEST(Daruv, HerStrongAttackComesFromTheFifthChoiceOn) {
         halfmoons += daruv.attackScript == IND_ATK_HalfmoonSlash;
     }
     EXPECT_NEAR(halfmoons, 0.75 * fifths, 0.2 * fifths);
+}
+
+// --- Her blades ---
+
+// Her second arena, with her blades hung and none yet aimed, nor to be aimed unless the test says so.
+std::vector<Ref<oDaruv_blade>> bladesHanging(IceShrine& fight) {
+    oDaruv& daruv = fight.ready();
+    daruv.HP = 0;
+    fight.runUntil(
+        [&] {
+            daruv.bladeCD = 999;
+            return countOf<oDaruv_blade>() == 4 && inStance(daruv) && inSecondArena(player());
+        },
+        1200);
+    std::vector<Ref<oDaruv_blade>> blades;
+    for (oDaruv_blade& blade : each<oDaruv_blade>()) blades.emplace_back(blade);
+    return blades;
+}
+
+TEST(Daruv, InHerSecondArenaFourBladesHangOverItAndTheNearestToThePlayerFalls) {
+    IceShrine fight;
+    const std::vector<Ref<oDaruv_blade>> blades = bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(blades[i]->x, IceShrine::secondLeft + 32 + 288 * i);
+        EXPECT_EQ(blades[i]->y, IceShrine::secondTop);
+        EXPECT_TRUE(objectOnscreen(*blades[i])) << "they hang where the camera shows them";
+        EXPECT_EQ(blades[i]->attackDamage, 0);
+    }
+
+    // Between the first two, the first is taken.
+    const Ref<oDaruv_blade> first = blades[0];
+    daruv.playerX = (blades[0]->x + blades[1]->x) / 2;
+    IND_ACT_BladeTarget(daruv);
+    EXPECT_TRUE(first->active);
+    EXPECT_FALSE(blades[1]->active);
+    const oDangerRect& band = the<oDangerRect>();
+    EXPECT_EQ(band.rotation, 270);
+    EXPECT_EQ(band.length, 720);
+
+    const int warned = fight.runUntil([&] { return first->velY > 0; }, 60);
+    EXPECT_NEAR(warned, 45, 1);
+    EXPECT_GT(first->attackDamage, 0);
+    EXPECT_TRUE(first->counterable);
+    const Real before = first->y;
+    fight.run();
+    EXPECT_EQ(first->y - before, 32);
+
+    // Out of view it waits 300 frames, and hangs at its place again.
+    fight.runUntil([&] { return !objectOnscreen(*first); }, 60);
+    const int away = fight.runUntil([&] { return first->y == IceShrine::secondTop; }, 400);
+    EXPECT_NEAR(away, 300, 2);
+    EXPECT_FALSE(first->active);
+}
+
+TEST(Daruv, WhileSheStillsTheWorldNoBladeIsAimedAndAFallingOneHangsHarmless) {
+    IceShrine fight;
+    const std::vector<Ref<oDaruv_blade>> blades = bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    daruv.playerX = blades[3]->x;
+    IND_ACT_BladeTarget(daruv);
+    fight.runUntil([&] { return blades[3]->velY > 0; }, 60);
+    fight.run(3);
+
+    startAttack(daruv, [](class_attackable&) {});
+    daruv.freezeHazards = true;
+    IND_ACT_BladeTarget(daruv);
+    EXPECT_FALSE(blades[2]->active);
+    const Real y = blades[3]->y;
+    fight.run(20);
+    EXPECT_EQ(blades[3]->y, y);
+    EXPECT_EQ(blades[3]->attackDamage, 0);
+    EXPECT_FALSE(blades[2]->active);
+}
+
+// In her second arena every parry plays the forced shake and still, and aims a blade.
+TEST(Daruv, InHerSecondArenaEveryParryAimsABlade) {
+    IceShrine fight;
+    bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    standBeside(daruv);
+    fight.tap(bindings().k_heavy2);
+    fight.runUntil([&] { return daruv.attackScript == IND_ATK_Counter; }, 120);
+    EXPECT_EQ(daruv.parriesDone, daruv.maxParries);
+    EXPECT_TRUE(inHitstop());
+    int aimed = 0;
+    for (const oDaruv_blade& blade : each<oDaruv_blade>()) aimed += blade.active;
+    EXPECT_EQ(aimed, 1);
 }
 
 }  // namespace

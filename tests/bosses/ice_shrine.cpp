@@ -7,7 +7,8 @@ namespace {
 
 struct IceShrineSetUp : Instance {
     void create() override {
-        // Each camera takes in the whole of its box: the second also the blades that hang from its top.
+        // Each camera takes in the whole of its box: the second also the blades that hang from its top. The dash zone
+        // stands against the second ceiling, where nobody can stand on it.
         layOut({.boss = kind<oDaruv>,
                 .first = {6368, 7392, 7072, 7904},
                 .second = {7744, 7840, 8832, 8480},
@@ -23,7 +24,7 @@ struct IceShrineSetUp : Instance {
                 .ringsX = 6720,
                 .ringsY = 7728});
         spawn<oCheckpoint>(7900, 8448);
-        oDashzone& zone = spawn<oDashzone>(7830, 7960);
+        oDashzone& zone = spawn<oDashzone>(7830, 7888);
         zone.scaleX = zone.scaleY = 3;
     }
     // As her room's settings would.

@@ -8,6 +8,7 @@
 #include "dialogue/cutscene.h"
 #include "gimmicks/gimmick.h"
 #include "progress/achievements.h"
+#include "rivals/daruv/blades.h"
 #include "runtime/console.h"
 #include "stage/arena/arena.h"
 
@@ -61,9 +62,20 @@ void comeOutOfStun(oDaruv& self) {
     self.intangible = true;
 }
 
+// Her blades hang over her second arena, a new set whenever none is left, and every second one of them falls.
 void inSecondArena(oDaruv& self) {
     if (hasBox(self.secondBox)) static_cast<ArenaBox&>(self) = self.secondBox;
     self.boomScript = {};
+    if (self.ignoreBlades || self.freezeHazards) return;
+    const bool summoning = self.state == ENEMY_STATE_ACTION && self.actionScript == IND_ACT_BladeSummon;
+    if (self.state != ENEMY_STATE_ATTACK && !any<oDaruv_blade>() && !summoning) {
+        self.actionFrames = 0;
+        self.state = ENEMY_STATE_ACTION;
+        self.actionScript = IND_ACT_BladeSummon;
+    } else if (--self.bladeCD <= 0) {
+        IND_ACT_BladeTarget(self);
+        self.bladeCD = self.maxBladeCD;
+    }
 }
 
 void knockedOut(oDaruv& self) {
@@ -84,6 +96,7 @@ NAME_SCRIPT(IND_ATK_HalfmoonSlash);
 NAME_SCRIPT(IND_ATK_Counter);
 NAME_SCRIPT(IND_ACT_Parry);
 NAME_SCRIPT(IND_ACT_Vanish);
+NAME_SCRIPT(IND_ACT_BladeSummon);
 
 const DivaRow oDaruv::fight{
     .room = Room::waterAct4,

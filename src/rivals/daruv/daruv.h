@@ -83,4 +83,11 @@ void releaseHeldPlayer(oDaruv& self);
 // The dash with which the player breaks out of the hold.
 void dashOutOfHold(oPlayer& pyxa);
 
+// --- blades.cpp ---
+
+// Hangs four great blades along the top of her box, in her second arena.
+void IND_ACT_BladeSummon(oDaruv& self);
+// Marks the hanging blade nearest the player across, which falls 45 frames later.
+void IND_ACT_BladeTarget(oDaruv& self);
+
 }  // namespace qp

@@ -52,6 +52,7 @@ void answerParry(oDaruv& self) {
         screenShake(forcedShake, forcedShake, 90);
         raiseHitstop(forcedStill);
     }
+    if (self.phase >= BOSS_PHASE_TWO) IND_ACT_BladeTarget(self);
 }
 
 // Where the attack in her slot begins: at an edge of her box, or high in it.
