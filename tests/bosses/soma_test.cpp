@@ -512,7 +512,13 @@ TEST(Soma, HerUltimateDashesFiveTimesErupIsFromTheFloorAndLeavesHerOpen) {
             for (const oSomaSpike2& spike : each<oSomaSpike2>()) links += abs(spike.x - soma.x) == 64;
             if (links == 2 && firstLinks < 2) spikeWaves.insert(toInt(frame) - 1);
             firstLinks = links;
-            for (const oSomaDrillClone& clone : each<oSomaDrillClone>()) risingClones += clone.ultVer && clone.visible;
+            for (const oSomaDrillClone& clone : each<oSomaDrillClone>()) {
+                risingClones += clone.ultVer && clone.visible;
+                // From 700 px beside the middle, a dash clone is in view from the moment it sets off.
+                if (!clone.ultVer && clone.visible && clone.x > soma.arenaLeft && clone.x < soma.arenaRight) {
+                    EXPECT_EQ(clone.cleanupTime, 15);
+                }
+            }
         });
 
         ASSERT_EQ(lanes.size(), 5u);
