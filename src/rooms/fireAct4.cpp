@@ -237,6 +237,7 @@ const RoomSettings settings{
         {"panelRises", panelSwings<0, -1, 80, 15>},
         {"panelDrifts", panelSwings<-1, 0, 160>},
         {"fixedAim", [](oCannon& cannon) { cannon.aimable = false; }},
+        {"autoCannon", offers<oCannonAuto>},
         {"neverSinks", neverSinks},
         {"heldOnly", shutsFor<1>},
         {"hurry", shutsFor<81>},
