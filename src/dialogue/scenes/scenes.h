@@ -40,6 +40,10 @@ void CUT_ND4_B1();
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.
 void CUT_HX1_Start();
+// The Pseudonatural Preserve: VAZADEROZ leaps out of the clearing and away...
+void CUT_PS1_Drill();
+// ...and at the quarry's rim comes down on her and drills her through the floor.
+void CUT_PS1_Drill2();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 
