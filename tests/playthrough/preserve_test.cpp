@@ -1,5 +1,6 @@
 // The moments of the Phospha District's first act that a clear by the autopilot would not miss if they were gone.
 #include "bosses/vazaderoz/vazaderoz.h"
+#include "core/camera/camera.h"
 #include "core/core.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
@@ -32,6 +33,7 @@ TEST(Preserve, AtTheRimTheDrillComesDownOnHerAndDrivesHerThroughEveryFloorOfItsS
     const Instance& trigger = *placed("drillFalls");
     const Real rimEdge = trigger.box().left;  // the trigger goes once it has fired
     standAt(trigger, 900);
+    camera().zoom = camera().currentZoom = 1;  // as the rim's camera area has it
     const Real rim = player().y;
     world.hold(Key::Right);
     world.runUntil([&] { return player().x > rimEdge; }, 200);
@@ -40,7 +42,14 @@ TEST(Preserve, AtTheRimTheDrillComesDownOnHerAndDrivesHerThroughEveryFloorOfItsS
     world.runUntil([&] { return drill.targPlayer; }, 30);
     EXPECT_LT(drill.y, player().y);  // above her, at the top of the view
     EXPECT_EQ(drill.x, player().x);
-    world.runUntil([&] { return player().y > rim + 2400; }, 120);
+    // The camera keeps the drill in view above her, and does not race ahead down the shaft.
+    world.runUntil(
+        [&] {
+            EXPECT_LT(drill.y, player().y);
+            if (player().y > rim + 200) EXPECT_LT(camera().y, player().y);
+            return player().y > rim + 2400;
+        },
+        120);
 }
 
 TEST(Preserve, OnTheNatureTrailSheRunsOnTheSpotAndDriftsBackWhereItRunsFaster) {

@@ -150,6 +150,7 @@ void chaseStep(oDrillBoss& self) {
         self.velY = dive;
         oCamera& view = camera();
         view.ignoreLookahead = true;
+        view.ignoreLookaheadFrames = 2;  // it counts them down before it aims
         view.tempScrollSpeedCoeff = 0.8;
         view.tempScrollSpeedCoeffFrames = 1;
         view.tempOffsetX = aheadOfHer * view.currentZoom;
