@@ -5,6 +5,7 @@
 #include "dialogue/textbox.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/autopilot/protection.h"
+#include "enemies/reactions.h"
 #include "gimmicks/platforms/shuttle.h"
 #include "player/player.h"
 #include "progress/modes.h"
@@ -13,6 +14,7 @@
 #include "stage/arena/arena.h"
 #include "stage/checkpoint_record.h"
 #include "support/fixture.h"
+#include "ui/hp_bar.h"
 
 namespace qp {
 namespace {
@@ -89,11 +91,22 @@ TEST(ServerCentral, GenevictTakesThirtyBlowsAndHandsTheArenaToSoma) {
     EXPECT_EQ(firstArena().type, ARENA_TYPE_PLAIN);
     EXPECT_EQ(soma.actionScript, EnemyScript{SOM_ACT_Invisible});
 
+    // No bar shows meanwhile: he has none, and hers waits with her.
+    bool barShown = false;
+    const auto lookForBars = [&] {
+        for (const oHPBar& bar : each<oHPBar>()) barShown |= bar.bossBar && bar.visible && !bar.invisOverride;
+    };
+    for (int frame = 0; frame < 180; ++frame) {
+        world.run();
+        lookForBars();
+    }
     for (int blow = 0; blow < oGenevict::patience && genevict.phase == BOSS_PHASE_ONE; ++blow) {
-        genevict.hitThisFrame = true;
+        EnemyAttackReactions(genevict, 4, 0, 1, 0);
         world.runUntil([] { return !inHitstop(); }, 30);
         world.run();
+        lookForBars();
     }
+    EXPECT_FALSE(barShown);
     EXPECT_EQ(genevict.phase, BOSS_PHASE_TWO);
     readOn(
         world, [] { return !cutsceneIsActive(); }, 1500);

@@ -231,6 +231,7 @@ void CUT_PD4_B3_End() {
     soma->state = ENEMY_STATE_FREE;
     soma->grav = soma->baseGrav;
     soma->showFlashing = true;
+    soma->bossBarHold = false;
 }
 REGISTER_COMMAND(CUT_PD4_B3_End);
 

@@ -101,6 +101,7 @@ void SOM_ACT_Invisible(oSoma& self) {
     atLeast(self.iFrames, 20);
     self.ultimateIntangible = true;
     self.showFlashing = false;
+    self.bossBarHold = true;  // her bar waits with her, in an arena that is not yet hers
     self.attackCD = self.maxAttackCD;
     self.actionCD = self.maxActionCD;
 }
