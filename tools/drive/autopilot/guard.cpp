@@ -74,6 +74,18 @@ std::optional<int> wayOutOf(const oDangerCircle& ring, Real x, Real y) {
     return sign(x - ring.x);
 }
 
+// Held fast under a ring that closes on her, she struggles with the dash key, the one way a player has out.
+bool struggle(const oPlayer& pyxa, Hands& hands) {
+    if (pyxa.state != PLAYER_STATE_GIMMICK || pyxa.gimmickCanDash) return false;
+    for (const oDangerCircle& ring : each<oDangerCircle>()) {
+        if (ring.target.covers(pyxa)) {
+            hands.dash();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Guard::look() {
@@ -154,6 +166,7 @@ bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
 
     const oHurtbox* hurtbox = pyxa.hurtbox.get();
     if (!hurtbox || untouchable(pyxa) || heldStill(pyxa)) return false;
+    if (struggle(pyxa, hands)) return true;
     if (leaveWhatWillHurt(pyxa, hands)) return true;
     const Real herVelX = pyxa.velX + pyxa.addlX, herVelY = pyxa.velY + pyxa.addlY;
     std::optional<Threat> threat;
