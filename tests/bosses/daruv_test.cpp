@@ -9,6 +9,7 @@
 #include "progress/achievements.h"
 #include "rivals/daruv/blades.h"
 #include "rivals/daruv/moonlight.h"
+#include "rivals/daruv/ultimate.h"
 #include "stage/arena/delayer.h"
 #include "ui/bindings.h"
 
@@ -530,6 +531,130 @@ TEST(Daruv, InHerSecondArenaEveryParryAimsABlade) {
     int aimed = 0;
     for (const oDaruv_blade& blade : each<oDaruv_blade>()) aimed += blade.active;
     EXPECT_EQ(aimed, 1);
+}
+
+// --- Her ultimate ---
+
+TEST(Daruv, HerUltimateComesOnceInHerSecondArenaOnHerLastThird) {
+    IceShrine fight;
+    oDaruv& daruv = fight.ready();
+    const auto choose = [&] {
+        daruv.state = ENEMY_STATE_FREE;
+        daruv.attackCD = 0;
+        DaruvAttackCheck(daruv);
+        return daruv.attackScript == IND_ATK_Ultimate;
+    };
+    daruv.HP = 0.33 * daruv.maxHP;
+    EXPECT_FALSE(choose()) << "never in her first arena";
+
+    bladesHanging(fight);
+    daruv.HP = 0.33 * daruv.maxHP;
+    EXPECT_TRUE(choose());
+    EXPECT_EQ(daruv.ultimateCD, daruv.maxUltimateCD);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(choose()) << "once a fight";
+}
+
+// She clears the field, freezes the dash zone, rises before her moon and fills the arena with eight waves of five
+// slashes up and five across.
+TEST(Daruv, HerUltimateRisesBeforeTheMoonAndFillsHerArenaWithWavesOfSlashes) {
+    IceShrine fight;
+    bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    fight.provoke(IND_ATK_Ultimate, 200);
+    fight.run(2);
+    EXPECT_FALSE(any<oDaruv_blade>());
+    EXPECT_TRUE(daruv.ignoreBlades);
+    EXPECT_TRUE(the<oDashzone>().frozen);
+
+    int slashes = 0;
+    bool wasHurt = false;
+    fight.runUntil(
+        [&] {
+            for (const oDaruv_ultSlash& slash : each<oDaruv_ultSlash>()) slashes += slash.initDelay == 23;  // new
+            wasHurt |= player().HP < player().maxHP;
+            player().HP = player().maxHP;
+            if (daruv.elapsedATKFrames == 121) {
+                EXPECT_EQ(daruv.x, daruv.arenaMidX);
+                EXPECT_EQ(daruv.y, daruv.arenaTopY + 128);
+                EXPECT_TRUE(any<oDaruv_moon>());
+            }
+            return daruv.elapsedATKFrames >= 640;
+        },
+        1200);
+    EXPECT_EQ(slashes, 8 * 10);
+    EXPECT_TRUE(wasHurt) << "a player who stands still is cut";
+    EXPECT_FALSE(daruv.intangible && daruv.iFrames < 100) << "she is untouchable all the while";
+}
+
+// A finisher reached past her barrage, with the player held under its ring.
+oDaruv& reachTheFinisherHold(IceShrine& fight) {
+    bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    fight.provoke(IND_ATK_Ultimate, 200);
+    fight.run(2);
+    daruv.elapsedATKFrames = 640;
+    fight.runUntil([&] { return daruv.elapsedATKFrames > 676; }, 60);
+    EXPECT_TRUE(held());
+    return daruv;
+}
+
+TEST(Daruv, OnlyADashBreaksHerFinishersHoldAndStopsTimeToMeetTheSlash) {
+    IceShrine fight;
+    oDaruv& daruv = reachTheFinisherHold(fight);
+    fight.tap(Key::X);
+    fight.run(10);
+    fight.tap(Key::Z);
+    fight.run(10);
+    EXPECT_TRUE(held()) << "jump and attack do not break it";
+    EXPECT_EQ(player().dashes, player().maxDashes);
+
+    fight.hold(Key::C);
+    fight.run();
+    fight.release(Key::C);
+    EXPECT_FALSE(held());
+    EXPECT_EQ(daruv.elapsedATKFrames, 796) << "on to the strike at once";
+    EXPECT_EQ(daruv.maxStunTime, 360);
+    EXPECT_TRUE(player().timeStopped);
+}
+
+// The finishing slash spares a hyper form, which would otherwise stay held for good when she is done.
+TEST(Daruv, AHyperPlayerHeldByHerFinisherGoesFreeWhenSheIsDone) {
+    IceShrine fight;
+    oDaruv& daruv = reachTheFinisherHold(fight);
+    player().form = PLAYER_FORM_HYPER;
+    fight.runUntil([&] { return daruv.attackScript != IND_ATK_Ultimate || daruv.state != ENEMY_STATE_ATTACK; }, 400);
+    fight.run(2);
+    EXPECT_FALSE(held());
+}
+
+// Her moon fades on by itself once she is gone, and her ultimate does without a dash zone to freeze.
+TEST(Daruv, WhatOutlastsHerUltimateReadsNothingOfHer) {
+    IceShrine fight;
+    bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    destroyAll<oDashzone>();
+    fight.provoke(IND_ATK_Ultimate, 200);
+    fight.runUntil([] { return any<oDaruv_moon>(); }, 60);
+    const Ref<oDaruv_moon> moon = the<oDaruv_moon>();
+    destroy(daruv);
+    fight.run(10);
+    ASSERT_TRUE(moon.alive());
+    moon->active = true;
+    fight.runUntil([&] { return !moon.alive(); }, 30);
+}
+
+TEST(Daruv, AfterHerUltimateNoBladeHangsOverHerArena) {
+    IceShrine fight;
+    bladesHanging(fight);
+    oDaruv& daruv = fight.boss();
+    fight.provoke(IND_ATK_Ultimate, 200);
+    fight.run(2);
+    daruv.elapsedATKFrames = 920;
+    fight.runUntil([&] { return daruv.state != ENEMY_STATE_ATTACK; }, 60);
+    fight.run(300);
+    EXPECT_FALSE(any<oDaruv_blade>());
+    EXPECT_FALSE(the<oDashzone>().frozen);
+    EXPECT_FALSE(any<oDaruv_moon>());
 }
 
 }  // namespace

@@ -396,13 +396,14 @@ std::vector<BossRow> bosses() {
             .name = "Daruv",
             .stage = stage<IceShrine>(),
             .attacks = {IND_ATK_MoonlightSplitter, IND_ATK_CrescentCleave, IND_ATK_MoonbladeScatter,
-                        IND_ATK_HalfmoonSlash},
+                        IND_ATK_HalfmoonSlash, IND_ATK_Ultimate},
             // The "FORTE" transition carries her straight through her switch.
             .phases = {1, 2},
             .blows = {{"splitter", IND_ATK_MoonlightSplitter, 150},
                       {"cleave", IND_ATK_CrescentCleave, 30},
                       {"scatter", IND_ATK_MoonbladeScatter, 300},
-                      {"halfmoon slash", IND_ATK_HalfmoonSlash, 200}},
+                      {"halfmoon slash", IND_ATK_HalfmoonSlash, 200},
+                      {"ultimate", IND_ATK_Ultimate, 300}},
             // Her stance is her one parry zone: it turns aside any blow that carries break.
             .parries = {{{"stance", daruvStance, 30}, 0, 20}},
             // A retry after the switch finds her waiting in her second arena.

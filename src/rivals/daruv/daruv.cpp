@@ -7,8 +7,11 @@
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/looks.h"
+#include "gimmicks/zones/dash_zone.h"
 #include "progress/achievements.h"
 #include "rivals/daruv/blades.h"
+#include "rivals/daruv/ultimate.h"
 #include "runtime/console.h"
 #include "stage/arena/arena.h"
 
@@ -47,6 +50,15 @@ void clearMoonbladeCircles() {
 }
 
 // --- Each frame ---
+
+// Out of her ultimate, however it ended: her moon fades, and the dash zone that it froze thaws.
+void afterUltimate(const oDaruv& self) {
+    for (oDaruv_moon& moon : each<oDaruv_moon>()) moon.active = true;
+    oDashzone* zone = nearest<oDashzone>(self.x, self.y);
+    if (!zone || !zone->frozen) return;
+    if (findLayer("dashZone")) joinLayer(*zone, "dashZone");
+    zone->frozen = false;
+}
 
 void comeOutOfStun(oDaruv& self) {
     constexpr Real stunEndsAt = 2, leastIFrames = 5;
@@ -93,6 +105,7 @@ NAME_SCRIPT(IND_ATK_MoonlightSplitter);
 NAME_SCRIPT(IND_ATK_CrescentCleave);
 NAME_SCRIPT(IND_ATK_MoonbladeScatter);
 NAME_SCRIPT(IND_ATK_HalfmoonSlash);
+NAME_SCRIPT(IND_ATK_Ultimate);
 NAME_SCRIPT(IND_ATK_Counter);
 NAME_SCRIPT(IND_ACT_Parry);
 NAME_SCRIPT(IND_ACT_Vanish);
@@ -171,6 +184,7 @@ void DaruvStep(oDaruv& self) {
         // Whichever way her move ended, a player whom its hold still has goes free: a hyper form that no cut can
         // hurt would otherwise hang there for good.
         releaseHeldPlayer(self);
+        if (self.phase >= BOSS_PHASE_TWO) afterUltimate(self);
     }
     // A retry that found no teleporter to wait at: she goes through her switch as the others do.
     if (self.phase == BOSS_PHASE_ONE && game().checkpointPhase2) {
@@ -236,6 +250,10 @@ void DaruvAttackCheck(oDaruv& self) {
     if (self.strongAtkCD <= 0 && Chance(halfmoonChance)) {
         pick = IND_ATK_HalfmoonSlash;
         self.strongAtkCD = self.maxStrongAtkCD;
+    }
+    if (ultimateIsDue(self)) {
+        pick = IND_ATK_Ultimate;
+        self.ultimateCD = self.maxUltimateCD;
     }
     if (inRoom(Room::finalBattle)) self.chainAttack = true;
 

@@ -83,6 +83,12 @@ void releaseHeldPlayer(oDaruv& self);
 // The dash with which the player breaks out of the hold.
 void dashOutOfHold(oPlayer& pyxa);
 
+// --- ultimate.cpp ---
+
+// Once in her second arena, on her last third: she rises before a moon, fills the arena with eight waves of slashes,
+// and holds the player for one slash across all of it, which only a dash can meet.
+void IND_ATK_Ultimate(oDaruv& self);
+
 // --- blades.cpp ---
 
 // Hangs four great blades along the top of her box, in her second arena.

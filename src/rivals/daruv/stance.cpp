@@ -78,6 +78,9 @@ void chooseDestination(oDaruv& self) {
             self.xTarg = atLeft && atRight ? choose({left, right}) : atLeft ? right : left;
         }
         self.yTarg = self.arenaGroundY;
+    } else if (attack == IND_ATK_Ultimate) {
+        self.xTarg = self.arenaMidX;
+        self.yTarg = self.arenaGroundY;
     } else if (attack == IND_ATK_HalfmoonSlash) {
         self.xTarg = playerRight ? self.arenaRight - nearWall : self.arenaLeft + nearWall;
         self.yTarg = self.arenaGroundY;
