@@ -7,6 +7,7 @@
 #include "enemies/attacks/telegraph.h"
 #include "player/hurtbox.h"
 #include "player/player.h"
+#include "stage/arena/arena.h"
 
 namespace qp::drive {
 namespace {
@@ -49,6 +50,11 @@ bool heldStill(const oPlayer& pyxa) {
 bool untouchable(const oPlayer& pyxa) {
     return pyxa.state == PLAYER_STATE_DASH || pyxa.state == PLAYER_STATE_HIT || pyxa.state == PLAYER_STATE_DEAD ||
            pyxa.timeStopped || pyxa.recoveryFrames > dashLead || pyxa.hyperForm();
+}
+
+bool inABossFight(const oPlayer& pyxa) {
+    const oArena* arena = touching<oArena>(pyxa);
+    return arena && arena->active && !arena->done && arena->type == ARENA_TYPE_BOSS;
 }
 
 bool canDodge(const oPlayer& pyxa) {
@@ -187,6 +193,16 @@ bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
 
     const Box body = threat->hazard->box();
     const int side = sign(body.midX() - pyxa.x);
+    // In a boss's fight, what cannot be countered she dashes out of, across its length, rather than into.
+    const class_hazard& hazard = *threat->hazard;
+    if (canDodge(pyxa) && !hazard.counterable && inABossFight(pyxa) && threat->inFrames <= dashLead) {
+        const Real dirX = alongX(1, hazard.rotation), dirY = alongY(1, hazard.rotation);
+        const Real across = (pyxa.x - hazard.x) * -dirY + (pyxa.y - hazard.y) * dirX;
+        const int way = across < 0 ? -1 : 1;
+        hands.steer(sign(-dirY * way), sign(dirX * way));
+        hands.dash();
+        return true;
+    }
     if (canDodge(pyxa)) {
         if (threat->inFrames > dashLead) return false;
         // Straight on, so that a dash over a gap or off a rail still lands where she was going. Its first frames
