@@ -380,10 +380,11 @@ std::vector<BossRow> bosses() {
         {
             .name = "Zavo",
             .stage = stage<Flagship>(),
-            .attacks = {VYA_ATK_Punch, VYA_ATK_ThunderClap, VYA_ATK_Orbit},
+            .attacks = {VYA_ATK_Punch, VYA_ATK_ThunderClap, VYA_ATK_SparkFist, VYA_ATK_Orbit},
             .phases = {1, 1.5, 2},
             .blows = {{"punch", VYA_ATK_Punch, 150},
                       {"thunder clap", VYA_ATK_ThunderClap, 60},
+                      {"spark fist", VYA_ATK_SparkFist, 150},
                       {"orbit", VYA_ATK_Orbit, 150}},
             .parries = {{{"punch", VYA_ATK_Punch, 150}, 36, 64},
                         {{"thunder clap", VYA_ATK_ThunderClap, 60}, 44, 84, 12},

@@ -6,6 +6,7 @@
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/pickups/star_node.h"
+#include "rivals/zavo/lightning.h"
 #include "rivals/zavo/orbit.h"
 #include "rivals/zavo/ships.h"
 #include "rivals/zavo/winds.h"
@@ -21,6 +22,14 @@ void knockOut(Flagship& fight) {
 }
 
 bool inSecondArena(const Instance& self) { return self.y < 4300 && self.x > 61504; }
+
+// Runs on with the player kept from harm, and so without the hitstops of her being hit.
+void runUnhurt(Flagship& fight, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Fight::protectPlayer();
+        fight.run();
+    }
+}
 
 oZavo& secondArena(Flagship& fight) {
     oZavo& zavo = fight.ready();
@@ -382,6 +391,114 @@ TEST(Zavo, ParriesOfHerRingBreakHerAndParriesOfAnArmPushHerBack) {
     fight.run();
     EXPECT_FALSE(any<oZavoOrbitRing>());
     EXPECT_FALSE(any<oZavoOrbitArm>());
+}
+
+// The fist strikes at 105 (86 in her second arena) and lets go of a chain: across, up or down, across and on, a
+// bolt every 31 frames (23), with orbs at every joint but the last; all of it is gone 60 (52) frames after the last.
+TEST(Zavo, HerSparkFistLetsGoOfAChainThatZigZagsAfterThePlayer) {
+    struct Case {
+        bool secondPhase;
+        int strike, bolts, apart;
+    };
+    for (const Case& c : {Case{false, 105, 3, 31}, Case{true, 86, 5, 23}}) {
+        SCOPED_TRACE(c.secondPhase);
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        zavo.phase = c.secondPhase ? BOSS_PHASE_TWO : BOSS_PHASE_ONE;
+        zavo.shipCD = 9999;
+        fight.provoke(VYA_ATK_SparkFist, 150);
+        std::vector<int> boltFrames;
+        std::vector<Real> angles;
+        int frame = 0, chainGone = 0, strike = 0, orbs = 0;
+        fight.sitOutAttack([&] {
+            ++frame;
+            if (!strike && zavo.hitbox) strike = zavo.elapsedATKFrames.value() - 1;
+            if (countOf<oZavoLightningTargeted>() > static_cast<int>(boltFrames.size())) {
+                boltFrames.push_back(frame);
+                const oZavoLightningTargeted* newest = nullptr;
+                for (const oZavoLightningTargeted& bolt : each<oZavoLightningTargeted>()) newest = &bolt;
+                angles.push_back(newest->rotation);
+            }
+            orbs = max(orbs, countOf<oZavoLightningOrb>());
+            if (!chainGone && !boltFrames.empty() && !any<oZavoLightningChain2>()) chainGone = frame;
+        });
+        EXPECT_EQ(strike, c.strike);
+        ASSERT_EQ(static_cast<int>(boltFrames.size()), c.bolts);
+        for (int i = 1; i < c.bolts; ++i) EXPECT_EQ(boltFrames[i] - boltFrames[i - 1], c.apart);
+        for (int i = 0; i < c.bolts; ++i) {
+            const bool across = i % 2 == 0;
+            EXPECT_TRUE(across ? angles[i] == 0 || angles[i] == 180 : angles[i] == 90 || angles[i] == 270) << i;
+        }
+        EXPECT_EQ(orbs, c.bolts - 1);
+        EXPECT_EQ(chainGone - boltFrames.back(), c.apart - 1 + (c.secondPhase ? 30 : 30));
+        EXPECT_FALSE(any<oZavoLightningTargeted>());
+    }
+}
+
+// Aimed at a player within 192 px ahead of her, or behind her, the first bolt goes 192 px ahead all the same.
+TEST(Zavo, HerSparkFistAimsAtLeast192PxAheadAndTheChainsLegsAreAtLeast64Long) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    fight.provoke(VYA_ATK_SparkFist, 150);
+    runUnhurt(fight, 60);
+    player().x = zavo.x + 100 * zavo.facingDir;
+    player().y = zavo.y;
+    fight.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return any<oZavoLightningChain2>();
+        },
+        120);
+    oZavoLightningChain2& chain = the<oZavoLightningChain2>();
+    EXPECT_EQ(chain.targetX, zavo.xTarg);
+    EXPECT_EQ((zavo.xTarg - zavo.x) * zavo.facingDir, 192);
+
+    // The next leg is up or down: at least 64 long even with the player level with its start, and never below the
+    // floor.
+    fight.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return chain.bolts == 1 && chain.boltCD < chain.maxBoltCD;
+        },
+        60);
+    EXPECT_EQ(chain.config, 0);
+    player().y = chain.lastYTo + 10;
+    player().velY = player().grav = 0;
+    chain.step();
+    EXPECT_EQ(chain.targetX, chain.lastXTo);
+    EXPECT_EQ(chain.targetY, chain.lastYTo + 64);
+    chain.lastYTo = chain.arena.arenaGroundY - 20;
+    chain.step();
+    EXPECT_EQ(chain.targetY, chain.lastYTo - 64) << "mirrored upwards";
+}
+
+// Stunned mid-chain, she lets no further bolt go; what is out hurts for another 30 frames on its own, and fades. A
+// leg of no length, which neither shows nor hurts, goes with its chain.
+TEST(Zavo, AStunCutsHerChainShortAndWhatItLeftFadesOnItsOwn) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    fight.provoke(VYA_ATK_SparkFist, 150);
+    fight.runUntil(
+        [] {
+            Fight::protectPlayer();
+            return countOf<oZavoLightningTargeted>() == 2;
+        },
+        400);
+    const Ref<oZavoLightningTargeted> still = spawn<oZavoLightningTargeted>(zavo.x, zavo.y);
+    still->configured = true;
+    zavo.stunTime = zavo.maxStunTime;
+    zavo.state = ENEMY_STATE_HIT;
+    runUnhurt(fight, 2);
+    EXPECT_FALSE(any<oZavoLightningChain2>());
+    EXPECT_FALSE(still.alive());
+    EXPECT_EQ(countOf<oZavoLightningTargeted>(), 2);
+    runUnhurt(fight, 25);
+    for (const oZavoLightningTargeted& bolt : each<oZavoLightningTargeted>()) EXPECT_GT(bolt.attackDamage, 0);
+    runUnhurt(fight, 10);
+    for (const oZavoLightningTargeted& bolt : each<oZavoLightningTargeted>()) EXPECT_EQ(bolt.attackDamage, 0);
+    runUnhurt(fight, 30);
+    EXPECT_FALSE(any<oZavoLightningTargeted>());
+    EXPECT_FALSE(any<oZavoLightningOrb>());
 }
 
 // In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.

@@ -75,12 +75,13 @@ void knockedOut(oZavo& self) {
 
 // --- Choosing ---
 
-EnemyScript pickRegular() { return choose<EnemyScript>({VYA_ATK_Punch, VYA_ATK_ThunderClap}); }
+EnemyScript pickRegular() { return choose<EnemyScript>({VYA_ATK_Punch, VYA_ATK_ThunderClap, VYA_ATK_SparkFist}); }
 
 }  // namespace
 
 NAME_SCRIPT(VYA_ATK_Punch);
 NAME_SCRIPT(VYA_ATK_ThunderClap);
+NAME_SCRIPT(VYA_ATK_SparkFist);
 NAME_SCRIPT(VYA_ATK_Orbit);
 
 const DivaRow oZavo::fight{

@@ -62,6 +62,12 @@ void VYA_ATK_Punch(oZavo& self);
 // From one wall she claps a tornado into being, which blows the player across the arena.
 void VYA_ATK_ThunderClap(oZavo& self);
 
+// --- lightning.cpp ---
+
+// From the far side of her arena she aims a punch along a warning that follows the player's height, and lets go of a
+// chain of lightning that zig-zags after her. She holds her pose until the chain is gone.
+void VYA_ATK_SparkFist(oZavo& self);
+
 // --- orbit.cpp ---
 
 // Her strong attack: two arms circle her, then a ring shields her while she fires vortex beams at the player, three
