@@ -208,6 +208,7 @@ void WHK_ATK_Smash(oWhack& self) {
         homeIn(self);
     } else if (!self.slammed) {
         hover(self);
+        wrapFrames(self, 13, 15);
     } else if (!self.attackDone) {
         if (self.onGround) {
             land(self, times);
