@@ -129,7 +129,7 @@ void oSomaSpikeball::create() {
     countsToScore = false;
     destroy(hpBar);
     walkSpeed = speed;
-    attackCD = maxCooldown;
+    setAttackCooldown(*this, maxCooldown);  // its guard comes back this long after it is lost
     facingDir = -1;
     damageTaken = 0.1;
     breakResist = baseResist = 0;
