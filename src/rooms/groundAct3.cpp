@@ -1,7 +1,6 @@
 // The Underquarry, the Phospha District's third act: out of the tunnels into the quarry, two crushing lines, a drill
 // through the mound, the foreman's fight, and up the benches and a cannon shaft to the rim, where the server halls
 // begin.
-#include "combat/attack.h"
 #include "core/audio/triggers.h"
 #include "dialogue/text.h"
 #include "gimmicks/drill/drill.h"
@@ -49,10 +48,8 @@ void backdrop(oBGController& sky) {
 
 void debugStart(Instance& self) {
     if (!game().debugMode) return;
-    PlayerAttackReset(player());
     player().x = self.x;
     player().y = self.y;
-    camera().zoom = oCamera::defaultZoom;
 }
 
 // Holding the attack key drives the drill harder.
@@ -212,6 +209,7 @@ const RoomSettings settings{
         {"crystals75", crystals<75, 1600>},
         {"crystals60", crystals<60, 1920>},
         {"crystals90", crystals<90, 1920>},
+        {"crystals75far", crystals<75, 1920>},
         {"rockfall", rockfall<960>},
         {"rockfallWide", rockfall<1024>},
         {"quarryFight", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
