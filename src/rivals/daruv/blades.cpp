@@ -86,6 +86,7 @@ void IND_ACT_BladeSummon(oDaruv& self) {
     const Real frame = self.actionFrames;
     if (frame == 0) {
         self.ammo = 0;
+        self.damageTaken = 1;  // out of her stance, which this may have cut short
         self.antiGrav = false;
         self.grav = self.baseGrav;
         showActionSprite(self, sDaruv_scatter);
