@@ -75,6 +75,7 @@ void oGenevict::create() {
 
 // He runs no enemy step: nothing moves him, and nothing he does could hurt.
 void oGenevict::step() {
+    scaleX = facingDir * size;  // no enemy step turns him
     if (invisOverride) return hide(*this);
     visible = true;
     opacity = 1;
