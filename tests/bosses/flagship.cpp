@@ -10,16 +10,16 @@ struct FlagshipSetUp : Instance {
         // The camera takes in the whole of each box, and she does nothing off screen.
         layOut({.boss = kind<oZavo>,
                 .first = {60192, 4992, 60800, 5408},
-                .second = {61504, 3616, 62656, 4256},
+                .second = {61504, 3616, 62656, 4160},
                 .firstView = {{60160, 5040, 60800, 5424}, 0.55},
-                .secondView = {{61504, 3600, 62656, 4272}, 1},
-                .wire = {60470, 4190, 61660, 5260},
+                .secondView = {{61504, 3600, 62656, 4176}, 1},
+                .wire = {60470, 4100, 61660, 5260},
                 .portalX = 61650,
-                .portalY = 4200,
+                .portalY = 4128,
                 .teleporterX = 62300,
                 .teleporterY = 3968,
                 .wayOutX = 62800,
-                .wayOutY = 4200,
+                .wayOutY = 4128,
                 .ringsX = 60480,
                 .ringsY = 5216});
         spawn<oCameraFocusCut>(60480, 5216);
@@ -55,13 +55,14 @@ struct FlagshipStorySetUp : FlagshipSetUp {
 REGISTER_KIND(FlagshipStorySetUp);
 
 // Two decks of her flagship: the first low at the left, with its floor at her ground line, and the second high up
-// to the right, and a landing beyond it for the way out.
+// to the right, and a landing beyond it for the way out. The second deck's floor lies 80 px above her box's ground,
+// over the lower wall of her ultimate's cage, which would otherwise lie across it.
 const std::string& flagshipTerrain() {
     static const std::string terrain = [] {
         Chambers ship(1995, 175);
         ship.chamber(1880, 1900, 155, 169);
-        ship.chamber(1921, 1958, 112, 133);
-        ship.ledge(133, 1958);
+        ship.chamber(1921, 1958, 112, 130);
+        ship.ledge(130, 1958);
         ship.put(168, 1884, 'P');
         ship.put(165, 1893, 'z');
         ship.put(160, 1890, 's');

@@ -21,7 +21,7 @@ void knockOut(Flagship& fight) {
     fight.runUntil([&] { return !zavo.alive() || (zavo->boomTimer < zavo->maxBoomTimer && !inHitstop()); }, 400);
 }
 
-bool inSecondArena(const Instance& self) { return self.y < 4300 && self.x > 61504; }
+bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > 61504; }
 
 // Runs on with the player kept from harm, and so without the hitstops of her being hit.
 void runUnhurt(Flagship& fight, int frames) {
@@ -499,6 +499,98 @@ TEST(Zavo, AStunCutsHerChainShortAndWhatItLeftFadesOnItsOwn) {
     runUnhurt(fight, 30);
     EXPECT_FALSE(any<oZavoLightningTargeted>());
     EXPECT_FALSE(any<oZavoLightningOrb>());
+}
+
+// The whole of her ultimate: the cage closes, four punches from alternate walls each let a chain go, the flurry,
+// and five beams swept from the middle; it ends with the cage let go, five stars and a long stun.
+TEST(Zavo, HerUltimateCagesThePlayerStrikesFourTimesAndEndsStunned) {
+    Flagship fight;
+    oZavo& zavo = secondArena(fight);
+    fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 200);
+    fight.provoke(VYA_ATK_Ultimate, 300);
+    zavo.lastAttack = zavo.attackScript;
+    std::vector<int> sides;
+    int chains = 0, mostWalls = 0;
+    bool lockedOut = false, heldWalls = false, chained = false;
+    fight.sitOutAttack([&] {
+        if (zavo.elapsedATKFrames == 30) lockedOut = !player().hasControl;
+        if (zavo.elapsedATKFrames == 100) heldWalls = any<oZavoVortex>() && the<oZavoVortex>().ultVer;
+        mostWalls = max(mostWalls, countOf<oZavoVortex>());
+        if (zavo.hitbox && zavo.attackSprite == sZavo_sparkFist && sides.size() < 8 &&
+            (sides.empty() || sides.back() != zavo.facingDir)) {
+            sides.push_back(zavo.facingDir);
+        }
+        chains += !chained && any<oZavoLightningChain2>();
+        chained = any<oZavoLightningChain2>();
+    });
+    EXPECT_TRUE(lockedOut);
+    EXPECT_TRUE(heldWalls);
+    EXPECT_EQ(mostWalls, 2);
+    EXPECT_EQ(sides, (std::vector<int>{-1, 1, -1, 1})) << "from the right wall first";
+    EXPECT_EQ(chains, 4);
+    fight.run();
+    EXPECT_EQ(zavo.state, ENEMY_STATE_HIT);
+    EXPECT_GE(zavo.stunTime, 5 * zavo.maxStunTime - 1);
+    EXPECT_EQ(countOf<oStarNode>(), 5);
+    for (const oZavoVortex& wall : each<oZavoVortex>()) EXPECT_FALSE(wall.ultVer);
+    EXPECT_FALSE(any<oZavoOrbitRing>());
+}
+
+// Wherever a stun cuts it short, she is seen again, the cage lets go, and nothing of the move stays to hurt.
+TEST(Zavo, AStunInAnyWindowOfHerUltimateLeavesNothingBehind) {
+    for (const int at : {10, 60, 100, 130, 160, 200, 240, 300, 440, 460, 500, 620, 700, 780}) {
+        SCOPED_TRACE(at);
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        fight.provoke(VYA_ATK_Ultimate, 300);
+        zavo.lastAttack = zavo.attackScript;
+        fight.runUntil(
+            [&] {
+                Fight::protectPlayer();
+                return zavo.elapsedATKFrames >= at;
+            },
+            2000);
+        zavo.stunTime = zavo.maxStunTime;
+        zavo.state = ENEMY_STATE_HIT;
+        for (int i = 0; i < 240; ++i) {
+            Fight::protectPlayer();
+            fight.holdOff();
+            fight.run();
+        }
+        EXPECT_EQ(zavo.opacity, 1);
+        EXPECT_TRUE(zavo.visible);
+        for (const oZavoVortex& wall : each<oZavoVortex>()) EXPECT_FALSE(wall.ultVer);
+        EXPECT_FALSE(any<oZavoOrbitRing>());
+        EXPECT_FALSE(any<oZavoLightningChain2>());
+        EXPECT_FALSE(zavo.hitbox);
+        EXPECT_TRUE(player().hasControl || player().noControlFrames <= 0);
+    }
+}
+
+// A parry raised long before her ultimate is not taken for one in its first strike window; one in a window throws
+// her back, puts out her chain and starts the window over.
+TEST(Zavo, OnlyAParryInAStrikeWindowOfHerUltimateThrowsHerBack) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    zavo.parriedThisFrame = true;
+    fight.provoke(VYA_ATK_Ultimate, 300);
+    fight.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return any<oZavoLightningChain2>();
+        },
+        1500);
+    const Real afterStrike = zavo.elapsedATKFrames;
+    runUnhurt(fight, 2);
+    EXPECT_TRUE(any<oZavoLightningChain2>());
+    EXPECT_EQ(zavo.velX, 0);
+
+    zavo.parriedThisFrame = true;
+    runUnhurt(fight, 1);
+    EXPECT_FALSE(any<oZavoLightningChain2>());
+    EXPECT_FALSE(zavo.parriedThisFrame);
+    EXPECT_NE(zavo.velX, 0);
+    EXPECT_EQ(zavo.elapsedATKFrames, afterStrike) << "the window starts over";
 }
 
 // In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.

@@ -11,6 +11,7 @@
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "enemies/attacks/laser.h"
+#include "rivals/zavo/winds.h"
 #include "rivals/zavo/zavo.h"
 #include "sound/bosses/vavezirov.h"
 #include "sound/common.h"
@@ -208,6 +209,7 @@ void VYA_ACT_Summon(oZavo& self) {
 NAME_SCRIPT(VYA_ACT_Summon);
 
 void VYA_ACT_SummonP2(oZavo& self) {
+    for (oZavoVortex& wall : each<oZavoVortex>()) wall.ultVer = wall.active = true;
     self.state = ENEMY_STATE_FREE;
     self.actionCD = self.maxActionCD;
 }

@@ -70,6 +70,37 @@ void oZavoTornado::step() {
 }
 REGISTER_KIND(oZavoTornado);
 
+oZavoVortex::oZavoVortex() { sprite = sZavoVortex; }
+
+void oZavoVortex::create() {
+    class_hazard::create();
+    intangible = ultimateIntangible = true;
+    attackDamage = damage = 0;
+    counterable = false;
+    visible = false;
+}
+
+void oZavoVortex::step() {
+    constexpr Real held = 32, runsOutAt = 30, growth = 0.5, slide = 1.5;
+    if (inHitstop() || gameIsPaused() || !active) return;
+    visible = true;
+    attackDamage = damage = 1;
+    if (ultVer) duration = max(duration, held);
+    counterable = !ultVer;
+
+    const Real width = info(sprite).width;
+    if (duration > runsOutAt) {
+        length = min(length + growth, fullLength);
+    } else {
+        const Real before = width * abs(length);
+        length -= growth;
+        x += xDir * slide * (before - width * length);
+    }
+    scaleX = xDir * length;
+    if (--duration <= 0 && !objectOnscreen(*this)) destroy(*this);
+}
+REGISTER_KIND(oZavoVortex);
+
 oZavoVortex2::oZavoVortex2() { sprite = sZavoVortex2; }
 
 void oZavoVortex2::create() {

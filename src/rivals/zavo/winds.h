@@ -17,6 +17,22 @@ struct oZavoTornado : class_hazard {
     void step() override;
 };
 
+// A wall of wind that grows out along its way from beyond an arena wall. Held, it stays at full length and harmful for
+// as long as its maker wants; let go, it runs out, slides on and is gone once out of view.
+struct oZavoVortex : class_hazard {
+    static constexpr Real fullLength = 20;
+
+    bool active = false;
+    bool ultVer = false;  // held
+    Real duration = 120;
+    Real xDir = 1;    // the way it grows and slides
+    Real length = 1;  // in widths of its sprite; it shrinks past 0 as it runs out
+
+    oZavoVortex();
+    void create() override;
+    void step() override;
+};
+
 // A vortex beam fired from beside her, straight along its rotation. It hurts for its time and then is gone.
 struct oZavoVortex2 : class_hazard {
     bool active = false;

@@ -83,6 +83,7 @@ NAME_SCRIPT(VYA_ATK_Punch);
 NAME_SCRIPT(VYA_ATK_ThunderClap);
 NAME_SCRIPT(VYA_ATK_SparkFist);
 NAME_SCRIPT(VYA_ATK_Orbit);
+NAME_SCRIPT(VYA_ATK_Ultimate, "VORTEX CAGE");
 
 const DivaRow oZavo::fight{
     .room = Room::windAct4,
@@ -140,6 +141,7 @@ void ZavoStep(oZavo& self) {
 
     const bool attacking = self.state == ENEMY_STATE_ATTACK;
     const bool orbiting = attacking && self.attackScript == EnemyScript{VYA_ATK_Orbit};
+    if (!(attacking && self.attackScript == EnemyScript{VYA_ATK_Ultimate})) zavoUltimateCutShort(self);
     if (!orbiting) stopSound(snVYAOrbit);
     if (attacking) {
         self.onGround = false;
@@ -194,6 +196,10 @@ void ZavoAttackCheck(oZavo& self) {
     if (self.strongAtkCD <= 0) {
         self.attackScript = VYA_ATK_Orbit;
         self.strongAtkCD = self.maxStrongAtkCD;
+    }
+    if (ultimateIsDue(self)) {
+        self.attackScript = VYA_ATK_Ultimate;
+        self.ultimateCD = self.maxUltimateCD;
     }
     self.lastAttack = self.attackScript;
     self.attackCD = 0;

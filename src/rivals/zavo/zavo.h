@@ -20,6 +20,9 @@ struct oZavo : Diva {
     Real xTarg = 0, yTarg = 0;    // where her move takes her, or aims
     Ref<oDangerRect> dangerRect;  // the warning of her coming blow
     Ref<oDangerTarget> dangerTarg;
+    Real xOff = 0;                  // how far her flurry keeps back
+    Real boltX = 0, boltY = 0;      // where her ultimate's punch sends its chain
+    bool ultimateUnderway = false;  // what it leaves is undone if she is knocked out of it
 
     oZavo();
     void create() override;
@@ -73,5 +76,13 @@ void VYA_ATK_SparkFist(oZavo& self);
 // Her strong attack: two arms circle her, then a ring shields her while she fires vortex beams at the player, three
 // in her first arena and four in her second. Only parries reach her then.
 void VYA_ATK_Orbit(oZavo& self);
+
+// --- ultimate.cpp ---
+
+// Her ultimate, once in her second arena: walls of wind close over and under the arena, she strikes four times from
+// alternate sides with lightning, rushes the player unseen, and sweeps five vortex beams round her from the middle.
+void VYA_ATK_Ultimate(oZavo& self);
+// When she is stunned out of it: her opacity back, and the walls let go.
+void zavoUltimateCutShort(oZavo& self);
 
 }  // namespace qp
