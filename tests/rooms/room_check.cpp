@@ -6,6 +6,7 @@
 #include "core/camera/camera.h"
 #include "core/camera/triggers.h"
 #include "core/globals.h"
+#include "dialogue/triggers.h"
 #include "enemies/attackable.h"
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/launchers/sticky_pad.h"
@@ -387,6 +388,8 @@ const InstanceRule instanceRules[] = {
     {"oButton", "is on no wire", isOnWire},
     {"trig_wire", "is on no wire", isOnWire},
     {"oButtonWire", "has two sources of one kind, and heeds only the first", hasOneSourceOfEachKind},
+    {"trigIntroText", "would show the placeholder line \"dummy\" on its banner",
+     [](Instance& self) { return as<trigIntroText>(self)->bottomText != "dummy"; }},
     {"oGHPortal", "leads within its room but is not wired to another pad",
      [](Instance& self) { return as<oGHPortal>(self)->destination != room() || isWiredTo(self, "oGHPortal"); }},
 };
