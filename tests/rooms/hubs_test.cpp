@@ -1,5 +1,6 @@
 // The real hubs and the tutorial, at different points of the story.
 #include "core/audio/music.h"
+#include "core/backdrop/parallax.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/gimmick.h"
 #include "music/tunes.h"
@@ -100,6 +101,7 @@ const DistrictHub districtHubs[] = {
      mPhosphaHub,
      mPhosphaWoods,
      "worksMusic"},
+    {windH, {windAct1, windAct2, windAct3, windAct4}, "-VS ZADERODE-", mNitraHub, mNitraHubSky, "fleetMusic"},
 };
 
 // She has just come back from the newest act; the hub's two tunes wait for its third.
@@ -166,6 +168,32 @@ TEST(PhosphaHub, ShowsTheWorksOnlyAtTheQuarrysEdge) {
                     }});
     world.run(60);
     EXPECT_TRUE(works());
+}
+
+// The fleet comes over the sky dock behind a white flash and is gone again by the landing deck; she comes back from
+// its third act at the dock, where it is in view from the first frame.
+TEST(NitraHub, ShowsTheFleetOnlyAtTheSkyDock) {
+    const auto fleet = [] { return findLayer("Ships")->visible && findLayer("A3BG")->visible; };
+    TestWorld world(windH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+    world.run(60);
+    EXPECT_FALSE(fleet());
+    for (const auto& [place, shown] : {std::pair{"toFleet", true}, {"act1", false}}) {
+        player().x = placed(place)->box().left + 64;
+        player().y = 700;
+        camGotoInstant(player().x, player().y);
+        SCOPED_TRACE(place);
+        world.run(10);
+        EXPECT_TRUE(the<oBGController>().bgSwapping);
+        EXPECT_FALSE(the<oBGController>().bgSwapIndoors);
+        world.run(50);
+        EXPECT_EQ(fleet(), shown);
+    }
+    TestWorld back(windH, {.beforeRoom = [] {
+                       markCleared({dozoridoAct3, windAct1, windAct2});
+                       game().lastRoom = windAct3;
+                   }});
+    back.run(60);
+    EXPECT_TRUE(fleet());
 }
 
 // The shaft's goal leads back to the hub, or on to the quarry with the option.

@@ -221,14 +221,15 @@ TEST(Menus, TheLevelSelectGrowsActByActAndShowsRecords) {
     EXPECT_EQ(user.headingFor(), Room::windAct2);
 }
 
-// The district's hub and its shaft are played where the level and developer selects send her.
-TEST(Menus, ThePhosphaRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
+// The districts' hubs and the Phospha shaft are played where the level and developer selects send her.
+TEST(Menus, TheDistrictRowsOfTheLevelAndDeveloperSelectsLeadIntoTheirRooms) {
     const struct {
         std::string_view label;
         Room room;
         Kind landmark;
     } rows[] = {{"PHOSPHA DIST. HUB", Room::groundH, kind<oGHPortalBig>},
-                {"PHOSPHA DIST. A2", Room::groundAct2, kind<oDrillBoss>}};
+                {"PHOSPHA DIST. A2", Room::groundAct2, kind<oDrillBoss>},
+                {"NITRA DIST. HUB", Room::windH, kind<oGHPortalBig>}};
     for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.label);
