@@ -1,4 +1,5 @@
 #include "art/rivals/zavo/zavo.h"
+#include "art/pyxa/moves.h"
 #include "bosses/arenas.h"
 #include "core/camera/camera.h"
 #include "core/camera/triggers.h"
@@ -591,6 +592,43 @@ TEST(Zavo, OnlyAParryInAStrikeWindowOfHerUltimateThrowsHerBack) {
     EXPECT_FALSE(zavo.parriedThisFrame);
     EXPECT_NE(zavo.velX, 0);
     EXPECT_EQ(zavo.elapsedATKFrames, afterStrike) << "the window starts over";
+}
+
+// Pyxa's mirror on a live vortex beam takes it and throws one back at her: the ring no longer shields her, she fires
+// no more, and every third frame the reflected vortex breaks her down, heavily from the orbit, lightly from the
+// ultimate.
+TEST(Zavo, TheMirrorThrowsHerVortexBackAtHer) {
+    for (const bool ultimate : {false, true}) {
+        SCOPED_TRACE(ultimate);
+        Flagship fight;
+        oZavo& zavo = fight.ready();
+        fight.provoke(VYA_ATK_Orbit, 300);
+        fight.runUntil(
+            [] {
+                Fight::protectPlayer();
+                return any<oZavoVortex2>();
+            },
+            400);
+        if (ultimate) zavo.attackScript = VYA_ATK_Ultimate;
+        const oZavoVortex2& beam = the<oZavoVortex2>();
+        player().x = beam.x + alongX(300, beam.rotation);
+        player().y = beam.y + alongY(300, beam.rotation);
+        ASSERT_TRUE(reflectVortex(player(), sMirrorMask));
+        EXPECT_FALSE(any<oZavoVortex2>());
+        EXPECT_TRUE(the<oZavoOrbitRing>().intangible);
+        EXPECT_EQ(zavo.ammo, 0);
+        EXPECT_FALSE(zavo.intangible);
+        const oZavoVortexP& back = the<oZavoVortexP>();
+        EXPECT_EQ(back.ultVer, ultimate);
+        EXPECT_NEAR(back.rotation.value(), directionBetween(player().x, player().y, zavo.x, zavo.y).value(), 1);
+
+        zavo.breakPercent = 0;
+        if (ultimate) zavo.attackScript = VYA_ATK_Orbit;
+        runUnhurt(fight, 1);
+        EXPECT_GT(zavo.breakPercent, ultimate ? 0 : 10);
+        EXPECT_LT(zavo.breakPercent, ultimate ? 10 : 100);
+        EXPECT_FALSE(reflectVortex(player(), sMirrorMask)) << "nothing left to throw back";
+    }
 }
 
 // In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.

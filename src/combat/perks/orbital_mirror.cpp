@@ -1,6 +1,7 @@
 // The mirror: one air jump that hovers inside a ring of panes, parries what strikes it and sends shots back.
 #include "combat/move_kit.h"
 #include "combat/shots/jet_shots.h"
+#include "rivals/zavo/winds.h"
 
 namespace qp {
 namespace {
@@ -61,8 +62,11 @@ void deflect(Player& self) {
     self.attackSound = {};
     ProcessAttack(self, mirrorSprite(self), sMirrorMask, {});  // harmless, but parry zones answer to it
 
-    ScopedValue mask(self.mask, sMirrorMask);
-    for (Instance* shot : allTouching<class_projHazard>(self)) reflect(self, static_cast<class_hazard&>(*shot));
+    {
+        ScopedValue mask(self.mask, sMirrorMask);
+        for (Instance* shot : allTouching<class_projHazard>(self)) reflect(self, static_cast<class_hazard&>(*shot));
+    }
+    if (oPlayer* pyxa = as<oPlayer>(self)) reflectVortex(*pyxa, sMirrorMask);
 }
 
 }  // namespace

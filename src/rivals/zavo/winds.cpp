@@ -1,10 +1,18 @@
 // What her wind leaves in the arena.
 #include "rivals/zavo/winds.h"
 
+#include "art/combat/shots.h"
 #include "art/rivals/zavo/storm.h"
 #include "bosses/kit.h"
+#include "combat/attack.h"
+#include "combat/strike.h"
+#include "core/effects/screen.h"
 #include "player/player.h"
+#include "progress/achievements.h"
+#include "rivals/zavo/orbit.h"
 #include "rivals/zavo/zavo.h"
+#include "sound/enemies.h"
+#include "sound/rivals/zizu.h"
 
 namespace qp {
 namespace {
@@ -128,5 +136,89 @@ void oZavoVortex2::step() {
     screenShake(5, 5);
 }
 REGISTER_KIND(oZavoVortex2);
+
+namespace {
+
+// As Pyxa: she is put where Zavo is for the blow, and everything of hers is as it was afterwards.
+void strikeAsPlayer(oPlayer& pyxa, const oZavo& zavo, Real knockX, Real knockY, Real breakDamage) {
+    constexpr Real damage = 2.5;
+    const Real x = pyxa.x, y = pyxa.y;
+    const bool breaking = pyxa.breakAttack;
+    const int facing = pyxa.facingDir;
+    pyxa.x = zavo.x;
+    pyxa.y = zavo.y;
+    clearHitboxes(pyxa);
+    pyxa.breakAttack = true;
+    pyxa.forceHSFrames = 0;
+    if (knockX != 0) pyxa.facingDir = sign(knockX);
+    ProcessAttack(pyxa, pyxa.sprite, sZavoVortexPHB,
+                  {.damage = damage, .knockbackX = abs(knockX), .knockbackY = knockY, .breakDamage = breakDamage});
+    pyxa.facingDir = facing;
+    pyxa.forceHSFrames = -1;
+    pyxa.breakAttack = breaking;
+    pyxa.x = x;
+    pyxa.y = y;
+}
+
+}  // namespace
+
+oZavoVortexP::oZavoVortexP() {
+    sprite = sZavoVortexP;
+    scaleX = 20;
+    visible = false;
+}
+
+void oZavoVortexP::step() {
+    constexpr Real knockback = 8, wobble = 5, heavy = 40, light = 7;
+    constexpr int strikeEvery = 3;
+    if (inHitstop() || gameIsPaused() || !active) return;
+    visible = true;
+    const Real angle = rotation + randomInt(-wobble, wobble);
+    const Real breakDamage = ultVer ? light : heavy;
+    oPlayer* pyxa = first<oPlayer>();
+    if (toInt(frames) % strikeEvery == 0 && pyxa) {
+        ScopedValue mask(this->mask, sZavoVortexPHB);
+        for (oZavo* zavo : allTouching<oZavo>(*this)) {
+            if (zavo->visible)
+                strikeAsPlayer(*pyxa, *zavo, alongX(knockback, angle), alongY(knockback, angle), breakDamage);
+        }
+    }
+    ++frames;
+    if (--duration <= 0) return destroy(*this);
+    screenShake(5, 5);
+}
+REGISTER_KIND(oZavoVortexP);
+
+bool reflectVortex(oPlayer& pyxa, Sprite mirrorMask) {
+    constexpr Real out = 42.56;
+    oZavo* zavo = first<oZavo>();
+    if (!zavo) return false;
+    ScopedValue mask(pyxa.mask, mirrorMask);
+    oZavoVortex2* beam = nullptr;
+    for (oZavoVortex2* touched : allTouching<oZavoVortex2>(pyxa)) {
+        if (touched->visible && touched->active) beam = touched;
+    }
+    if (!beam) return false;
+
+    destroy(*beam);
+    for (oZavoOrbitRing& ring : each<oZavoOrbitRing>()) ring.intangible = ring.ultimateIntangible = true;
+    const bool inUltimate = zavo->attackScript == EnemyScript{VYA_ATK_Ultimate};
+    zavo->ammo = 0;
+    zavo->intangible = false;
+    zavo->iFrames = 0;
+
+    const Real angle = directionBetween(pyxa.x, pyxa.y, zavo->x, zavo->y);
+    const Real x = pyxa.x + alongX(out, angle), y = pyxa.y + alongY(out, angle);
+    createEffect(x, y, pyxa.depth - 10, sPlayerMirrorBoom, {.rotation = angle + 90});
+    oZavoVortexP& back = spawn<oZavoVortexP>(x, y, zavo->depth + 10);
+    back.rotation = angle;
+    back.active = true;
+    back.ultVer = inUltimate;
+    screenFlash();
+    playSound(snMirrorParry);
+    playSound(snAGNBallLaunchUlt);
+    unlockAchievement("VAYAMOVE");
+    return true;
+}
 
 }  // namespace qp

@@ -4,6 +4,8 @@
 
 namespace qp {
 
+struct oPlayer;
+
 // The tornado of her thunder clap, which hangs from where it is made down to the floor. It hurts by touch, and while it
 // lasts it blows the player along its way wherever she is in the arena, harder as it widens.
 struct oZavoTornado : class_hazard {
@@ -42,5 +44,20 @@ struct oZavoVortex2 : class_hazard {
     void create() override;
     void step() override;
 };
+
+// Her vortex beam thrown back at her by Pyxa's mirror. It harms nobody else; every third frame it strikes her, as
+// Pyxa would, with heavy break, and lightly when it came from her ultimate.
+struct oZavoVortexP : class_active {
+    bool active = false;
+    bool ultVer = false;  // the weak form
+    Real duration = 40;
+    Real frames = 0;
+
+    oZavoVortexP();
+    void step() override;
+};
+
+// When Pyxa's mirror meets a live vortex beam of hers: the beam is gone, and one is thrown back at her. True if so.
+bool reflectVortex(oPlayer& pyxa, Sprite mirrorMask);
 
 }  // namespace qp
