@@ -102,6 +102,7 @@ const DistrictHub districtHubs[] = {
      mPhosphaWoods,
      "worksMusic"},
     {windH, {windAct1, windAct2, windAct3, windAct4}, "-VS ZADERODE-", mNitraHub, mNitraHubSky, "fleetMusic"},
+    {waterH, {waterAct1, waterAct2, waterAct3, waterAct4}, "-VS DEDEZUZAR-", mTritiumHub, mTritiumQuay, "havenMusic"},
 };
 
 // She has just come back from the newest act; the hub's two tunes wait for its third.
@@ -194,6 +195,46 @@ TEST(NitraHub, ShowsTheFleetOnlyAtTheSkyDock) {
                    }});
     back.run(60);
     EXPECT_TRUE(fleet());
+}
+
+// Out on the quay the haven's sky, arches and falls are out of sight from the first frame; at the haven's edge they
+// come into view, and go again back on the quay. She comes back from its third act among them.
+TEST(TritiumHub, ShowsTheHavenOnlyPastItsEdge) {
+    const auto haven = [] {
+        return findLayer("A3Sky")->visible && findLayer("A3BG")->visible && findLayer("A3Falls")->visible;
+    };
+    {
+        TestWorld world(waterH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+        world.run();
+        EXPECT_FALSE(haven());
+        for (const auto& [place, shown] : {std::pair{"toHaven", true}, {"act1", false}}) {
+            player().x = placed(place)->x;
+            player().y = placed(place)->box().bottom - 40;
+            world.run(60);
+            EXPECT_EQ(haven(), shown) << place;
+        }
+    }
+    TestWorld world(waterH, {.beforeRoom = [] {
+                        markCleared({dozoridoAct3, waterAct1, waterAct2});
+                        game().lastRoom = waterAct3;
+                    }});
+    world.run(60);
+    EXPECT_TRUE(haven());
+}
+
+// Back from DEDEZUZAR's lanes the camera stays with her: the act after it is not shown, and she may walk on at once.
+TEST(TritiumHub, ComingBackFromItsSecondActShowsNoDoor) {
+    TestWorld world(waterH, {.beforeRoom = [] {
+                        markCleared({dozoridoAct3, waterAct1, waterAct2});
+                        game().lastRoom = waterAct2;
+                        game().levelCleared = true;
+                    }});
+    world.run(20);
+    EXPECT_LT(abs(camera().x - placed("act2")->x), 320);
+    const Real from = player().x;
+    world.hold(Key::Right);
+    world.run(30);
+    EXPECT_GT(player().x, from + 64);
 }
 
 // The shaft's goal leads back to the hub, or on to the quarry with the option.

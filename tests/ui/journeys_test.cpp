@@ -58,7 +58,8 @@ TEST_P(Journey, TheBigPortalSetsHerDownOrTakesHerToADistrict) {
 TEST_P(Journey, TheBigPortalTakesHerToEachDistrictsPortal) {
     for (const auto& [district, hub] : {std::pair{"HEXANE DISTRICT", Room::fireH},
                                         {"PHOSPHA DISTRICT", Room::groundH},
-                                        {"NITRA DISTRICT", Room::windH}}) {
+                                        {"NITRA DISTRICT", Room::windH},
+                                        {"TRITIUM DISTRICT", Room::waterH}}) {
         SCOPED_TRACE(district);
         TestWorld world(Room::globalH, {.beforeRoom = clearTheSpire});
         MenuUser user{world, GetParam()};

@@ -243,6 +243,17 @@ TEST(Menus, TheDistrictRowsOfTheLevelAndDeveloperSelectsLeadIntoTheirRooms) {
     }
 }
 
+TEST(Menus, TheTritiumHubsRowsOfTheLevelAndDeveloperSelectsLeadUnderItsPortal) {
+    for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
+        TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3}); }});
+        MenuUser user{world};
+        user.choose("TRITIUM DIST. HUB");
+        world.runUntil([] { return room() == Room::waterH; }, 300);
+        world.run(30);
+        EXPECT_LT(abs(player().x - the<oGHPortalBig>().x), 32);
+    }
+}
+
 TEST(Menus, AModeStartsOnlyOnceItIsConfirmed) {
     TestWorld world(Room::modeSelect, {.beforeRoom = [] { game().gameMode = GAME_MODE_STAGE_RUSH; }});
     MenuUser user{world};
