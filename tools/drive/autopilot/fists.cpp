@@ -5,6 +5,7 @@
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "enemies/attacks/hitbox.h"
+#include "gimmicks/gimmick.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
@@ -141,12 +142,22 @@ bool shieldedByHarm(const class_attackable& foe) {
     return false;
 }
 
+// On the jet she lines up with it from a little way off and keeps firing; her pellets fly right.
+void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+    constexpr Real standOff = 160, slack = 12;
+    const Box body = foe.box();
+    const Real dx = body.left - standOff - pyxa.x, dy = clamp(pyxa.y, body.top + slack, body.bottom - slack) - pyxa.y;
+    hands.steer(abs(dx) > slack ? sign(dx) : 0, abs(dy) > slack / 2 ? sign(dy) : 0);
+    if (world().frame % 2 == 0) hands.attack();
+}
+
 }  // namespace
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
     constexpr Real reach = 30, keepOff = 160;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
+    if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands);
     if (wary && shieldedByHarm(foe)) {
         if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);
         return;

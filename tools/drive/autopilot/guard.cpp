@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
+#include "gimmicks/gimmick.h"
 #include "player/hurtbox.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
@@ -57,7 +58,9 @@ bool inABossFight(const oPlayer& pyxa) {
     return arena && arena->active && !arena->done && arena->type == ARENA_TYPE_BOSS;
 }
 
+// On the jet her dash is a boost, which nothing hurts her through, and it needs both her dashes.
 bool canDodge(const oPlayer& pyxa) {
+    if (inGimmick(pyxa, PlayerGimmick_Jet)) return pyxa.dashes >= pyxa.maxDashes && pyxa.jetCommitFrames <= 0;
     const bool lockedMove = pyxa.breakAttack && pyxa.elapsedATKFrames <= 1;
     return pyxa.dashes >= 1 && pyxa.dodgeCD <= 0 && !pyxa.dashCounter && !lockedMove &&
            (pyxa.state != PLAYER_STATE_GIMMICK || pyxa.gimmickCanDash);

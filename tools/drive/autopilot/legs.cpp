@@ -1,5 +1,6 @@
 #include "drive/autopilot/legs.h"
 
+#include "gimmicks/gimmick.h"
 #include "player/player.h"
 
 namespace qp::drive {
@@ -70,7 +71,7 @@ void inTheAir(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.dash();
 }
 
-// Hung in a free fall, she steers up and down as freely as across.
+// Hung in a free fall or on the jet, she steers up and down as freely as across.
 void adrift(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.steer(wayToward(pyxa, dx), abs(dy) > closeEnough ? sign(dy) : 0);
 }
@@ -99,6 +100,7 @@ Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
 void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
     const Real dx = clearColumn(pyxa, x, y) - pyxa.x, dy = y - pyxa.y;
     if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
+    if (inGimmick(pyxa, PlayerGimmick_Jet)) return adrift(pyxa, dx, dy, hands);
     if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
     if (pyxa.forceFall) return adrift(pyxa, dx, dy, hands);
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
