@@ -7,6 +7,7 @@
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
+#include "bosses/zaderode/zaderode.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/daruv/daruv.h"
@@ -97,6 +98,13 @@ class Shaft : public BossFight<oDrillBoss> {
 public:
     static constexpr Real left = 384, right = 896, midX = 640, floor = 720, top = 0, midY = 640;
     explicit Shaft(std::uint64_t seed = 1);
+};
+
+// ZADERODE's own sky, one screen at the usual zoom, through which she flies on the jet.
+class Sky : public BossFight<oCloudBoss> {
+public:
+    static constexpr Real left = 0, right = 640, midX = 320, floor = 360, top = 0, midY = 180;
+    explicit Sky(std::uint64_t seed = 1) : BossFight(Room::windAct2, {.seed = seed}) {}
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.

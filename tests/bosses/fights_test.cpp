@@ -319,6 +319,18 @@ std::vector<BossRow> bosses() {
                        {.reached = below(80), .phase = BOSS_PHASE_TWO, .HP = 220}},
         },
         {
+            .name = "Zaderode",
+            .stage = stage<Sky>(),
+            .attacks = {CLD_ACT_Intro, CLD_ACT_Move, CLD_ATK_Shoot, CLD_ATK_Tornado, CLD_ATK_Lightning},
+            .phases = {2, 3},
+            .blows = {{"shots", CLD_ATK_Shoot, 200},
+                      {"tornadoes", CLD_ATK_Tornado, 200},
+                      {"lightning", CLD_ATK_Lightning, 200}},
+            // Its sky has no checkpoint: every death meets it again whole, machine and all.
+            .deaths = {{.reached = below(300), .phase = BOSS_PHASE_TWO, .HP = 400},
+                       {.reached = below(150), .phase = BOSS_PHASE_TWO, .HP = 400}},
+        },
+        {
             .name = "Golem",
             .stage = stage<HallFight<oGolem>>(),
             .attacks = {Golem_ATK_Stamp, Golem_ATK_Throw, Golem_ATK_Quake},
