@@ -24,6 +24,16 @@ void knockOut(Flagship& fight) {
 
 bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > 61504; }
 
+// Runs on, reading each talk through as it comes.
+int readOn(Flagship& fight, const std::function<bool()>& done, int limit) {
+    return fight.runUntil(
+        [&] {
+            if (textboxIsOpen()) fight.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
 // Runs on with the player kept from harm, and so without the hitstops of her being hit.
 void runUnhurt(Flagship& fight, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -35,7 +45,8 @@ void runUnhurt(Flagship& fight, int frames) {
 oZavo& secondArena(Flagship& fight) {
     oZavo& zavo = fight.ready();
     knockOut(fight);
-    fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
+    readOn(
+        fight, [&] { return zavo.phase == BOSS_PHASE_TWO; }, 1500);
     fight.runUntil([] { return inSecondArena(player()); }, 120);
     return zavo;
 }
@@ -45,7 +56,10 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     oZavo& zavo = fight.ready();
     EXPECT_LT(zavo.y, zavo.arenaGroundY - 100) << "she fights in the air";
     knockOut(fight);
-    EXPECT_TRUE(any<oForteTrans>());
+    fight.runUntil([] { return textboxIsOpen(); }, 200);  // she takes stock first
+    EXPECT_FALSE(any<oForteTrans>());
+    readOn(
+        fight, [] { return any<oForteTrans>(); }, 900);
     fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
     EXPECT_EQ(zavo.HP, 225);
     EXPECT_EQ(zavo.arenaLeft, 61584);
@@ -55,8 +69,10 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     fight.run(90);
     const Ref<oZavo> gone = zavo;
     knockOut(fight);
-    fight.runUntil([] { return player().x > 62700; }, 200);
-    fight.runUntil([&] { return !gone.alive(); }, 60);
+    fight.runUntil([] { return textboxIsOpen(); }, 400);  // and bows out
+    readOn(
+        fight, [&] { return !gone.alive() && !cutsceneIsActive(); }, 1200);
+    EXPECT_GT(player().x, 62700) << "through the way out";
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
 }
@@ -84,7 +100,8 @@ TEST(Zavo, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
     markStart(spawn<Zone>(player().x, player().y));
     oZavo& first = fight.ready();
     knockOut(fight);
-    fight.runUntil([&] { return first.phase == BOSS_PHASE_TWO; }, 500);
+    readOn(
+        fight, [&] { return first.phase == BOSS_PHASE_TWO; }, 1500);
     player().HP = 0;
     fight.awaitNextRoom(2000);
 

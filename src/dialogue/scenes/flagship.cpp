@@ -1,11 +1,16 @@
-// Zavo on the deck of her flagship: she comes down hooded in a beam, shows her face and talks, and lands to fight. The
-// rows of "CUT_ND4-B1" and "CUT_ND4-B2" call the later steps.
+// Zavo on the deck of her flagship: she comes down hooded in a beam, shows her face and talks, and lands to fight; she
+// takes stock after her first KO, and bows out after her second. The rows of her talks call the later steps.
+#include "art/rivals/zavo/storm.h"
+#include "core/audio/music.h"
+#include "core/camera/camera.h"
 #include "core/camera/triggers.h"
 #include "core/core.h"
 #include "dialogue/commands.h"
+#include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
+#include "enemies/attacks/laser.h"
 #include "enemies/movement.h"
 #include "enemies/step.h"
 #include "player/player.h"
@@ -74,7 +79,122 @@ void CUT_ND4_B1_2() {
 }
 REGISTER_COMMAND(CUT_ND4_B1_2);
 
+// --- Her first KO ---
+
+void rearm(oZavo& zavo) {
+    zavo.attackCD = zavo.maxAttackCD;
+    zavo.actionCD = zavo.maxActionCD;
+}
+
+oZavo* zavoNearPlayer() {
+    const oPlayer* pyxa = first<oPlayer>();
+    return pyxa ? nearest<oZavo>(pyxa->x, pyxa->y) : first<oZavo>();
+}
+
+// Once the talk has closed, the "FORTE" transition carries the fight on into her second arena.
+void CUT_ND4_B3_End() {
+    game_cutscene& runner = cutscene();
+    runner.cutsceneScript = CUT_ND4_B3_End;
+    if (textboxIsOpen()) return;
+
+    runner.cutsceneScript = {};
+    runner.cutsceneActive = false;
+    oZavo* zavo = zavoNearPlayer();
+    if (!zavo) return;
+    zavo->HP = zavo->maxHP;
+    zavo->state = ENEMY_STATE_ACTION;
+    zavo->actionScript = EACT_Cutscene;
+    zavo->actionSprite = zavo->restingSprite;
+    zavo->actionFrames = 0;
+    rearm(*zavo);
+    createBossForteTransition(*zavo, zavo, VYA_ACT_PhaseSwitch);
+}
+REGISTER_COMMAND(CUT_ND4_B3_End);
+
+// --- Her second KO ---
+
+// However soon the talk closes, she is gone with the scene in a beam.
+void CUT_ND4_B4_End() {
+    constexpr Real goneFrame = 10;
+    game_cutscene& runner = cutscene();
+    if (runner.cutsceneScript != Script<>{CUT_ND4_B4_End}) {
+        runner.cutsceneScript = CUT_ND4_B4_End;
+        runner.cutsceneFrames = 0;
+        for (const oZavo& zavo : each<oZavo>()) createTeleportLaser(zavo, zavo.x, zavo.box().bottom, sZavoBeam);
+    }
+    if (runner.cutsceneFrames == goneFrame) destroyAll<oZavo>();
+    if (textboxIsOpen()) return;
+
+    destroyAll<oZavo>();
+    camera().followLock = {};
+    playMusic(the<game_sound>().mainBGM);
+    runner.cutsceneActive = false;
+    runner.cutsceneFrames = 0;
+    runner.cutsceneScript = {};
+    cutsceneDeactivate();
+    game().canPause = true;
+}
+REGISTER_COMMAND(CUT_ND4_B4_End);
+
 }  // namespace
+
+void CUT_ND4_B3() {
+    constexpr Real talkFrame = 60, hop = -10;
+    game_cutscene& runner = cutscene();
+    stopMusic();
+    runner.cutsceneActive = true;
+    runner.skipScript = {};
+    if (runner.cutsceneScript != Script<>{CUT_ND4_B3}) {
+        runner.cutsceneScript = CUT_ND4_B3;
+        if (oPlayer* pyxa = first<oPlayer>()) {
+            pyxa->velX = 0;
+            pyxa->velY = hop;
+        }
+    }
+    if (any<oZavo>()) cutsceneBossResetNeutral(kind<oZavo>);
+    for (oZavo& zavo : each<oZavo>()) {
+        zavo.HP = zavo.maxHP;
+        zavo.grav = 1;
+        zavo.state = ENEMY_STATE_FREE;
+        zavo.facingDir = -1;
+        zavo.stunTime = zavo.breakPercent = 0;
+        zavo.sprite = zavo.restingSprite;
+        rearm(zavo);
+    }
+    if (runner.cutsceneFrames < talkFrame) return;
+    start_dialogue(runner, "CUT_ND4-B3");
+    runner.skipScript = CUT_ND4_B3_End;
+    runner.cutsceneScript = {};
+}
+
+void CUT_ND4_B4() {
+    constexpr Real followFrame = 4, talkFrame = 60, zoom = 0.5;
+    game_cutscene& runner = cutscene();
+    if (any<oZavo>()) cutsceneBossResetNeutral(kind<oZavo>);
+    for (oZavo& zavo : each<oZavo>()) {
+        zavo.facingDir = -1;
+        if (trigCameraFocus* area = touching<trigCameraFocus>(Probe::point(zavo.x, zavo.y)))
+            area->cutsceneOverride = false;
+    }
+    oCamera& view = camera();
+    view.zoom = view.currentZoom = zoom;
+    stopMusic();
+    runner.cutsceneActive = true;
+    runner.skipScript = {};
+    if (runner.cutsceneScript != Script<>{CUT_ND4_B4}) {
+        runner.cutsceneScript = CUT_ND4_B4;
+        runner.cutsceneFrames = 0;
+    }
+    const oPlayer* pyxa = first<oPlayer>();
+    if (runner.cutsceneFrames == followFrame && pyxa) view.follow = nearest<oCameraFocus>(pyxa->x, pyxa->y);
+    if (runner.cutsceneFrames < talkFrame) return;
+    if (oCameraFocusCut* marker = nearest<oCameraFocusCut>(view.x, view.y)) {
+        view.followLock = view.followH = view.followV = view.follow = *marker;
+    }
+    start_dialogue(runner, "CUT_ND4-B4");
+    runner.skipScript = CUT_ND4_B4_End;
+    runner.cutsceneScript = {};
+}
 
 void CUT_ND4_B1() {
     game_cutscene& runner = cutscene();

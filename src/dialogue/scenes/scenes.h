@@ -34,8 +34,11 @@ void CUT_PD4_B4();
 void CUT_PD4_B4_End();
 void CUT_PD4_B5();
 void CUT_PD4_B5_End();
-// Zavo comes down onto her flagship before her fight. The rows of her talks call the later steps.
+// Zavo on her flagship: before her fight, after her first KO, and after her second. The rows of her talks call the
+// later steps.
 void CUT_ND4_B1();
+void CUT_ND4_B3();
+void CUT_ND4_B4();
 // Hazard Railway: the train stops, and she runs on by herself...
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.

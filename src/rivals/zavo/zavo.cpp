@@ -5,6 +5,7 @@
 #include "bosses/kit.h"
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "rivals/zavo/orbit.h"
 #include "sound/rivals/zavo.h"
 #include "stage/arena/arena.h"
@@ -90,6 +91,8 @@ const DivaRow oZavo::fight{
     .phaseSwitch = VYA_ACT_PhaseSwitch,
     .firstKO = VYA_KO_P1,
     // Her second KO has no script of its own: its still ends in her step function's way out.
+    .midFightScene = CUT_ND4_B3,
+    .endingScene = CUT_ND4_B4,
     .onSwitch = onSwitch,
     .onTeleport = onTeleport,
 };
