@@ -3,12 +3,15 @@
 #include "bosses/arenas.h"
 #include "core/camera/camera.h"
 #include "core/camera/triggers.h"
+#include "core/effects/trail.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "enemies/attacks/laser.h"
 #include "gimmicks/pickups/star_node.h"
 #include "rivals/zavo/lightning.h"
 #include "rivals/zavo/orbit.h"
+#include "rivals/zavo/scene_actor.h"
 #include "rivals/zavo/ships.h"
 #include "rivals/zavo/winds.h"
 #include "stage/arena/delayer.h"
@@ -646,6 +649,33 @@ TEST(Zavo, TheMirrorThrowsHerVortexBackAtHer) {
         EXPECT_LT(zavo.breakPercent, ultimate ? 10 : 100);
         EXPECT_FALSE(reflectVortex(player(), sMirrorMask)) << "nothing left to throw back";
     }
+}
+
+// The puppet of the chase glides to where its scene sends it, leaving afterimages only on the way; played backwards,
+// it leaves in a beam after 13 steps on its first frame.
+TEST(Zavo, HerSceneActorGlidesWhereItIsSentAndLeavesInABeam) {
+    Flagship fight;
+    fight.ready();
+    oZavo_A3& actor = spawn<oZavo_A3>(player().x + 160, player().y - 480);
+    actor.yTo = player().y;
+    const auto trails = [] { return countOf<fx_trail>(); };
+    fight.runUntil([&] { return actor.y == actor.yTo; }, 120);
+    const int left = trails();
+    EXPECT_GT(left, 0);
+    fight.run(10);
+    EXPECT_LE(trails(), left) << "none once it stands there";
+
+    const Ref<oZavo_A3> leaving = actor;
+    actor.animFrame = actor.frameCount() - 1;
+    actor.animSpeed = -1;
+    actor.loopStart = -1;
+    actor.loopEnd = 9999;
+    fight.runUntil([&] { return toInt(leaving->animFrame) == 0; }, 60);
+    fight.run(12);
+    EXPECT_TRUE(leaving.alive());
+    fight.run(1);
+    EXPECT_FALSE(leaving.alive());
+    EXPECT_TRUE(any<fx_teleportLaser>());
 }
 
 // In her second arena a lane lights up across it every few seconds, and two seconds later a ship flies down it.
