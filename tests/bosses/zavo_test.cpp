@@ -451,7 +451,7 @@ TEST(Zavo, HerSparkFistLetsGoOfAChainThatZigZagsAfterThePlayer) {
             EXPECT_TRUE(across ? angles[i] == 0 || angles[i] == 180 : angles[i] == 90 || angles[i] == 270) << i;
         }
         EXPECT_EQ(orbs, c.bolts - 1);
-        EXPECT_EQ(chainGone - boltFrames.back(), c.apart - 1 + (c.secondPhase ? 30 : 30));
+        EXPECT_EQ(chainGone - boltFrames.back(), c.apart - 1 + 30);  // it lingers as long in either phase
         EXPECT_FALSE(any<oZavoLightningTargeted>());
     }
 }
