@@ -14,6 +14,7 @@
 #include "gimmicks/pickups/item_box.h"
 #include "gimmicks/platforms/crystal.h"
 #include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/path_platform.h"
 #include "gimmicks/platforms/shuttle.h"
 #include "gimmicks/zones/conveyor.h"
 #include "gimmicks/zones/wind.h"
@@ -94,6 +95,16 @@ void exhaust(oWind& wind) { wind.strengthX = 15; }
 void sled(oStickyPad& pad) {
     pad.accFactor = 1.15;
     pad.maxSpeed = 32;
+}
+
+// A lift off a bench's edge: it sinks to the bench below, then rises above where it waited, and swings on between.
+template <int distance, int frames, bool waitsForHer = true>
+void benchLift(class_movingPlat& lift) {
+    lift.xDir = 0;
+    lift.yDir = 1;
+    lift.oscDist = distance;
+    lift.oscFrames = frames;
+    lift.playerActivated = waitsForHer;
 }
 
 void spikes(oDrillWallHazard& strip) { strip.bossSpikes = strip.active = true; }
@@ -228,6 +239,9 @@ const RoomSettings settings{Room::groundAct4,
                                 {"landing", landing},
                                 {"exhaust", exhaust},
                                 {"sled", sled},
+                                {"benchLift", benchLift<320, 30>},
+                                {"deepBenchLift", benchLift<416, 40>},
+                                {"bobbingStep", benchLift<160, 27, false>},
                                 {"firesAtOnce", firesAtOnce},
                                 {"spikes", spikes},
                                 {"serversHum", [](trig_dialogue& talk) { talk.diaStartID = "CUT_PD4-D1"; }},
