@@ -1,4 +1,5 @@
 // Server Central's own story: how it lets her in, and Genevict's arena before Soma's fight.
+#include "bosses/arenas.h"
 #include "core/game.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
@@ -15,6 +16,8 @@
 #include "stage/checkpoint_record.h"
 #include "support/fixture.h"
 #include "ui/hp_bar.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -117,6 +120,46 @@ TEST(ServerCentral, GenevictTakesThirtyBlowsAndHandsTheArenaToSoma) {
     EXPECT_NE(soma.actionScript, EnemyScript{SOM_ACT_Invisible});
     world.runUntil([] { return any<oBossIntro>(); }, 300);
     EXPECT_TRUE(game().cutsceneSkip);
+}
+
+// Genevict's opening, played by keys alone from the vault's checkpoint: he has no blow to deal nor to parry, so what it
+// must show is that the keys wear him down, that she is handed the arena with her title card, and that afterwards the
+// HUD is back, the timer runs and pausing works. A death before he steps aside meets him again, uncounted.
+TEST(ServerCentral, GenevictsOpeningIsPlayedByKeysOnTwentySeeds) {
+    const auto somaHoldsTheArena = [] { return firstArena().boss.get() == first<oSoma>(); };
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Fight fight(Room::groundAct4, {.beforeRoom = [] { setCheckpoint(vaultX, vaultFloor); }, .seed = seed},
+                    kind<oGenevict>);
+        if (seed == 1) {
+            fight.fightUntil([] { return the<oGenevict>().hitsTaken >= 10; });
+            ASSERT_EQ(the<oGenevict>().phase, BOSS_PHASE_ONE);
+            player().HP = 0;
+            fight.awaitNextRoom(2000);
+            EXPECT_EQ(the<oGenevict>().hitsTaken, 0);
+            EXPECT_FALSE(the<oGenevict>().invisOverride);
+            EXPECT_EQ(firstArena().type, ARENA_TYPE_PLAIN);
+        }
+        bool sawTitleCard = false;
+        fight.fightUntil([&] {
+            sawTitleCard |= any<oBossIntro>();
+            return sawTitleCard && somaHoldsTheArena() && !any<oBossIntro>() && !cutsceneIsActive();
+        });
+        EXPECT_TRUE(sawTitleCard);
+        EXPECT_GE(the<oGenevict>().hitsTaken, oGenevict::patience);
+        EXPECT_TRUE(the<oGenevict>().invisOverride);
+        ASSERT_TRUE(somaHoldsTheArena());
+
+        fight.run(30);
+        EXPECT_FALSE(game().hideHUD);
+        EXPECT_TRUE(the<oHUD>().visible);
+        const Real time = the<oLevelTimer>().elapsedFrameTime;
+        fight.run(10);
+        EXPECT_GT(the<oLevelTimer>().elapsedFrameTime, time);
+        fight.tap(Key::Escape);
+        fight.run(10);
+        EXPECT_TRUE(game().paused);
+    }
 }
 
 // Where the drive shaft's lift stops, a platform stands only for a restart from the checkpoint there.
