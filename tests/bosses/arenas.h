@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bosses/bastion/bastion.h"
+#include "bosses/dedezuzar/dedezuzar.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
@@ -90,6 +91,12 @@ public:
 class Railway : public BossFight<oBastion> {
 public:
     explicit Railway(std::uint64_t seed = 1) : BossFight(Room::fireAct2, {.seed = seed}) {}
+};
+
+// DEDEZUZAR's open sea: the ground at 672, three rails above it, and the spirit on the lower lane at the right.
+class OpenSea : public BossFight<oWaterBoss> {
+public:
+    explicit OpenSea(std::uint64_t seed = 1) : BossFight(Room::waterAct2, {.seed = seed}) {}
 };
 
 // VAZADEROZ's own shaft: walls at x 384 and 896 with the floor below at 720, and a free fall between them in which she

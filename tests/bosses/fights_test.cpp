@@ -1,6 +1,7 @@
 // What every boss has to show. A boss is one row of the table at the bottom.
 #include "art/backgrounds/bridge.h"
 #include "art/backgrounds/lava_line.h"
+#include "art/backgrounds/tritium_sea.h"
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
 #include "bosses/whack/whack.h"
@@ -246,6 +247,7 @@ std::vector<BossRow> bosses() {
         EXPECT_EQ(player().x, 320);
         EXPECT_NE(findLayer("Mid")->background, sHexaneMidPinch);
     };
+    const auto underACalmMoon = [] { EXPECT_NE(findLayer("Water")->background, sSeaWaterPinch); };
     return {
         {
             .name = "Vavezirov",
@@ -329,6 +331,19 @@ std::vector<BossRow> bosses() {
             // Its sky has no checkpoint: every death meets it again whole, machine and all.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_TWO, .HP = 400},
                        {.reached = below(150), .phase = BOSS_PHASE_TWO, .HP = 400}},
+        },
+        {
+            .name = "Dedezuzar",
+            .stage = stage<OpenSea>(),
+            .attacks = {WTR_ACT_Intro, WTR_ACT_Move, WTR_ATK_Blocks, WTR_ATK_Slash, WTR_ATK_Geyser},
+            .phases = {2, 3},
+            .blows = {{"scythe", WTR_ATK_Slash, 100},
+                      {"its wave", WTR_ATK_Slash, 500},
+                      {"waterfalls", WTR_ATK_Geyser, 210}},
+            .parries = {{{"scythe", WTR_ATK_Slash, 100}, 24, 60}},
+            // There is no checkpoint on the sea: every death starts the fight from its beginning.
+            .deaths = {{.reached = below(200), .phase = BOSS_PHASE_TWO, .HP = 250, .atRestart = underACalmMoon},
+                       {.reached = below(100), .phase = BOSS_PHASE_TWO, .HP = 250, .atRestart = underACalmMoon}},
         },
         {
             .name = "Golem",

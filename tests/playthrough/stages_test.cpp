@@ -18,6 +18,9 @@ namespace {
 struct Stage {
     Room room;
     Real fastest = 0.4, slowest = 1.2;  // as shares of its par
+    // The shards she wins by herself. She does not go after nodes, so where they drift past out of her way she misses
+    // the nodes shard.
+    std::string_view shards = "11111";
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -32,6 +35,7 @@ const Stage stages[] = {
     {Room::fireAct1}, {Room::fireAct2, 0.25}, {Room::fireAct3}, {Room::fireAct4},
     {Room::groundAct1}, {Room::groundAct2, 0.25}, {Room::groundAct3}, {Room::groundAct4},
     {Room::windAct2, 0.25},
+    {Room::waterAct2, 0.15, 1.2, "11011"},
 };
 // clang-format on
 
@@ -124,7 +128,7 @@ TEST_P(Playthrough, OffersEveryShard) {
     ASSERT_TRUE(playToGoal(world, true, nullptr, {.defends = true, .hunts = true}));
     world.runUntil([] { return the<oGoal>().scoreRecorded; });
     const game_score& tally = score();
-    EXPECT_EQ(convertShardArrayToString(tally.shards), "11111") << fmt::format(
+    EXPECT_EQ(convertShardArrayToString(tally.shards), GetParam().shards) << fmt::format(
         "nodes {} of {}, KOs {} of {}, average REZ {}, time bonus {}, hits {}", tally.lvlClearNodes, tally.lvlMaxNodes,
         tally.lvlClearEnemies, tally.lvlMaxEnemies, tally.lvlClearRez, tally.timeBonus, tally.penDamage);
 }

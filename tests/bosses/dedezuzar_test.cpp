@@ -1,0 +1,85 @@
+// What the shared table of fights does not show of DEDEZUZAR.
+#include "bosses/arenas.h"
+#include "gimmicks/pickups/node.h"
+#include "gimmicks/zones/dash_zone.h"
+
+namespace qp {
+namespace {
+
+// Its node rows come in just past the right of its box, at heights measured from its top, so that the same numbers
+// serve on the open sea and in any other arena.
+TEST(Dedezuzar, SendsItsNodeRowsInFromJustPastTheRightOfItsBox) {
+    const struct { Real shiftX, shiftY; } boxes[] = {{0, 0}, {-400, 300}};
+    for (const auto& [shiftX, shiftY] : boxes) {
+        SCOPED_TRACE(shiftX.value());
+        OpenSea fight;
+        oWaterBoss& boss = fight.ready();
+        boss.arenaRight += shiftX;
+        boss.arenaTopY += shiftY;
+        destroyAll<oNode>();
+        fight.runUntil([] { return countOf<oNode>() >= 3; }, 400);
+
+        std::set<Real> xs, ys;
+        for (const oNode& node : each<oNode>()) {
+            xs.insert(node.x - node.addlX);  // where it came in, a frame ago
+            ys.insert(node.y - boss.arenaTopY);
+        }
+        EXPECT_EQ(xs, (std::set<Real>{1280 + shiftX, 1312 + shiftX, 1344 + shiftX}));
+        ASSERT_EQ(ys.size(), 1u);
+        EXPECT_TRUE(std::ranges::count(oWaterBoss::nodeRows, *ys.begin()));
+    }
+}
+
+// Every wall leaves a way through each lane; in the pinch every way through is a dash zone, and there are fewer.
+TEST(Dedezuzar, LeavesAWayThroughBothLanesOfEveryWall) {
+    OpenSea fight;
+    oWaterBoss& boss = fight.ready();
+    for (const Real phase : {BOSS_PHASE_TWO, BOSS_PHASE_PINCH}) {
+        SCOPED_TRACE(phase.value());
+        boss.phase = phase;
+        int openings = 0, empty = 0;
+        constexpr int walls = 200;
+        for (int i = 0; i < walls; ++i) {
+            destroyAll<oWaterBossBlock>();
+            destroyAll<oDashzone>();
+            destroyAll<oDashzoneRedirect>();
+            WaterBossSpawnBlocks(boss, 2000);
+            std::array<int, 2> solidInLane{};
+            for (const oWaterBossBlock& block : each<oWaterBossBlock>()) ++solidInLane[block.y > boss.arenaMidY];
+            EXPECT_LT(solidInLane[0], 3);
+            EXPECT_LT(solidInLane[1], 3);
+            const int zones = countOf<oDashzone>(), open = 6 - countOf<oWaterBossBlock>() - zones;
+            EXPECT_EQ(countOf<oDashzoneRedirect>(), zones);
+            openings += zones + open;
+            empty += open;
+        }
+        if (phase == BOSS_PHASE_PINCH) {
+            EXPECT_EQ(empty, 0);
+            EXPECT_LT(openings, walls * 4);
+        } else {
+            EXPECT_NEAR(double(empty) / openings, 0.25, 0.06);
+            EXPECT_GT(openings, walls * 4);
+        }
+    }
+}
+
+// A wall that would crush her against the arena's wall lets her through instead, and carries her while she stands on
+// it.
+TEST(Dedezuzar, AWallCarriesHerAndLetsHerThroughRatherThanCrushHer) {
+    OpenSea fight;
+    oWaterBoss& boss = fight.ready();
+    oPlayer& pyxa = player();
+    auto& block = spawn<oWaterBossBlock>(boss.arenaLeft + 48 + 120, boss.arenaGroundY - 48, boss.depth);
+    block.addlX = -6;
+    pyxa.x = boss.arenaLeft + 16;
+    for (int i = 0; i < 60; ++i) {
+        fight.holdOff();
+        Fight::protectPlayer();
+        fight.run();
+    }
+    EXPECT_LT(block.x, pyxa.x) << "she was let through";
+    EXPECT_GE(pyxa.x, boss.arenaLeft);
+}
+
+}  // namespace
+}  // namespace qp
