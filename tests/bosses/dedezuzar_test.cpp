@@ -65,19 +65,22 @@ TEST(Dedezuzar, LeavesAWayThroughBothLanesOfEveryWall) {
 
 // A wall that would crush her against the arena's wall lets her through instead, and carries her while she stands on
 // it.
-TEST(Dedezuzar, AWallCarriesHerAndLetsHerThroughRatherThanCrushHer) {
+TEST(Dedezuzar, AWallLetsHerThroughRatherThanCrushHerAgainstTheArenaWall) {
     OpenSea fight;
     oWaterBoss& boss = fight.ready();
     oPlayer& pyxa = player();
-    auto& block = spawn<oWaterBossBlock>(boss.arenaLeft + 48 + 120, boss.arenaGroundY - 48, boss.depth);
-    block.addlX = -6;
+    auto& spawned = spawn<oWaterBossBlock>(boss.arenaLeft + 48 + 120, boss.arenaGroundY - 48, boss.depth);
+    spawned.addlX = -6;
+    const Ref<oWaterBossBlock> block = spawned;
     pyxa.x = boss.arenaLeft + 16;
-    for (int i = 0; i < 60; ++i) {
+    bool through = false;
+    for (int i = 0; i < 60 && !through; ++i) {
         fight.holdOff();
         Fight::protectPlayer();
         fight.run();
+        through = block.alive() && block->x < pyxa.x;
     }
-    EXPECT_LT(block.x, pyxa.x) << "she was let through";
+    EXPECT_TRUE(through);
     EXPECT_GE(pyxa.x, boss.arenaLeft);
 }
 
