@@ -63,8 +63,7 @@ TEST(Dedezuzar, LeavesAWayThroughBothLanesOfEveryWall) {
     }
 }
 
-// A wall that would crush her against the arena's wall lets her through instead, and carries her while she stands on
-// it.
+// A wall that would crush her against the arena's wall lets her through instead.
 TEST(Dedezuzar, AWallLetsHerThroughRatherThanCrushHerAgainstTheArenaWall) {
     OpenSea fight;
     oWaterBoss& boss = fight.ready();
