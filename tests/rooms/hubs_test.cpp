@@ -237,6 +237,24 @@ TEST(TritiumHub, ComingBackFromItsSecondActShowsNoDoor) {
     EXPECT_GT(player().x, from + 64);
 }
 
+// Zen Reminder's goal leads back to the hub, or on to DEDEZUZAR's lanes with the option. The basin behind the sea wall
+// is out of sight until she goes through the wall, and then the sea and its towers are.
+TEST(TritiumActs, TheFirstActLeadsBackOrOnAndShowsTheBasinOnlyPastTheWall) {
+    for (const bool nextActOption : {false, true}) {
+        TestWorld world(waterAct1, {.beforeRoom = [=] { globals().autoNextLevel = nextActOption; }, .settled = false});
+        EXPECT_EQ(first<oGoal>()->target, nextActOption ? waterAct2 : waterH);
+    }
+    TestWorld world(waterAct1);
+    const auto basin = [] { return findLayer("A2WallB")->visible && !findLayer("Sky")->visible; };
+    EXPECT_FALSE(basin());
+    EXPECT_TRUE(findLayer("Sky")->visible);
+    const Instance& wall = *placed("intoTheWall");
+    player().x = wall.x;
+    player().y = wall.box().bottom - 40;
+    world.run(60);
+    EXPECT_TRUE(basin());
+}
+
 // The shaft's goal leads back to the hub, or on to the quarry with the option.
 TEST(PhosphaActs, TheShaftLeadsBackToTheHubOrOnWithTheOption) {
     for (const bool nextActOption : {false, true}) {
