@@ -15,7 +15,7 @@ namespace {
 
 // The smash's marks, which come sooner from half health on.
 struct SmashTimes {
-    Real leap, hang, slam, end;
+    Real flipFrame, atkStartFrame, atkFrame, endFrame;  // the leap, the hang, the slam, and its latest end
     Real leapSpeed, waveSize;
 };
 constexpr SmashTimes calm{24, 43, 55, 145, -25, 1.33}, riled{17, 32, 40, 130, -35.2, 2};
@@ -198,9 +198,9 @@ void WHK_ATK_Smash(oWhack& self) {
         self.attackDone = self.leapt = self.hung = self.slammed = false;
         self.velY = 0;
     }
-    if (!self.leapt && t >= times.leap) leap(self, times);
-    if (!self.hung && t >= times.hang) hang(self);
-    if (!self.slammed && t >= times.slam) slam(self);
+    if (!self.leapt && t >= times.flipFrame) leap(self, times);
+    if (!self.hung && t >= times.atkStartFrame) hang(self);
+    if (!self.slammed && t >= times.atkFrame) slam(self);
 
     if (!self.leapt) {
         windUp(self);
@@ -218,7 +218,7 @@ void WHK_ATK_Smash(oWhack& self) {
     }
 
     const bool settled = self.attackDone && self.onGround && attackAnimationEnded(self);
-    if (t >= times.end || settled) {
+    if (t >= times.endFrame || settled) {
         clearEnemyHitboxes(self);
         endAttack(self);
     }
