@@ -107,6 +107,16 @@ void benchLift(class_movingPlat& lift) {
     lift.playerActivated = waitsForHer;
 }
 
+// A ferry that waits for her to board, then swings out along its line, back past where it waited and home again.
+template <int distance, int frames, int xDir = 1>
+void ferry(class_movingPlat& platform) {
+    platform.xDir = xDir;
+    platform.yDir = 0;
+    platform.oscDist = distance;
+    platform.oscFrames = frames;
+    platform.playerActivated = true;
+}
+
 void spikes(oDrillWallHazard& strip) { strip.bossSpikes = strip.active = true; }
 
 // --- The fights on the way ---
@@ -242,6 +252,10 @@ const RoomSettings settings{Room::groundAct4,
                                 {"benchLift", benchLift<320, 30>},
                                 {"deepBenchLift", benchLift<416, 40>},
                                 {"bobbingStep", benchLift<160, 27, false>},
+                                {"skyFerry", ferry<640, 45>},
+                                {"lowSkyFerry", ferry<832, 45>},
+                                {"farSkyFerry", ferry<1120, 40>},
+                                {"vaultShuttle", ferry<224, 30, -1>},
                                 {"firesAtOnce", firesAtOnce},
                                 {"spikes", spikes},
                                 {"serversHum", [](trig_dialogue& talk) { talk.diaStartID = "CUT_PD4-D1"; }},
