@@ -83,5 +83,30 @@ TEST(Dedezuzar, AWallLetsHerThroughRatherThanCrushHerAgainstTheArenaWall) {
     EXPECT_GE(pyxa.x, boss.arenaLeft);
 }
 
+// A spout is a current: it carries her up and never hurts, whatever damage it was given, unless it keeps it.
+TEST(Dedezuzar, ASpoutHurtsOnlyIfItKeepsItsDamage) {
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps);
+        OpenSea fight;
+        fight.ready();
+        oPlayer& pyxa = player();
+        auto& spout = spawn<oWaterBossSpout>(pyxa.x + 400, pyxa.box().bottom, pyxa.depth);
+        spout.scaleY = 4;
+        spout.override = keeps;
+        spout.damage = spout.attackDamage = 1;
+        fight.run();
+        spout.x = pyxa.x;
+        const Real HP = pyxa.HP, y = pyxa.y;
+        bool lifted = false;
+        for (int i = 0; i < 30 && pyxa.HP == HP; ++i) {
+            fight.holdOff();
+            fight.run();
+            lifted |= pyxa.y < y - 16;
+        }
+        EXPECT_EQ(pyxa.HP < HP, keeps);
+        if (!keeps) EXPECT_TRUE(lifted);
+    }
+}
+
 }  // namespace
 }  // namespace qp

@@ -71,12 +71,15 @@ void streamNodes(const oWaterBoss& self) {
     }
 }
 
-// Its walls wash away with it.
+// Its walls wash away with it, the arrows of their dash zones too.
 void goDown(oWaterBoss& self) {
     if (playKOSequence(self)) return destroy(self);
     destroyAll<oWaterBossBlock>();
     for (oDashzone& zone : each<oDashzone>()) {
         if (zone.addlX != 0) destroy(zone);
+    }
+    for (oDashzoneRedirect& arrow : each<oDashzoneRedirect>()) {
+        if (arrow.addlX != 0) destroy(arrow);
     }
 }
 

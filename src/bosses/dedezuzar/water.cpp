@@ -127,7 +127,8 @@ void oWaterBossSpout::create() {
     timestopVuln = false;
     damageTaken = 0;
     deactiveOverride = true;
-    damage = attackDamage = 1;
+    // Harmless from its first frame: a spout that hurts is one whose creator sets `override` and its damage.
+    damage = attackDamage = 0;
     counterable = specDodgeable = false;
     hazardImmune = true;
     attackKBX = attackKBY = attackKB;

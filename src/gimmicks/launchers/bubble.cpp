@@ -1,6 +1,7 @@
 #include "gimmicks/launchers/bubble.h"
 
 #include "art/gimmicks/bubbles.h"
+#include "bosses/dedezuzar/dedezuzar.h"
 #include "gimmicks/ride_kit.h"
 #include "gimmicks/zones/dash_zone.h"
 
@@ -131,7 +132,7 @@ void PlayerGimmick_BubbleDash(Player& self) {
     self.velY = self.dashDirY * self.dashSpeed;
     atLeast(self.recoveryFrames, 15);
     const Real leastSpeed = keepMomentumAlive(self) ? self.runSpeed : self.walkSpeed - 1;
-    if (self.gimmickFrames > fullSpeedFrames) self.dashSpeed /= 2;
+    if (self.gimmickFrames > fullSpeedFrames || touching<oWaterBossSpout>(self)) self.dashSpeed /= 2;
 
     self.gimmickSprite = ballPose.of(self);
     faceAlong(self, self.dashDirX);
