@@ -4,6 +4,7 @@
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "combat/attack.h"
 #include "core/backdrop/parallax.h"
+#include "core/camera/triggers.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/text.h"
 #include "dialogue/triggers.h"
@@ -117,6 +118,12 @@ const RoomSettings settings{
         {"follow", unfocusClose},
         {"followWide", unfocusWide},
         {"frameWide", focusWide},
+        {"steady", [](trigCameraFocusH& area) { area.temp = true; }},
+        {"steadyClose",
+         [](trigCameraFocusH& area) {
+             area.temp = true;
+             area.cameraScale = oCamera::defaultZoom;
+         }},
 
         {"burrower", burrower},
         {"drillLeaps", [](trig_cut& trigger) { trigger.cutsceneScript = CUT_PS1_Drill; }},
