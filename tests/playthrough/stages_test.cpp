@@ -18,8 +18,8 @@ namespace {
 struct Stage {
     Room room;
     Real fastest = 0.4, slowest = 1.2;  // as shares of its par
-    // The shards she wins by herself. She does not go after nodes, so where they drift past out of her way she misses
-    // the nodes shard.
+    // The shards she is shown to win. Every stage must offer all five: a row that expects fewer marks a stage not yet
+    // shown to. DEDEZUZAR falls within half a minute, and her average REZ there stays near 24 where its shard asks 33.
     std::string_view shards = "11111";
 };
 
