@@ -242,6 +242,7 @@ constexpr RoomFacts table[] = {
      .par = {380},
      .rush = {.stageRush = 12, .bossRush = 9, .threatLevel = 17},
      .achievements = {.clear = "NTA4"},
+     .music = mNitraFlagship,
      .distortion = sDistortNitra,
      .forteDistortion = sDistortNitra},
 
