@@ -123,6 +123,19 @@ TEST(Jet, SteersBoostsAndKeepsItsSpeedAtTheEnd) {
     world.expectControlBack();
 }
 
+// Off the jet high in the air she falls, as off any ride, instead of hanging where it left her. She had been on the
+// ground just before it, as when she is launched from a deck.
+TEST(Jet, LeftInTheAirSheFalls) {
+    Playground world;
+    mountJet(world);
+    world.pyxa.jumpBuffer = Player::maxBuffer;
+    world.put<trig_jetEnd>(world.right(), world.up());
+    world.runOutOf(PlayerGimmick_Jet);
+    const Real leftAt = world.pyxa.y;
+    world.run(60);
+    EXPECT_GT(world.pyxa.y, leftAt + 300);
+}
+
 TEST(Jet, ShootsFasterWithMoreRez) {
     for (const auto& [rez, frames] : {std::pair{0, 15}, {50, 13}}) {
         Playground world;

@@ -186,6 +186,8 @@ void trig_jetEnd::step() {
     PlayerAttackReset(*pyxa);
     pyxa->grav = pyxa->baseGrav = pyxa->constDefGrav;
     pyxa->gravTimer = 5;
+    // The jet spent her jumps; with none she would hang for good where it left her, as on a ledge she never leaves.
+    pyxa->jumps = pyxa->maxJumps;
     pyxa->velX = speedX;
     pyxa->velY = speedY;
     endGimmick(*pyxa);
