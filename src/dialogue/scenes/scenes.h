@@ -47,6 +47,10 @@ void CUT_HX1_Start();
 void CUT_PS1_Drill();
 // ...and at the quarry's rim comes down on her and drills her through the floor.
 void CUT_PS1_Drill2();
+// The Gale Gauntlet: braced on its launch deck until the wind pads fire her into the sky, and the short way into the
+// flight for every other mode and for the skip.
+void CUT_ND1_0();
+void CUT_ND1_End();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 

@@ -1,0 +1,168 @@
+// The Gale Gauntlet, the Nitra District's first act: fired off the launch deck into the sky on the jet, along the cloud
+// line between the towers, over decks of belts, see-saws, pads and cannons, through the storm and out into clear sky.
+#include "core/audio/triggers.h"
+#include "core/backdrop/parallax.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/triggers.h"
+#include "gimmicks/launchers/jump_pad.h"
+#include "gimmicks/pickups/item_box.h"
+#include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/path_platform.h"
+#include "gimmicks/zones/conveyor.h"
+#include "gimmicks/zones/wind.h"
+#include "music/tunes.h"
+#include "progress/modes.h"
+#include "rooms/common.h"
+#include "stage/arena/arena.h"
+#include "stage/arena/wave_spawner.h"
+#include "stage/goal.h"
+#include "ui/bindings.h"
+#include "ui/prompts/button_prompt.h"
+
+namespace qp {
+namespace {
+
+// Nearer clouds pass and drift faster; the storm races, and the clear sky after it settles.
+void backdrop(oBGController& sky) {
+    const struct {
+        std::string_view layer;
+        Real scrollX, speedX;
+    } rows[] = {
+        {"CloudsF", 0.95, -0.3},    {"CloudsMF", 0.96, -0.225}, {"CloudsM", 0.97, -0.2},
+        {"CloudsMB", 0.98, -0.125}, {"CloudsB", 0.99, -0.05},   {"Sky", 1, 0},
+        {"BuildsF", 0.96, 0},       {"BuildsB", 0.98, 0},       {"StormCloudF", 1, -10},
+        {"StormCloudB", 1, -12},    {"StormSky", 1, 0},         {"EndCloudsFT", 1, -5},
+        {"EndCloudsFB", 1, -4},     {"EndCloudsMT", 1, -3},     {"EndCloudsMB", 1, -2},
+        {"SkyEnd", 1, 0},
+    };
+    for (const auto& row : rows) setLayerAsBackground(sky, row.layer, {.scrollX = row.scrollX, .speedX = row.speedX});
+}
+
+const LayerNames storm{"StormCloudF", "StormCloudB", "StormSky"};
+const LayerNames clearSky{"CloudsF", "CloudsMF", "CloudsM", "CloudsMB", "CloudsB", "Ship",
+                          "BuildsF", "BuildsM",  "BuildsB", "Sky",      "SkyB"};
+const LayerNames afterTheStorm{"EndCloudsFT", "EndCloudsMT", "EndCloudsFB", "EndCloudsMB", "SkyEnd"};
+
+void toStorm(trigBGSwap& swap) {
+    swap.bgToShow = storm;
+    swap.bgToHide = clearSky;
+}
+
+// A restart from the checkpoint in the storm is in the storm from the first frame.
+void stormOnRestart(trigBGSwap& swap) {
+    toStorm(swap);
+    swap.instantSwap = true;
+    keepOnlyIf(swap, game().checkpointX == swap.x);
+}
+
+void toClearSky(trigBGSwap& swap) {
+    LayerNames hidden = storm;
+    hidden.insert(hidden.end(), clearSky.begin(), clearSky.end());
+    swap.bgToHide = std::move(hidden);
+    swap.bgToShow = afterTheStorm;
+}
+
+// A fresh attempt holds her a moment on the launch deck.
+void braced(oPlayer& pyxa) {
+    if (!game().hasCheckpoint()) pyxa.noControlFrames = 10;
+}
+
+// The launch and its talk; the other modes go straight into the flight.
+void launch(trig_cut& trigger) { trigger.cutsceneScript = isAlternateGameMode() ? CUT_ND1_End : CUT_ND1_0; }
+
+void galeTrack(trig_music& trigger) {
+    trigger.musicTarget = mGaleGauntlet;
+    trigger.makeMainBGM = true;
+}
+
+template <int cap>
+void windPad(oWindPad& pad) {
+    pad.windCap = cap;
+}
+
+template <int speed>
+void belt(oConveyorBelt& conveyor) {
+    conveyor.beltSpeed = speed;
+}
+
+void seesaw(class_movingPlat& platform) {
+    platform.endAngle = 26.5;
+    platform.oscFrames = 30;
+}
+
+// Lifts her from the squall deck up into the storm.
+void updraught(oWind& wind) {
+    wind.strengthX = 0;
+    wind.strengthY = -12;
+}
+
+void stormShaft(oForceRun& zone) {
+    zone.strengthX = 0;
+    zone.strengthY = 1;
+    zone.freefall = true;
+}
+
+constexpr Kind nobody;
+
+void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
+
+template <auto key, auto button>
+void prompt(oButtonPrompt& self) {
+    self.buttonK = bindings().*key;
+    self.buttonC = bindings().*button;
+}
+
+void rezBox(spawn_noArena& spawner) {
+    offers<oMonitorRez>(spawner);
+    spawner.spawnsLeft = 99999;
+}
+
+void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::windAct2 : Room::windH; }
+
+const RoomSettings settings{Room::windAct1,
+                            {
+                                {"braced", braced},
+                                {"view", playZoom},
+                                {"backdrop", backdrop},
+                                {"launch", launch},
+                                {"toStorm", toStorm},
+                                {"stormOnRestart", stormOnRestart},
+                                {"toClearSky", toClearSky},
+                                {"fadeOut", {}},
+                                {"galeTrack", galeTrack},
+                                {"pad5", windPad<5>},
+                                {"pad9", windPad<9>},
+                                {"pad10", windPad<10>},
+                                {"pad11", windPad<11>},
+                                {"belt9", belt<9>},
+                                {"belt10", belt<10>},
+                                {"seesaw", seesaw},
+                                {"seesawBack",
+                                 [](class_movingPlat& platform) {
+                                     seesaw(platform);
+                                     platform.oscDir = -1;
+                                 }},
+                                {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
+                                {"lastPad", [](oJumpPad& pad) { pad.lastPad = true; }},
+                                {"cannon", {}},
+                                {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+                                {"updraught", updraught},
+                                {"stormShaft", stormShaft},
+                                {"squall", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
+                                {"waveA",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {kindNamed("oEnemyFlyGun"), kindNamed("oEnemyBat"), nobody});
+                                 }},
+                                {"waveB",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {kindNamed("oEnemyFlyGun"), nobody, kindNamed("oEnemyBat")});
+                                 }},
+                                {"rezBox", rezBox},
+                                {"dashPrompt", prompt<&Bindings::k_dash, &Bindings::b_dash>},
+                                {"attackPrompt", prompt<&Bindings::k_punch, &Bindings::b_punch>},
+                                {"jumpPrompt", prompt<&Bindings::k_jump, &Bindings::b_jump>},
+                                {"goal", toTheHub},
+                            }};
+
+}  // namespace
+}  // namespace qp

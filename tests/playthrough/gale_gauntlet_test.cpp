@@ -1,0 +1,84 @@
+// The moments of the Nitra District's first act that a clear by the autopilot would not miss if they were gone.
+#include "art/pyxa/poses.h"
+#include "core/audio/music.h"
+#include "core/backdrop/parallax.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
+#include "gimmicks/gimmick.h"
+#include "gimmicks/zones/wind.h"
+#include "music/tunes.h"
+#include "player/player.h"
+#include "progress/modes.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+constexpr Real flightY = 4496;
+
+bool onTheJet() { return inGimmick(player(), PlayerGimmick_Jet); }
+
+// Reads on through the open box until the condition holds.
+void readUntil(TestWorld& world, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 1200 && !done(); ++frame) {
+        if (textboxIsOpen() && frame % 12 == 0) {
+            world.tap(Key::Z);
+        } else {
+            world.run();
+        }
+    }
+    EXPECT_TRUE(done());
+}
+
+// Braced on the launch deck she hears Ogenna out, until the pads fire her off in mid-sentence and onto the jet; the
+// second talk over, she flies on up at the cloud line, and the camera went up with her.
+TEST(GaleGauntlet, ThePadsFireHerIntoTheSkyOnTheJetInTheMiddleOfHerTalk) {
+    TestWorld world(Room::windAct1);
+    world.runUntil(textboxIsOpen, 60);
+    EXPECT_EQ(player().overrideSprite, sPyxaGalePose);
+    EXPECT_TRUE(any<oWindPad>());
+
+    readUntil(world, onTheJet);
+    world.run(20);
+    EXPECT_FALSE(textboxIsOpen());  // cut off
+    EXPECT_FALSE(any<oWindPad>());
+    const Real launchY = player().y;
+
+    readUntil(world, [] { return !cutsceneIsActive(); });
+    world.run(30);
+    EXPECT_TRUE(onTheJet());
+    EXPECT_LT(player().y, launchY - 400);
+    EXPECT_LT(abs(player().y - flightY), 4);
+    EXPECT_TRUE(soundIsPlaying(mNitraTakeoff));
+}
+
+TEST(GaleGauntlet, OtherModesGoStraightIntoTheFlight) {
+    TestWorld world(Room::windAct1, {.beforeRoom = [] { game().gameMode = GAME_MODE_STAGE_RUSH; }});
+    world.run(30);
+    EXPECT_TRUE(onTheJet());
+    EXPECT_LT(abs(player().y - flightY), 4);
+    EXPECT_FALSE(textboxIsOpen());
+}
+
+// Back at the checkpoint in the storm, the storm is up from the first frame; walking on, the gale's own tune takes over
+// and stays the room's.
+TEST(GaleGauntlet, ARestartInTheStormIsInTheStormAndItsTuneTakesOver) {
+    const auto inTheStorm = [] { return findLayer("StormSky")->visible && !findLayer("Sky")->visible; };
+    {
+        TestWorld world(Room::windAct1, {.beforeRoom = [] { game().gameMode = GAME_MODE_STAGE_RUSH; }});
+        world.run(10);
+        EXPECT_FALSE(inTheStorm());
+    }
+    TestWorld world(Room::windAct1, {.beforeRoom = [] {
+                        game().checkpointX = 25856;
+                        game().checkpointY = 3420;
+                    }});
+    world.run(10);
+    EXPECT_TRUE(inTheStorm());
+    world.hold(Key::Right);
+    world.runUntil([] { return soundIsPlaying(mGaleGauntlet); }, 120);
+    EXPECT_EQ(the<game_sound>().mainBGM, mGaleGauntlet);
+}
+
+}  // namespace
+}  // namespace qp
