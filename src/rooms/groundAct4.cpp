@@ -117,6 +117,9 @@ void ferry(class_movingPlat& platform) {
     platform.playerActivated = true;
 }
 
+// Just inside the door, a sled to take her in at speed.
+void entrySled(oStickyPad& pad) { pad.maxSpeed = 23; }
+
 void spikes(oDrillWallHazard& strip) { strip.bossSpikes = strip.active = true; }
 
 // --- The fights on the way ---
@@ -249,6 +252,7 @@ const RoomSettings settings{Room::groundAct4,
                                 {"landing", landing},
                                 {"exhaust", exhaust},
                                 {"sled", sled},
+                                {"entrySled", entrySled},
                                 {"benchLift", benchLift<320, 30>},
                                 {"deepBenchLift", benchLift<416, 40>},
                                 {"bobbingStep", benchLift<160, 27, false>},
