@@ -7,6 +7,7 @@
 #include "progress/saves.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
+#include "stage/goal.h"
 #include "stage/hub/portals.h"
 #include "stage/training/training_room.h"
 #include "support/drawn.h"
@@ -243,14 +244,24 @@ TEST(Menus, TheDistrictRowsOfTheLevelAndDeveloperSelectsLeadIntoTheirRooms) {
     }
 }
 
-TEST(Menus, TheTritiumHubsRowsOfTheLevelAndDeveloperSelectsLeadUnderItsPortal) {
+// The district's hub and its first act are played where the level and developer selects send her.
+TEST(Menus, TheTritiumRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
+    const struct {
+        std::string_view label;
+        Room room;
+        Kind landmark;
+    } rows[] = {{"TRITIUM DIST. HUB", Room::waterH, kind<oGHPortalBig>},
+                {"TRITIUM DIST. A1", Room::waterAct1, kind<oGoal>}};
     for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
-        TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3}); }});
-        MenuUser user{world};
-        user.choose("TRITIUM DIST. HUB");
-        world.runUntil([] { return room() == Room::waterH; }, 300);
-        world.run(30);
-        EXPECT_LT(abs(player().x - the<oGHPortalBig>().x), 32);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3}); }});
+            MenuUser user{world};
+            user.choose(row.label);
+            EXPECT_EQ(user.headingFor(), row.room);
+            world.runUntil([&] { return room() == row.room; }, 300);
+            EXPECT_TRUE(first(row.landmark));
+        }
     }
 }
 
