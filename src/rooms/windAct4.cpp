@@ -133,7 +133,8 @@ void backOnTheBridge(trigBGSwap& swap) {
 
 // --- Zavo ---
 
-bool herFightIsOn() { return game().cutsceneSkip; }
+// Her entrance plays once in a visit, and never in a boss rush.
+bool herFightIsOn() { return game().cutsceneSkip || isBossRush(); }
 
 void firstArena(oArena& arena) {
     arena.type = ARENA_TYPE_BOSS;

@@ -1,0 +1,100 @@
+// The Nitra Flagship's own story: how it lets her in, and Zavo's fight on its bridge in each way it can begin.
+#include "core/game.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/textbox.h"
+#include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
+#include "player/player.h"
+#include "progress/modes.h"
+#include "rivals/zavo/zavo.h"
+#include "stage/arena/arena.h"
+#include "stage/checkpoint_record.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+// Before her bridge, where the boss checkpoint stands.
+constexpr Real bridgeX = 59960, bridgeFloor = 5378;
+
+// The autopilot plays on, unhurt, reading every line, until `done` or until she is at the goal.
+bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
+    drive::Pilot pilot = drive::autopilot();
+    for (int frame = 1; frame <= limit; ++frame) {
+        if (done() || player().atGoal) return true;
+        drive::protect(player());
+        pilot(frame, global<Input>().keyboard);
+        world.run();
+    }
+    return false;
+}
+
+oArena& firstArena() { return *touching<oArena>(Probe::point(60480, 5300)); }
+
+// Until her entrance has played in this visit, Zavo waits unseen at the middle of her box and the first arena opens
+// with it; after it, and in a boss rush, she stands where she is placed and the arena starts at once. Only a fresh
+// attempt is run aboard.
+TEST(NitraFlagship, ZavosArenaOpensWithHerEntranceOnlyUntilItHasPlayed) {
+    struct Case {
+        const char* name;
+        bool entranceShown, checkpoint;
+        GameMode mode;
+        bool entrance, runsAboard;
+    };
+    for (const Case& c : {Case{"fresh", false, false, GAME_MODE_STORY, true, true},
+                          Case{"after her entrance", true, true, GAME_MODE_STORY, false, false},
+                          Case{"restart before it", false, true, GAME_MODE_STORY, true, false},
+                          Case{"boss rush", false, false, GAME_MODE_BOSS_RUSH, false, true}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld world(Room::windAct4, {.beforeRoom =
+                                             [&] {
+                                                 setGameMode(c.mode);
+                                                 game().cutsceneSkip = c.entranceShown;
+                                                 if (c.checkpoint) setCheckpoint(bridgeX, bridgeFloor);
+                                             },
+                                         .settled = false});
+        const oArena& arena = firstArena();
+        const oZavo& zavo = the<oZavo>();
+        EXPECT_EQ(arena.type, ARENA_TYPE_BOSS);
+        EXPECT_EQ(arena.boss.get(), &zavo);
+        EXPECT_EQ(arena.arenaPreCutscene, c.entrance);
+        EXPECT_EQ(zavo.opacity, c.entrance ? 0 : 1);
+        EXPECT_EQ(zavo.y, c.entrance ? zavo.firstBox.arenaMidY : zavo.yStart);
+        EXPECT_EQ(player().forceRun, c.runsAboard);
+    }
+}
+
+// From the boss checkpoint, through her entrance, both arenas and her farewell, on to the goal; and losing in her
+// second arena starts her fight again there, with her at once.
+TEST(NitraFlagship, HerFightIsFoughtToTheGoalAndARetryAfterHerSwitchStartsInTheSecondArena) {
+    TestWorld world(Room::windAct4, {.beforeRoom = [] { setCheckpoint(bridgeX, bridgeFloor); }});
+    const auto inSecondArena = [] { return player().y < 4300; };
+    ASSERT_TRUE(playUntil(world, inSecondArena, 20'000));
+    world.run(120);
+    EXPECT_EQ(the<oZavo>().phase, BOSS_PHASE_TWO);
+    player().HP = 0;
+    world.awaitNextRoom(2000);
+
+    EXPECT_TRUE(game().checkpointPhase2);
+    ASSERT_TRUE(playUntil(world, inSecondArena, 3000));
+    ASSERT_TRUE(playUntil(
+        world, [] { return false; }, 20'000));
+    EXPECT_TRUE(player().atGoal);
+    EXPECT_FALSE(any<oZavo>());
+    for (const oArena& arena : each<oArena>()) EXPECT_NE(arena.type, ARENA_TYPE_BOSS);
+}
+
+// In a boss rush her last KO leads on to the next stage of the run.
+TEST(NitraFlagship, ABossRushLeadsOnAfterZavo) {
+    static constexpr Room run[] = {Room::windAct4, Room::training_room};
+    TestWorld world(Room::windAct4, {.beforeRoom = [] {
+                        game().gameMode = GAME_MODE_BOSS_RUSH;
+                        game().modeStageList = run;
+                    }});
+    ASSERT_TRUE(playUntil(
+        world, [] { return room() == Room::training_room; }, 20'000));
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+}  // namespace
+}  // namespace qp
