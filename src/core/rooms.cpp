@@ -292,6 +292,8 @@ constexpr RoomFacts table[] = {
      .par = {405},
      .rush = {.stageRush = 15, .bossRush = 11, .threatLevel = 21},
      .achievements = {.clear = "TRA4"},
+     .music = mTritiumAct4_Intro,
+     .musicOnRestart = mEverfrozen,
      .distortion = sDistortTritium,
      .forteDistortion = sDistortTritiumForte},
 

@@ -34,6 +34,16 @@ void CUT_PD4_B4();
 void CUT_PD4_B4_End();
 void CUT_PD4_B5();
 void CUT_PD4_B5_End();
+// Daruv's shrine in Everfrozen: the mirror that draws Pyxa in, the frost she breaks before the fight, and Daruv's
+// breather after her first KO. The rows of their talks call the later steps.
+void CUT_TD4_D1();
+void CUT_TD4_D1_2();
+void CUT_TD4_D1_3();
+void CUT_TD4_B1();
+void CUT_TD4_B1_End();
+void CUT_TD4_B2();
+void CUT_TD4_B2_2();
+void CUT_TD4_B2_End();
 // Zavo on her flagship: before her fight, after her first KO, and after her second. The rows of her talks call the
 // later steps.
 void CUT_ND4_B1();

@@ -1,0 +1,112 @@
+// Everfrozen's own story: the line before the shrine, the mirror that draws her in, and the frost she breaks there.
+#include "core/backdrop/distorter.h"
+#include "core/game.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
+#include "dialogue/triggers.h"
+#include "player/player.h"
+#include "progress/modes.h"
+#include "rivals/daruv/daruv.h"
+#include "stage/arena/arena.h"
+#include "stage/checkpoint_record.h"
+#include "support/fixture.h"
+
+namespace qp {
+namespace {
+
+// Under the ice, east of the mirror, at the boss checkpoint.
+constexpr Real checkpointX = 3500, caveFloor = 5570;
+
+bool inFirstHall(const Instance& self) { return self.x > 6368 && self.x < 7072 && self.y > 7392 && self.y < 7904; }
+
+int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
+    return world.runUntil(
+        [&] {
+            if (textboxIsOpen()) world.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
+int linesBeforeTheShrine() {
+    activateAll();
+    int lines = 0;
+    for (const trig_dialogue& talk : each<trig_dialogue>()) lines += talk.diaStartID == "CUT_TD4-D3";
+    return lines;
+}
+
+TEST(Everfrozen, TheLineBeforeTheShrinePlaysOnTheWayButNotOnARestartFromItsCheckpoint) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        int lines;
+    };
+    for (const Case& c :
+         {Case{"fresh", [] {}, 1}, Case{"from an earlier checkpoint", [] { setCheckpoint(12500, caveFloor); }, 1},
+          Case{"from the boss checkpoint", [] { setCheckpoint(checkpointX, caveFloor); }, 0},
+          Case{"with a boss checkpoint pending", [] { game().checkpointBoss = true; }, 0}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld world(Room::waterAct4, {.beforeRoom = c.before});
+        EXPECT_EQ(linesBeforeTheShrine(), c.lines);
+    }
+}
+
+// She is drawn to the mirror, frozen while it talks, and carried into Daruv's first hall, where she breaks the frost
+// and the fight opens once the talk is over.
+TEST(Everfrozen, TheMirrorFreezesHerAndDrawsHerIntoTheShrineWhereSheBreaksFree) {
+    TestWorld world(Room::waterAct4, {.beforeRoom = [] { setCheckpoint(checkpointX, caveFloor); }});
+    world.hold(Key::Left);
+    world.runUntil(cutsceneIsActive, 600);
+    world.release(Key::Left);
+    world.runUntil(textboxIsOpen, 120);
+    EXPECT_NEAR(player().x.value(), 2000, 8) << "the mirror draws her to itself";
+
+    bool frozen = false, mirrorShown = false;
+    readOn(
+        world,
+        [&] {
+            frozen |= player().status == PLAYER_STATUS_FROZEN && !inFirstHall(player());
+            mirrorShown |= findLayer("ArenaFake")->visible;
+            return inFirstHall(player());
+        },
+        1200);
+    EXPECT_TRUE(frozen);
+    EXPECT_TRUE(mirrorShown);
+
+    const oArena* hall = nearest<oArena>(player().x, player().y);
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(hall->arenaPreCutscene);
+    world.runUntil([] { return cutsceneIsActive() && player().status == PLAYER_STATUS_FROZEN; }, 200);
+    world.runUntil([] { return player().status == PLAYER_STATUS_NONE; }, 120);
+    readOn(
+        world, [] { return !cutsceneIsActive(); }, 1200);
+    EXPECT_FALSE(hall->arenaPreCutscene);
+    EXPECT_FALSE(any<oBGDistorter>());
+    EXPECT_TRUE(findLayer("ArenaSky")->visible);
+    world.runUntil([&] { return hall->arenaStart; }, 600);
+}
+
+// Outside the story the mirror takes her at once, without a word: the scene's skip has none of its own, and would
+// otherwise leave the scene running for good.
+TEST(Everfrozen, OutsideTheStoryTheMirrorTakesHerAtOnce) {
+    static constexpr Room run[] = {Room::waterAct4, Room::waterH};
+    for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
+        SCOPED_TRACE(mode);
+        TestWorld world(Room::waterAct4, {.beforeRoom = [=] {
+                            game().gameMode = mode;
+                            game().modeStageList = run;
+                        }});
+        player().x = 2300;
+        player().y = caveFloor;
+        world.hold(Key::Left);
+        world.runUntil([] { return inFirstHall(player()); }, 200);
+        world.release(Key::Left);
+        EXPECT_FALSE(cutsceneIsActive());
+        EXPECT_EQ(player().status, PLAYER_STATUS_NONE);
+        world.run(30);
+        EXPECT_TRUE(game().canPause);
+    }
+}
+
+}  // namespace
+}  // namespace qp
