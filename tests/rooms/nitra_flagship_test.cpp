@@ -2,13 +2,12 @@
 #include "core/game.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
-#include "drive/autopilot/autopilot.h"
-#include "drive/autopilot/protection.h"
 #include "player/player.h"
 #include "progress/modes.h"
 #include "rivals/zavo/zavo.h"
 #include "stage/arena/arena.h"
 #include "stage/checkpoint_record.h"
+#include "support/autoplay.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -16,18 +15,6 @@ namespace {
 
 // Before her bridge, where the boss checkpoint stands.
 constexpr Real bridgeX = 59960, bridgeFloor = 5378;
-
-// The autopilot plays on, unhurt, reading every line, until `done` or until she is at the goal.
-bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
-    drive::Pilot pilot = drive::autopilot();
-    for (int frame = 1; frame <= limit; ++frame) {
-        if (done() || player().atGoal) return true;
-        drive::protect(player());
-        pilot(frame, global<Input>().keyboard);
-        world.run();
-    }
-    return false;
-}
 
 oArena& firstArena() { return *touching<oArena>(Probe::point(60480, 5300)); }
 

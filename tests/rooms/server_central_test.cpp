@@ -4,8 +4,6 @@
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
-#include "drive/autopilot/autopilot.h"
-#include "drive/autopilot/protection.h"
 #include "enemies/reactions.h"
 #include "gimmicks/platforms/shuttle.h"
 #include "player/player.h"
@@ -14,6 +12,7 @@
 #include "rivals/soma/soma.h"
 #include "stage/arena/arena.h"
 #include "stage/checkpoint_record.h"
+#include "support/autoplay.h"
 #include "support/fixture.h"
 #include "ui/hp_bar.h"
 #include "ui/hud/hud.h"
@@ -33,18 +32,6 @@ int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
             return done();
         },
         limit);
-}
-
-// The autopilot plays on, unhurt, until `done` or until she is at the goal.
-bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
-    drive::Pilot pilot = drive::autopilot();
-    for (int frame = 1; frame <= limit; ++frame) {
-        if (done() || player().atGoal) return true;
-        drive::protect(player());
-        pilot(frame, global<Input>().keyboard);
-        world.run();
-    }
-    return false;
 }
 
 oArena& firstArena() { return *touching<oArena>(Probe::point(60768, 8100)); }

@@ -1,0 +1,21 @@
+#include "support/autoplay.h"
+
+#include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
+#include "player/player.h"
+#include "runtime/input.h"
+
+namespace qp {
+
+bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
+    drive::Pilot pilot = drive::autopilot();
+    for (int frame = 1; frame <= limit; ++frame) {
+        if (done() || player().atGoal) return true;
+        drive::protect(player());
+        pilot(frame, global<Input>().keyboard);
+        world.run();
+    }
+    return false;
+}
+
+}  // namespace qp
