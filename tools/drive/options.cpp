@@ -51,8 +51,11 @@ void addPlayOptions(CLI::App& app, Options& options) {
     auto* keys = app.add_option("--keys", options.keysFile, "Play lines such as '120 down Right' and '150 up Right'")
                      ->type_name("FILE");
     auto* monkey = app.add_flag("--monkey", options.monkey, "Mash random keys")->excludes(keys);
-    app.add_flag("--autopilot", options.autopilot, "Play by the room's route")->excludes(keys, monkey);
+    auto* pilot = app.add_flag("--autopilot", options.autopilot, "Play by the room's route")->excludes(keys, monkey);
     app.add_flag("--god", options.god, "Keep the player from being hurt");
+    app.add_option("--district", options.district, "Take the great portal only to the district of this hub")
+        ->type_name("HUB")
+        ->needs(pilot);
     app.add_flag("--until-clear", options.untilClear, "Stop at a goal; fail if none is reached");
     app.add_option("--trace", options.traceInterval, "Print the player's position every Nth frame")->type_name("N");
     app.add_option("--frames", options.frames, "Stop after this many (default 600, or 36000 with --until-*)")

@@ -31,6 +31,7 @@ struct Options {
     std::string keysFile;
     bool monkey = false, autopilot = false;
     bool god = false;
+    std::string district;  // the hub of the only one the autopilot plays
 
     int frames = 600;
     std::string untilRoom;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "dialogue/box/table.h"
+#include "dialogue/textbox.h"
 #include "player/body.h"
 #include "player/player.h"
 #include "runtime/console.h"
@@ -84,6 +86,15 @@ void Report::noteFrame(std::chrono::nanoseconds duration) {
         cleared_.emplace_back(roomName(room()));
     }
     noteHurt(pyxa);
+    noteTalk();
+}
+
+void Report::noteTalk() {
+    const obj_textbox* box = first<obj_textbox>();
+    const int line = box ? box->current_line : -1;
+    if (std::exchange(talkLine_, line) == line || line < 0) return;
+    const std::string_view key = dialogueTable().row(line).id;
+    if (data_is_valid(key)) talks_.emplace_back(key);
 }
 
 void Report::noteHurt(const oPlayer* pyxa) {
@@ -101,6 +112,7 @@ std::string Report::json() const {
                        {"room", roomName(room())},
                        {"rooms", rooms_},
                        {"cleared", cleared_},
+                       {"talks", talks_},
                        {"player", player()},
                        {"instances", world().instances.living().size()},
                        {"frame_us", percentiles(frameMicros_)},

@@ -27,9 +27,13 @@ public:
 
 private:
     void noteHurt(const oPlayer* pyxa);
+    void noteTalk();
 
     std::vector<std::string> rooms_;
     std::vector<std::string> cleared_;
+    // The key of every conversation that opened, scenes' and triggers' alike, in order.
+    std::vector<std::string> talks_;
+    int talkLine_ = -1;
     int roomsEntered_ = 0;
     int lastCleared_ = 0;  // as a count of rooms entered
     std::vector<double> frameMicros_;

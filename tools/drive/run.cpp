@@ -18,7 +18,11 @@ Room roomNamed(const std::string& name) {
 
 Pilot choosePilot(const Options& options) {
     if (options.monkey) return monkey(options.seed);
-    if (options.autopilot) return autopilot({.defends = !options.god});
+    if (options.autopilot) {
+        const std::optional<Room> district =
+            options.district.empty() ? std::nullopt : std::optional(roomNamed(options.district));
+        return autopilot({.defends = !options.god, .district = district});
+    }
     if (!options.keysFile.empty()) return keysFromFile(options.keysFile);
     return [](int, Input::Keys&) {};
 }

@@ -49,10 +49,12 @@ bool nextActIsBuilt(Room hub) {
     return true;
 }
 
-// The first district on the great portal's menu whose last stage she has yet to clear, of those in which she can go on.
-std::optional<int> unfinishedDistrictRow() {
+// The first district on the great portal's menu whose last stage she has yet to clear, of those in which she can go on;
+// or, sent to one district, that one.
+std::optional<int> unfinishedDistrictRow(std::optional<Room> only) {
     for (int row = 1; const auto district = oMenuHubSelect::districtAt(row); ++row) {
         const auto [hub, finale] = *district;
+        if (only && hub != *only) continue;
         if (!stageCleared(finale) && isBuilt(hub) && nextActIsBuilt(hub)) return row;
     }
     return {};
@@ -71,7 +73,9 @@ bool launcherAhead(const oPlayer& pyxa, Real goalX) {
 }
 
 // In a hub with every door behind her and no district ahead, she has nothing left to do.
-bool doneWithTheHub() { return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !unfinishedDistrictRow(); }
+bool doneWithTheHub(std::optional<Room> only) {
+    return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !unfinishedDistrictRow(only);
+}
 
 bool waitsForConfirmation(const oPlayer* pyxa) {
     const obj_textbox* box = first<obj_textbox>();
@@ -196,7 +200,7 @@ private:
 
     // With every door of a hub behind her, she takes the great portal on to the next district.
     bool board(const oPlayer& pyxa, oGHPortalBig& portal) {
-        if (!route_.finished() || !unfinishedDistrictRow()) return false;
+        if (!route_.finished() || !unfinishedDistrictRow(style_.district)) return false;
         if (!touching<oPlayer>(portal, portal.x, portal.y - 8)) {
             headFor(pyxa, portal.x, portal.y - 8, hands_);
             if (launcherAhead(pyxa, portal.x)) pyxa.onGround ? hands_.jump() : hands_.dash();
@@ -207,7 +211,7 @@ private:
     }
 
     void chooseDistrict(const oMenuHubSelect& menu) {
-        const std::optional<int> row = unfinishedDistrictRow();
+        const std::optional<int> row = unfinishedDistrictRow(style_.district);
         if (!row || frame_ % 12 != 0) return;
         if (menu.cursor() == *row) return hands_.confirm();
         hands_.steer(menu.cursor() < *row ? 1 : -1);
@@ -224,7 +228,7 @@ private:
 
     void complainIfStuck() const {
         constexpr int patience = 30 * 60;
-        if (frame_ - lastProgress_ < patience || doneWithTheHub()) return;
+        if (frame_ - lastProgress_ < patience || doneWithTheHub(style_.district)) return;
         std::string where(roomName(room()));
         if (const oPlayer* pyxa = first<oPlayer>()) where += fmt::format(" at {:.0f}, {:.0f}", pyxa->x, pyxa->y);
         if (!route_.finished()) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/pilot.h"
+#include "runtime/room.h"
 
 namespace qp::drive {
 
@@ -9,6 +12,8 @@ struct PilotStyle {
     bool defends = true;
     // Goes out of her way for every foe that counts among her KOs, as one who plays for the rank does.
     bool hunts = false;
+    // The hub of the only district that she goes on to through the great portal; otherwise she takes them in turn.
+    std::optional<Room> district;
 };
 
 // Plays the game by keys alone: it reads the world, but never writes to it. It confirms menus and text boxes, walks
