@@ -124,7 +124,8 @@ private:
         }
         if (seeToSwitch(*pyxa)) return;
         const bool free = pyxa->state != PLAYER_STATE_GIMMICK && pyxa->onGround;
-        if (class_attackable* foe = style_.hunts && free && !route_.riding() ? hunted(*pyxa) : nullptr) {
+        const bool canHunt = (free && !route_.riding()) || inGimmick(*pyxa, PlayerGimmick_Jet);
+        if (class_attackable* foe = style_.hunts && canHunt ? hunted(*pyxa) : nullptr) {
             return beat(*pyxa, *foe);
         }
         if (class_attackable* thing = free ? obstacle(*pyxa, route_.way(*pyxa)) : nullptr) {

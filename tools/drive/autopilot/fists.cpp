@@ -92,12 +92,30 @@ bool worthHunting(const class_enemy& foe) {
 
 }  // namespace
 
-class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared) {
+namespace {
+
+// On foot: near, at about her height, and clear of lava.
+bool withinReach(const oPlayer& pyxa, const class_enemy& foe) {
     constexpr Real reachX = 480, reachY = 96;
+    return abs(foe.x - pyxa.x) <= reachX && abs(foe.box().bottom - pyxa.box().bottom) <= reachY &&
+           !touching<oLavaZone>(foe);
+}
+
+// On the jet her pellets fly right, and she can fly to any height: a foe ahead of her that nothing stands in front of.
+bool withinShot(const oPlayer& pyxa, const class_enemy& foe) {
+    constexpr Real nearest = 48;
+    const Box body = foe.box();
+    return body.left - pyxa.x >= nearest && !CollisionCheck(Probe::line(pyxa.x, body.midY(), body.left, body.midY())) &&
+           !CollisionCheck(Probe::line(pyxa.x, pyxa.y, pyxa.x, body.midY()));
+}
+
+}  // namespace
+
+class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared) {
+    const bool flying = inGimmick(pyxa, PlayerGimmick_Jet);
     class_attackable* best = nullptr;
     for (class_enemy& foe : each<class_enemy>()) {
-        if (!worthHunting(foe) || abs(foe.x - pyxa.x) > reachX) continue;
-        if (abs(foe.box().bottom - pyxa.box().bottom) > reachY || touching<oLavaZone>(foe)) continue;
+        if (!worthHunting(foe) || !(flying ? withinShot(pyxa, foe) : withinReach(pyxa, foe))) continue;
         if (std::ranges::find(spared, Ref<>(foe)) != spared.end()) continue;
         if (!best || gapBetween(pyxa, foe) < gapBetween(pyxa, *best)) best = &foe;
     }

@@ -16,8 +16,8 @@ namespace qp::drive {
 class_attackable* arenaFoe(const oPlayer& pyxa, bool hunts = false);
 // What is still to be hit in the objective that she stands in, or null.
 class_attackable* lessonTask(const oPlayer& pyxa);
-// The nearest foe in view that counts among her KOs, at about her height, clear of lava and not one of those she has
-// given up on, or null.
+// The nearest foe in view that counts among her KOs and is not one of those she has given up on, or null: on foot one
+// at about her height and clear of lava, on the jet one ahead of her with nothing in the way of her shots.
 class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared);
 // Such a foe that hovers within a leap ahead and above her, or null.
 class_attackable* preyAbove(const oPlayer& pyxa, int way);
