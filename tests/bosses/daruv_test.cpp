@@ -1,4 +1,5 @@
 #include "bosses/arenas.h"
+#include "bosses/forte_rings.h"
 #include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
@@ -24,11 +25,22 @@ bool vanishing(const oDaruv& daruv) {
     return daruv.state == ENEMY_STATE_ACTION && daruv.actionScript == IND_ACT_Vanish;
 }
 
+// Runs on, reading each talk through as it comes.
+int readOn(IceShrine& fight, const std::function<bool()>& done, int limit) {
+    return fight.runUntil(
+        [&] {
+            if (textboxIsOpen()) fight.tap(Key::Z);
+            return done();
+        },
+        limit);
+}
+
 // Knocks her out, and runs until the fight has moved on to her second arena, with the player in it.
 oDaruv& reachTheSecondArena(IceShrine& fight) {
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
-    fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 900);
+    readOn(
+        fight, [&] { return daruv.phase == BOSS_PHASE_TWO; }, 1500);
     fight.runUntil([] { return inSecondArena(player()); }, 200);
     fight.runUntil([&] { return inStance(daruv); }, 300);
     return daruv;
@@ -112,6 +124,30 @@ TEST(Daruv, VanishesToWhereHerNextAttackBegins) {
         fight.runUntil([&] { return daruv.state == ENEMY_STATE_ATTACK; }, 120);
         EXPECT_EQ(daruv.x, daruv.xTarg);
     }
+}
+
+// Her ultimate's last slash can leave her pressed into the corner under her second ceiling; the teleport after it
+// still brings her down to her floor. And however far a blow throws her into a wall, she stays in her arena, which
+// would otherwise end without her.
+TEST(Daruv, NeitherACeilingNorABlowTakesHerOutOfHerSecondArena) {
+    IceShrine fight;
+    oDaruv& daruv = reachTheSecondArena(fight);
+    daruv.x = daruv.arenaLeft - 30;
+    daruv.y = daruv.arenaTopY - 44;
+    teleportBack(daruv, daruv.arenaMidX, daruv.arenaGroundY);
+    fight.runUntil([&] { return daruv.state == ENEMY_STATE_FREE; }, 120);
+    EXPECT_EQ(daruv.x, daruv.arenaMidX);
+    EXPECT_GT(daruv.y, daruv.arenaGroundY - 96) << "down on her floor";
+
+    fight.runUntil([&] { return inStance(daruv); }, 60);
+    const oArena* arena = arenaOf(daruv);
+    daruv.x = daruv.arenaRight + 100;
+    EnemyState_Hit(daruv, 0, 12, 0);
+    daruv.stunTime = 60;
+    fight.run(40);
+    EXPECT_LE(daruv.x, daruv.arenaRight + 32);
+    EXPECT_EQ(arenaOf(daruv), arena);
+    EXPECT_TRUE(any<oArena>());
 }
 
 // The splitter comes up to meet a player in the air: 40 px below where she was as the teleport began.
@@ -260,7 +296,21 @@ TEST(Daruv, FightsBothArenasAndLeavesByTheWayOut) {
     IceShrine fight;
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
-    fight.runUntil([&] { return any<oForteTrans>(); }, 300);
+    // She has her say first, kept from harm and from acting, while the rings rise and the hall shakes.
+    fight.runUntil(textboxIsOpen, 300);
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_EQ(daruv.HP, 5);
+    bool ringsRose = false;
+    readOn(
+        fight,
+        [&] {
+            for (const oForteRingsController& rings : each<oForteRingsController>()) ringsRose |= rings.active;
+            EXPECT_NE(daruv.state, ENEMY_STATE_ATTACK);
+            return any<oForteTrans>();
+        },
+        900);
+    EXPECT_TRUE(ringsRose);
+    EXPECT_EQ(daruv.HP, daruv.maxHP);
     fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 600);
     EXPECT_EQ(daruv.HP, 140);
     EXPECT_TRUE(game().checkpointPhase2);
@@ -451,7 +501,8 @@ TEST(Daruv, HerStrongAttackComesFromTheFifthChoiceOn) {
 std::vector<Ref<oDaruv_blade>> bladesHanging(IceShrine& fight) {
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
-    fight.runUntil(
+    readOn(
+        fight,
         [&] {
             daruv.bladeCD = 999;
             return countOf<oDaruv_blade>() == 4 && inStance(daruv) && inSecondArena(player());

@@ -6,6 +6,7 @@
 #include "bosses/kit.h"
 #include "core/audio/music.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/looks.h"
 #include "gimmicks/zones/dash_zone.h"
@@ -90,6 +91,12 @@ void inSecondArena(oDaruv& self) {
     }
 }
 
+// A blow may carry her a little past her box, but never through its walls: her arena would end without her.
+void keepInArena(oDaruv& self) {
+    constexpr Real slack = 32;
+    if (self.arenaLeft < self.arenaRight) self.x = clamp(self.x, self.arenaLeft - slack, self.arenaRight + slack);
+}
+
 void knockedOut(oDaruv& self) {
     if (!divaKO(self) || self.phase < BOSS_PHASE_TWO) return;
     // In a boss rush the KO's own ending carries on to the next stage, under its transition.
@@ -122,6 +129,7 @@ const DivaRow oDaruv::fight{
     .retryKO = IND_KO_P2,
     .secondKOTimer = 1,
     .secondKOTimerAlt = 3,
+    .midFightScene = CUT_TD4_B2,
     .onSwitch = onSwitch,
     .onTeleport = onTeleport,
 };
@@ -205,6 +213,7 @@ void DaruvStep(oDaruv& self) {
     if (self.state == ENEMY_STATE_HIT) {
         self.weight = self.baseKnockback;
         self.antiGrav = false;
+        keepInArena(self);
     }
     if (self.state == ENEMY_STATE_FREE) {
         // Parried often enough, she attacks without taking up her stance again.

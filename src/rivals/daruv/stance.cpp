@@ -5,6 +5,7 @@
 #include "combat/moves.h"
 #include "combat/perks/sun_orb.h"
 #include "enemies/attacks/explosion.h"
+#include "enemies/movement.h"
 #include "gimmicks/gimmick.h"
 #include "rivals/daruv/daruv.h"
 #include "rivals/daruv/moonlight.h"
@@ -99,6 +100,15 @@ void arrive(oDaruv& self) {
     constexpr int mostSteps = 30;
     for (int i = 0; i < mostSteps && (self.x != self.xTarg || self.y != self.yTarg); ++i) {
         EnemyGotoPosition(self, self.xTarg, self.yTarg, teleportGlide);
+    }
+    // A teleport that began with her pressed into a wall or a ceiling, where the last slash of her ultimate can leave
+    // her, stops against it at once: she comes out on her point all the same, standing clear of the floor there.
+    if (distanceBetween(self.x, self.y, self.xTarg, self.yTarg) > teleportGlide.snapDist) {
+        constexpr Real step = 4, highest = 256;
+        Real y = self.yTarg;
+        while (blockedAt(self, self.xTarg, y) && y > self.yTarg - highest) y -= step;
+        self.x = self.xTarg;
+        self.y = y;
     }
     EnemyFreeze(self);
     if (const int side = sign(self.arenaMidX - self.x)) self.facingDir = side;
