@@ -61,6 +61,22 @@ TEST(Npc, SaysItsLinesInTurnAndKeepsTheEpilogueForLater) {
     }
 }
 
+// Until Rudez is beaten, everyone in the tunnels sends her to the bridge.
+TEST(Npc, EveryoneSendsHerToRudezWhileSheWaits) {
+    const struct {
+        std::string_view kind, key;
+    } cases[] = {{"oNPC_Rudez", "DIA_HUB-NYA"}, {"oNPC_Axis", "DIA_HUB-AXIS2"}, {"oNPC_Gajjit", "DIA_HUB-GJT2"}};
+    for (const auto& [kindName, key] : cases) {
+        TestWorld world(smallStage);
+        for (Room stage : {Room::dozoridoAct3, Room::windAct4, Room::waterAct4}) {
+            records().levelMap.setFlag(levelKey(stage, "-clear"), true);
+        }
+        meet(kindName);
+        EXPECT_EQ(talkTo(world), key);
+        EXPECT_EQ(talkTo(world), key);
+    }
+}
+
 TEST(Npc, TheHostCountsEachGuestOnce) {
     TestWorld world(smallStage, {.room = Room::backerRoom});
     meet("oNPCBK_Caddow");

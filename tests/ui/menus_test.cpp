@@ -77,11 +77,17 @@ TEST(Menus, EveryPageIsReachedAndLeftWithEitherDevice) {
 
 TEST(Menus, ThePausePageFitsThePlace) {
     const auto fromHub = [] { game().currentWorld = Room::neoH; };
+    const auto rudezWaits = [] {
+        markCleared({Room::dozoridoAct3, Room::fireAct4, Room::groundAct4});
+        game().lastRoom = Room::shop;
+    };
     const struct {
         TestSetup setup;
         std::vector<std::string> rows;
     } cases[] = {
         {{.room = Room::neoH}, {"RESUME", "LEVEL SELECT", "EXTRAS", "RESTART LEVEL", "OPTIONS", "QUIT TO MENU"}},
+        {{.room = Room::globalH, .beforeRoom = rudezWaits},
+         {"RESUME", "EXTRAS", "RESTART LEVEL", "OPTIONS", "QUIT TO MENU"}},
         {{.room = Room::fireAct1}, {"RESUME", "RESTART LEVEL", "OPTIONS", "RETURN TO HUB"}},
         {{.room = Room::credits, .beforeRoom = fromHub}, {"RESUME", "RESTART CREDITS", "OPTIONS", "SKIP CREDITS"}},
         {{.room = Room::fireAct1, .beforeRoom = [&] { fromHub(), game().gameMode = GAME_MODE_STAGE_RUSH; }},
