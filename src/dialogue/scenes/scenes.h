@@ -61,6 +61,9 @@ void CUT_PS1_Drill2();
 // flight for every other mode and for the skip.
 void CUT_ND1_0();
 void CUT_ND1_End();
+// The Sky Fleet: the last fight over the fleet won, Zavo catches Pyxa in mid-air, and a laser from her ships knocks
+// Pyxa down onto the goal.
+void CUT_ND3_1();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 
