@@ -10,13 +10,13 @@ fail() { echo "FAILED: $1" >&2; exit 1; }
 play() { "$drive" --autopilot --god --save-dir "$saves" "$@" | tail -n 1; }
 
 central='"dozoridoAct1","dozoridoBoss1","dozoridoAct2","dozoridoAct3"'
-nitra='"windAct1","windAct2"'
+nitra='"windAct1","windAct2","windAct3","windAct4"'
 report=$(play --district windH --frames 150000) || fail "the story stopped short: $report"
 [[ $report == *"\"cleared\":[\"training_sim\",$central,$nitra]"* ]] || fail "not every act was cleared: $report"
-[[ $report == *'"dozoridoAct3","globalHubScene","globalH","windH","windAct1","windH","windAct2","windH"]'* ]] ||
+[[ $report == *'"dozoridoAct3","globalHubScene","globalH","windH","windAct1","windH","windAct2","windH","windAct3","windH","windAct4","windH"]'* ]] ||
     fail "the Nitra District was not played from its hub: $report"
 # Every scene and talk of the district on the way.
-for talk in CUT_ND1-D1 CUT_ND1-D2; do
+for talk in CUT_ND1-D1 CUT_ND1-D2 CUT_ND3-D1 CUT_ND3-D2; do
     [[ $report == *"\"$talk\""* ]] || fail "$talk was not seen: $report"
 done
 
