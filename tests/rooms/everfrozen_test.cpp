@@ -10,6 +10,7 @@
 #include "stage/arena/arena.h"
 #include "stage/checkpoint_record.h"
 #include "support/fixture.h"
+#include "ui/bindings.h"
 
 namespace qp {
 namespace {
@@ -48,6 +49,41 @@ TEST(Everfrozen, TheLineBeforeTheShrinePlaysOnTheWayButNotOnARestartFromItsCheck
         SCOPED_TRACE(c.name);
         TestWorld world(Room::waterAct4, {.beforeRoom = c.before});
         EXPECT_EQ(linesBeforeTheShrine(), c.lines);
+    }
+}
+
+// Walking off the end of any floe without a jump, she comes down on the low ice in the gap after it, not in the sea,
+// and climbs on from there.
+TEST(Everfrozen, AFallBetweenTheFloesLandsOnTheIceJustAboveTheWater) {
+    constexpr Real shelfTop = 1696;
+    struct Floe {
+        Real end, top;
+    };
+    for (const Floe floe : {Floe{9344, 1600}, Floe{9856, 1568}, Floe{10432, 1536}, Floe{10912, 1600},
+                            Floe{11520, 1568}, Floe{12032, 1600}, Floe{12576, 1568}}) {
+        SCOPED_TRACE(floe.end.value());
+        TestWorld world(Room::waterAct4, {.beforeRoom = [] { setCheckpoint(6000, 1600); }});
+        player().x = floe.end - 24;
+        player().y = floe.top - 30;
+        world.hold(Key::Right);
+        world.runUntil(
+            [&] {
+                player().velX = min(player().velX, 5);
+                return player().x > floe.end + 16;
+            },
+            90);
+        world.release(Key::Right);
+        world.runUntil([&] { return !any<oPlayer>() || (player().onGround && player().y > floe.top); }, 120);
+        ASSERT_TRUE(any<oPlayer>()) << "the sea took her";
+        EXPECT_TRUE(player().onGround);
+        EXPECT_NEAR(player().box().bottom, shelfTop.value(), 2);
+
+        world.hold(Key::Right);
+        world.hold(bindings().k_jump2);
+        world.run(2);
+        world.release(bindings().k_jump2);
+        world.runUntil([&] { return player().onGround && player().box().bottom < shelfTop; }, 120);
+        EXPECT_LE(player().box().bottom, 1600) << "up on the next floe";
     }
 }
 
