@@ -59,8 +59,8 @@ TEST(Everfrozen, AFallBetweenTheFloesLandsOnTheIceJustAboveTheWater) {
     struct Floe {
         Real end, top;
     };
-    for (const Floe floe : {Floe{9344, 1600}, Floe{9856, 1568}, Floe{10432, 1536}, Floe{10912, 1600},
-                            Floe{11520, 1568}, Floe{12032, 1600}, Floe{12576, 1568}}) {
+    for (const Floe floe : {Floe{9344, 1600}, Floe{9856, 1568}, Floe{10432, 1536}, Floe{10912, 1600}, Floe{11520, 1568},
+                            Floe{12032, 1600}, Floe{12576, 1568}}) {
         SCOPED_TRACE(floe.end.value());
         TestWorld world(Room::waterAct4, {.beforeRoom = [] { setCheckpoint(6000, 1600); }});
         player().x = floe.end - 24;
