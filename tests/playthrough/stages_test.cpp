@@ -38,6 +38,7 @@ const Stage stages[] = {
     {Room::windAct2, 0.25}, {Room::windAct3}, {Room::windAct4},
     {Room::waterAct1},
     {Room::waterAct2, 0.15, 1.2, "11011"},
+    {Room::waterAct3},
     {Room::waterAct4},
 };
 // clang-format on
