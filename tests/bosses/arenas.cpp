@@ -140,20 +140,6 @@ void Fight::protectPlayer() {
     for (oPlayer& pyxa : each<oPlayer>()) atLeast(pyxa.recoveryFrames, 2);
 }
 
-namespace {
-
-// Stretches a zone over a box given in room pixels.
-template <class Area>
-Area& cover(Area& area, const RivalArenas::Box& box) {
-    area.x = (box.left + box.right) / 2;
-    area.y = (box.top + box.bottom) / 2;
-    area.scaleX = (box.right - box.left) / 32;
-    area.scaleY = (box.bottom - box.top) / 32;
-    return area;
-}
-
-}  // namespace
-
 void layOut(const RivalArenas& room) {
     for (const RivalArenas::Box& box : {room.first, room.second}) {
         oArena& arena = cover(spawn<oArena>(0, 0), box);

@@ -12,6 +12,7 @@
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/daruv/daruv.h"
+#include "rivals/rudez/rudez.h"
 #include "rivals/soma/soma.h"
 #include "rivals/zavo/zavo.h"
 #include "rivals/zizu/zizu.h"
@@ -140,6 +141,16 @@ struct RivalArenas {
 };
 void layOut(const RivalArenas& room);
 
+// Stretches a zone over a box given in room pixels.
+template <class Area>
+Area& cover(Area& area, const RivalArenas::Box& box) {
+    area.x = (box.left + box.right) / 2;
+    area.y = (box.top + box.bottom) / 2;
+    area.scaleX = (box.right - box.left) / 32;
+    area.scaleY = (box.bottom - box.top) / 32;
+    return area;
+}
+
 // A terrain of chambers, drawn in tiles: `chamber` walls a box in three tiles thick with a floor and a ceiling.
 class Chambers {
 public:
@@ -181,6 +192,16 @@ class IceShrine : public BossFight<oDaruv> {
 public:
     static constexpr Real firstGround = 7904, secondLeft = 7792, secondGround = 8464, secondTop = 7952;
     explicit IceShrine(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// Rudez's bridge as her room lays it out: her box (0, 640, 320, 640, 400, 576) in view at zoom 0.5, a level boss's
+// arena that reaches as far past both sides as she goes, its walls at the edges of the bridge, the wind that runs Pyxa
+// on the spot, a checkpoint where Pyxa starts, the three backdrops that her fight changes, and the goal beyond. The
+// talk before the fight is left out: it ends at once in her transformation.
+class BridgeDuel : public BossFight<oRudez> {
+public:
+    static constexpr Real left = 0, right = 640, floor = 640, top = 400;
+    explicit BridgeDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

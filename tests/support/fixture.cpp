@@ -16,6 +16,7 @@ constexpr TileMap::Tile risingSlope = 2, fallingSlope = 3;
 
 TestWorld::TestWorld(std::string_view terrain, const TestSetup& setup) : World(qp::roomNames(), setup.seed) {
     Layout drawn = layOut(terrain);
+    drawn.layers.insert(drawn.layers.end(), setup.layers.begin(), setup.layers.end());
     populate(drawn, setup);
     layoutSource = [drawn, drawnName = roomName(setup.room)](std::string_view name) {
         return name == drawnName ? drawn : loadLayout(name);

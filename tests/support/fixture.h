@@ -18,6 +18,8 @@ struct TestSetup {
     Room room = Room::spireAct1_I;  // a stage for which no code makes an exception
     // Placed by the room in the middle of their marks, so they are there again after a restart.
     std::vector<std::pair<char, Kind>> placed;
+    // Further layers of the drawn terrain, as a room's map would have them.
+    std::vector<Layer> layers;
     // Runs before the game boots: the place to set global<BuildFlags>() or global<Host>().developerMarker.
     std::function<void()> beforeBoot;
     // Runs after the boot and before the room is entered: the place to set options, records and the game mode.
