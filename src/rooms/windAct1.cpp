@@ -1,13 +1,19 @@
 // The Gale Gauntlet, the Nitra District's first act: fired off the launch deck into the sky on the jet, along the cloud
 // line between the towers, over decks of belts, see-saws, pads and cannons, through the storm and out into clear sky.
+#include "art/scenery/nitra.h"
 #include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
+#include "core/camera/camera.h"
+#include "core/camera/triggers.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/triggers.h"
+#include "gimmicks/bumpers/bumper.h"
+#include "gimmicks/launchers/boost_ring.h"
 #include "gimmicks/launchers/jump_pad.h"
 #include "gimmicks/pickups/item_box.h"
 #include "gimmicks/platforms/jump_thru.h"
 #include "gimmicks/platforms/path_platform.h"
+#include "gimmicks/warps/teleport.h"
 #include "gimmicks/zones/conveyor.h"
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
@@ -16,6 +22,7 @@
 #include "stage/arena/arena.h"
 #include "stage/arena/wave_spawner.h"
 #include "stage/goal.h"
+#include "stage/props/animated_prop.h"
 #include "ui/bindings.h"
 #include "ui/prompts/button_prompt.h"
 
@@ -90,6 +97,27 @@ void seesaw(class_movingPlat& platform) {
     platform.oscFrames = 30;
 }
 
+// Bobs a little over the gap beyond the last terrace.
+void bob(class_movingPlat& platform) {
+    platform.xDir = 0;
+    platform.yDir = -1;
+    platform.oscDist = 96;
+}
+
+// A bar that whirls as it rides up and down in the gap after the first terrace.
+void spinningLift(class_movingPlat& platform) {
+    platform.spinRate = 10;
+    platform.moving = true;
+    platform.xDir = 0;
+    platform.yDir = -1;
+    platform.oscFrames = 30;
+}
+
+void turbine(oAnimatedProp& prop) {
+    prop.sprite = sDeckTurbineTurning;
+    prop.animSpeed = 2;
+}
+
 // Lifts her from the squall deck up into the storm.
 void updraught(oWind& wind) {
     wind.strengthX = 0;
@@ -102,6 +130,17 @@ void stormShaft(oForceRun& zone) {
     zone.freefall = true;
 }
 
+// At the foot of the shaft the gust sets her down on the lower deck without a pause.
+void gust(trig_portal& portal) { portal.instant = true; }
+
+// Over each level stretch the view holds still at the height of its deck.
+void steady(trigCameraFocusH& area) { area.temp = true; }
+
+template <int percent>
+void view(trigCameraUnfocus& area) {
+    area.cameraScale = percent / 100.0;
+}
+
 constexpr Kind nobody;
 
 void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
@@ -111,6 +150,8 @@ void prompt(oButtonPrompt& self) {
     self.buttonK = bindings().*key;
     self.buttonC = bindings().*button;
 }
+
+void bumper(spawn_noArena& spawner) { offers<oBumper>(spawner); }
 
 void rezBox(spawn_noArena& spawner) {
     offers<oMonitorRez>(spawner);
@@ -145,6 +186,15 @@ const RoomSettings settings{Room::windAct1,
                                 {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
                                 {"lastPad", [](oJumpPad& pad) { pad.lastPad = true; }},
                                 {"cannon", {}},
+                                {"bob", bob},
+                                {"spinningLift", spinningLift},
+                                {"turbine", turbine},
+                                {"gust", gust},
+                                {"steady", steady},
+                                {"closeView", view<50>},
+                                {"wideView", view<100>},
+                                {"ring", offers<oBoostRing>},
+                                {"bumper", bumper},
                                 {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
                                 {"updraught", updraught},
                                 {"stormShaft", stormShaft},

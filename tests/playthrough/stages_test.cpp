@@ -34,7 +34,7 @@ const Stage stages[] = {
     {Room::dozoridoAct1}, {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
     {Room::fireAct1}, {Room::fireAct2, 0.25}, {Room::fireAct3}, {Room::fireAct4},
     {Room::groundAct1}, {Room::groundAct2, 0.25}, {Room::groundAct3}, {Room::groundAct4},
-    {Room::windAct1, 0.4, 1.2, "10011"},  // the decks' hovering foes are out of her reach
+    {Room::windAct1},
     {Room::windAct2, 0.25}, {Room::windAct3}, {Room::windAct4},
     {Room::waterAct1},
     {Room::waterAct2, 0.15, 1.2, "11011"},
