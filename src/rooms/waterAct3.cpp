@@ -2,6 +2,7 @@
 // the spray of its falls to the zenith and down the great falls and the rapids, through the cisterns and the sluice
 // chain, down the sunken temple's stair to the jellyfish's hall, and on the board down to the sea, where the Leviathan
 // rises off the causeway.
+#include "art/scenery/tritium.h"
 #include "combat/attack.h"
 #include "core/audio/triggers.h"
 #include "dialogue/text.h"
@@ -125,7 +126,11 @@ void stillWater(oForceRun& zone) {
 void undertow(oForceRun& zone) { zone.boardAccX = -player().boardDefSpeed; }
 
 // Thin ice on the way down, which the board bursts at speed.
-void floe(oBreakGate& ice) { ice.solid = false; }
+void floe(oBreakGate& ice) {
+    ice.solid = false;
+    ice.sprite = sHavenFloe;
+    ice.debrisSprite = sHavenFloe_debris;
+}
 
 const RoomSettings settings{
     Room::waterAct3,

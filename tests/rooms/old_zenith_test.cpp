@@ -1,6 +1,7 @@
 // Old Zenith's own story: the dash along the aqueduct, the sluice chain's early gates, the jellyfish's hall and the
 // Leviathan off the causeway.
 #include "core/audio/music.h"
+#include "core/camera/camera.h"
 #include "core/camera/triggers.h"
 #include "core/globals.h"
 #include "drive/autopilot/autopilot.h"
@@ -145,6 +146,40 @@ TEST(OldZenith, TheLeviathansFallLetsHerOnAlongTheCauseway) {
     world.hold(Key::Right);
     world.runUntil([] { return player().atGoal; }, 900);
     EXPECT_TRUE(player().atGoal);
+}
+
+// Fought in their own places, both the jellyfish and the Leviathan show her each of their attacks before they fall.
+TEST(OldZenith, ItsTwoGreatFoesShowEachOfTheirAttacksInTheirOwnPlaces) {
+    struct Foe {
+        const char* name;
+        Real postX, postY;
+        std::function<class_enemy*()> find;
+    };
+    for (const Foe& foe : {Foe{"jellyfish", hallPostX, hallPostY, [] { return first<oEnemyJelly>(); }},
+                           Foe{"Leviathan", causewayPostX, causewayPostY, [] { return first<oEnemyLevi>(); }}}) {
+        SCOPED_TRACE(foe.name);
+        TestWorld world(waterAct3, {.beforeRoom = [&] { setCheckpoint(foe.postX, foe.postY); }});
+        drive::Pilot pilot = drive::autopilot({});
+        std::vector<EnemyScript> seen;
+        bool appeared = false;
+        int frame = 0;
+        world.runUntil(
+            [&] {
+                drive::protect(player());
+                pilot(++frame, global<Input>().keyboard);
+                class_enemy* enemy = foe.find();
+                appeared |= enemy != nullptr;
+                if (enemy && enemy->state == ENEMY_STATE_ATTACK && objectOnscreen(*enemy) &&
+                    std::ranges::find(seen, enemy->attackScript) == seen.end()) {
+                    seen.push_back(enemy->attackScript);
+                }
+                return appeared && !enemy;
+            },
+            60 * 60 * 3);
+        global<Input>().keyboard = {};
+        EXPECT_TRUE(appeared && !foe.find()) << "it fell";
+        EXPECT_EQ(seen.size(), 2);
+    }
 }
 
 }  // namespace
