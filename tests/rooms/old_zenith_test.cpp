@@ -10,6 +10,7 @@
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "roster/tritium/jellyfish.h"
 #include "roster/tritium/leviathan.h"
 #include "stage/arena/arena.h"
@@ -180,6 +181,24 @@ TEST(OldZenith, ItsTwoGreatFoesShowEachOfTheirAttacksInTheirOwnPlaces) {
         EXPECT_TRUE(appeared && !foe.find()) << "it fell";
         EXPECT_EQ(seen.size(), 2);
     }
+}
+
+// In a stage rush its fights clear themselves, the Leviathan's too, and she runs straight on to the goal.
+TEST(OldZenith, AStageRushRunsStraightThroughItsFights) {
+    TestWorld world(waterAct3, {.beforeRoom = [] { setGameMode(GAME_MODE_STAGE_RUSH); }});
+    drive::Pilot pilot = drive::autopilot({});
+    int frame = 0;
+    world.runUntil(
+        [&] {
+            drive::protect(player());
+            pilot(++frame, global<Input>().keyboard);
+            return player().atGoal;
+        },
+        60 * 60 * 3);
+    global<Input>().keyboard = {};
+    EXPECT_TRUE(player().atGoal);
+    EXPECT_LT(frame, 60 * 150) << "no fight held her";
+    EXPECT_FALSE(any<oEnemyLevi>());
 }
 
 }  // namespace
