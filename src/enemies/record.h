@@ -9,7 +9,6 @@ namespace qp {
 
 struct class_attackable;
 struct class_weakpoint;
-struct AttackBox;
 struct oEnemyParryzone;
 struct oHPBar;
 
@@ -205,8 +204,8 @@ struct EnemyMotion : GroundContact {
 struct EnemyOffence {
     Real attackDamage;  // only a hazard hurts the player by touch
     Real attackKB = 10;
-    bool hyperDamage = false;  // also hurts the hyper form
-    Ref<AttackBox> hitbox;
+    bool hyperDamage = false;      // also hurts the hyper form
+    Ref<class_attackable> hitbox;  // its blow: an enemy's hurts the player, an ally's hurts enemies
     Ref<oEnemyParryzone> parryZone;
     bool hitboxStateOverride = false;  // keeps its boxes outside its attacks
 };

@@ -1,0 +1,223 @@
+// The rivals who fight on Pyxa's side, each beside a boss that stands in for the one she helps against.
+#include "art/bosses/vavezirov.h"
+#include "art/combat/hit_masks.h"
+#include "art/rivals/zizu/zizu.h"
+#include "bosses/arenas.h"
+#include "bosses/boss.h"
+#include "combat/strike.h"
+#include "dialogue/cutins/cutin.h"
+#include "rivals/ally.h"
+#include "support/fight.h"
+
+namespace qp {
+namespace {
+
+// It never attacks, and gives the orders that the bosses the allies help against give, on every frame of its fight.
+struct oAllyStandIn : class_enemy, BossRecord {
+    oAllyStandIn() { sprite = sVavezirov_idle; }
+
+    void create() override {
+        class_enemy::create();
+        BossInit(*this);
+        name = "STAND-IN";
+        description = "Hired for the Day";
+        introPortraitSprite = ptVavezirovIntro;
+        setHealth(*this, 1000);
+        moveScript = {};
+    }
+
+    void step() override {
+        if (enemyMustWait(*this) || !arenaHasOpened(*this) || any<class_cutin>()) return;
+        attackCD = maxAttackCD;
+        actionCD = maxActionCD;
+        EnemyStep(*this);
+    }
+};
+REGISTER_KIND(oAllyStandIn);
+
+// Anyone can lend a hand: this one does only what a test tells it.
+struct oTestAlly : class_ally {
+    oTestAlly() { sprite = sZizu_idle; }
+};
+REGISTER_KIND(oTestAlly);
+
+// The hall's fight, past its title card, with its ground under the player.
+class AllyHall : public HallFight<oAllyStandIn> {
+public:
+    AllyHall() { ready(); }
+
+    // The top of the floor under her.
+    Real ground() const { return player().box().bottom + 1; }
+    // Stands one that far right of Pyxa, in the air.
+    template <class Ally = oTestAlly>
+    Ally& ally(Real right = 96, Real up = 64) {
+        return spawn<Ally>(player().x + right, player().y - up);
+    }
+    // A plain enemy that stays where it is, the body of which stands on the spot.
+    PlainEnemy& enemyAt(Real x, Real y) {
+        PlainEnemy& enemy = punchbag(spawn<PlainEnemy>(x, y));
+        enemy.facingDir = -1;
+        return enemy;
+    }
+};
+
+void idle(class_ally&) {}
+
+// --- The framework ---
+
+TEST(Ally, CoolsDownOnlyWhileItsFightIsOnAndFasterTheMoreRez) {
+    struct Case {
+        Real rez;
+        int frames;
+    };
+    for (const Case& c : {Case{0, 180}, Case{100, 90}}) {
+        AllyHall hall;
+        oTestAlly& inside = hall.ally();
+        oTestAlly& outside = spawn<oTestAlly>(player().x, 40);
+        for (class_ally* ally : {&inside, &outside}) ally->allyCooldown = ally->allyStrongCooldown = 180;
+        player().rezPermaMax = c.rez == 100;
+        player().rezPercent = c.rez;
+
+        EXPECT_EQ(hall.runUntil([&] { return inside.allyCooldown <= 0; }), c.frames)
+            << "at " << c.rez.value() << "% REZ";
+        EXPECT_EQ(inside.allyStrongCooldown, 180 - c.frames) << "whatever the REZ";
+        EXPECT_EQ(outside.allyCooldown, 180) << "outside the arena nothing moves";
+        EXPECT_EQ(outside.allyStrongCooldown, 180);
+    }
+}
+
+TEST(Ally, ActsOnceAFrameWithItsCooldownHeldUntilTheActionEndsItself) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally();
+    std::vector<Real> frames;
+    static std::vector<Real>* seen = &frames;
+    ally.active = true;
+    ally.actionScript = [](class_ally& self) {
+        seen->push_back(self.actionFrames);
+        if (self.actionFrames == 4) endAllyAction(self);
+    };
+    ally.allyStrongCooldown = 10;
+
+    hall.run(5);
+    EXPECT_EQ(frames, (std::vector<Real>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(ally.active);
+    EXPECT_EQ(ally.actionFrames, 0);
+    EXPECT_EQ(ally.allyCooldown, ally.maxAllyCooldown);
+    EXPECT_EQ(ally.allyStrongCooldown, 5) << "which falls while she acts too";
+    hall.run(10);
+    EXPECT_EQ(frames.size(), 5);
+    EXPECT_EQ(ally.allyCooldown, ally.maxAllyCooldown - 10);
+}
+
+TEST(AllyHitbox, StrikesEachEnemyOnceAndPaysThePlayerNothing) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally(160);
+    PlainEnemy& near = hall.enemyAt(ally.x - 20, ally.y);
+    PlainEnemy& far = hall.enemyAt(ally.x + 20, ally.y);
+    PlainEnemy& beyond = hall.enemyAt(ally.x + 200, ally.y);
+    far.damageTaken = 0.5;
+    const Real rez = player().rezPercent, combo = player().comboCount;
+
+    CreateAllyHitbox(ally, sHitMaskMedium, 6, -4, true, 10, 5);
+    hall.run();
+    EXPECT_TRUE(near.hitThisFrame);
+    EXPECT_EQ(near.breakPercent, 5);
+    EXPECT_FALSE(inHitstop());
+    hall.run(60);
+    EXPECT_EQ(near.HP, 990);
+    EXPECT_EQ(far.HP, 995);
+    EXPECT_EQ(beyond.HP, 1000);
+    EXPECT_EQ(near.x, ally.x - 20) << "a hit that does not break does not move it";
+    EXPECT_EQ(player().rezPercent, rez);
+    EXPECT_EQ(player().comboCount, combo);
+
+    PlainEnemy& later = hall.enemyAt(ally.x, ally.y);
+    hall.run();
+    EXPECT_EQ(later.HP, 990) << "what comes under it later is struck too";
+}
+
+TEST(AllyHitbox, AHitThatBreaksStunsAndThrowsOnTheSameFrame) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally(160);
+    PlainEnemy& enemy = hall.enemyAt(ally.x + 10, ally.y);
+    enemy.breakPercent = 90;
+    const Real startX = enemy.x;
+
+    CreateAllyHitbox(ally, sHitMaskMedium, 6, -4, false, 10, 20);
+    hall.run();
+    EXPECT_EQ(enemy.state, ENEMY_STATE_HIT);
+    EXPECT_EQ(enemy.stunTime, enemy.maxStunTime - 1);
+    hall.run(5);
+    EXPECT_GT(enemy.x, startX);
+    EXPECT_LT(enemy.y, ally.y);
+}
+
+TEST(AllyHitbox, NeverTakesABossThatEndsItselfBelowTwoNorLiftsOneThatIsLower) {
+    struct Case {
+        bool deadOverride;
+        Real HP, left;
+    };
+    for (const Case& c : {Case{true, 5, 2}, Case{true, 1, 1}, Case{false, 5, -5}}) {
+        AllyHall hall;
+        oTestAlly& ally = hall.ally(160);
+        PlainEnemy& enemy = hall.enemyAt(ally.x, ally.y);
+        enemy.deadOverride = c.deadOverride;
+        enemy.HP = c.HP;
+        CreateAllyHitbox(ally, sHitMaskMedium, 0, 0, true, 10, 0);
+        hall.run();
+        EXPECT_EQ(enemy.HP, c.left) << "from " << c.HP.value() << (c.deadOverride ? " ending itself" : "");
+    }
+}
+
+TEST(AllyHitbox, RadialAndPullKnockbackAimAtEachEnemyOnItsOwn) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally(160);
+    PlainEnemy& left = hall.enemyAt(ally.x - 30, ally.y);
+    PlainEnemy& right = hall.enemyAt(ally.x + 30, ally.y);
+    for (PlainEnemy* enemy : {&left, &right}) {
+        enemy->stunTime = 30;
+        enemy->state = ENEMY_STATE_HIT;
+    }
+    CreateAllyHitbox(ally, sHitMaskMedium, 8, 0, false, 1, 0).hbType = HB_TYPE_RADIAL;
+    hall.run();
+    EXPECT_LT(left.knockbackX, 0);
+    EXPECT_GT(right.knockbackX, 0);
+
+    // A pull draws each toward 2 px right of and below the blow, by no more than 5 px. What is read is after a frame
+    // of the throw's decay.
+    for (PlainEnemy* enemy : {&left, &right}) {
+        enemy->x = enemy == &left ? ally.x - 60 : ally.x + 5;
+        enemy->y = ally.y + 2;
+        EnemyFreeze(*enemy);
+    }
+    CreateAllyHitbox(ally, sHitMaskMedium, 2, 2, false, 1, 0).hbType = HB_TYPE_PULL;
+    hall.run();
+    EXPECT_NEAR(left.knockbackX.value(), 5 * left.knockbackDecay.value(), 1e-9);
+    EXPECT_NEAR(right.knockbackX.value(), -3 * right.knockbackDecay.value(), 1e-9);
+    EXPECT_EQ(right.knockbackY, 0);
+}
+
+TEST(Ally, IsNeverHurtAndKeepsNoArenaShut) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally(0, 0);
+    ally.active = true;
+    ally.actionScript = idle;
+    CreateAllyHitbox(ally, sHitMaskMedium, 10, 0, true, 10, 50);
+
+    {
+        BorrowedAttack attack(player(), ally);
+        attack.strikeAfresh(sHitMaskLarge, {.damage = 50, .knockbackX = 20, .breakDamage = 200});
+    }
+    hall.run(30);
+    EXPECT_EQ(ally.HP, ally.maxHP);
+    EXPECT_EQ(ally.state, ENEMY_STATE_FREE);
+    EXPECT_EQ(ally.breakPercent, 0);
+    EXPECT_EQ(player().HP, player().maxHP) << "her blow is no hazard to Pyxa";
+
+    destroy(hall.boss());
+    hall.runUntil([] { return !any<oArena>(); }, 120);
+    EXPECT_TRUE(ally.exists());
+}
+
+}  // namespace
+}  // namespace qp
