@@ -6,7 +6,9 @@
 #include "bosses/boss.h"
 #include "combat/strike.h"
 #include "dialogue/cutins/cutin.h"
+#include "player/hurtbox.h"
 #include "rivals/ally.h"
+#include "rivals/zizu/ally.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -30,6 +32,7 @@ struct oAllyStandIn : class_enemy, BossRecord {
         if (enemyMustWait(*this) || !arenaHasOpened(*this) || any<class_cutin>()) return;
         attackCD = maxAttackCD;
         actionCD = maxActionCD;
+        orderZizuAllies(hitThisFrame);
         EnemyStep(*this);
     }
 };
@@ -217,6 +220,59 @@ TEST(Ally, IsNeverHurtAndKeepsNoArenaShut) {
     destroy(hall.boss());
     hall.runUntil([] { return !any<oArena>(); }, 120);
     EXPECT_TRUE(ally.exists());
+}
+
+// --- Zizu ---
+
+TEST(ZizuAlly, ShieldsPyxaOnlyAtHerLastPointAndThenWaitsOutBothCooldowns) {
+    AllyHall hall;
+    auto& zizu = hall.ally<oZizu_ally>(200);
+    oPlayer& pyxa = player();
+    pyxa.HP = 2;
+    hall.run(30);
+    EXPECT_FALSE(zizu.active);
+    EXPECT_EQ(zizu.opacity, 0) << "she is not there until she is called";
+
+    pyxa.HP = 1;
+    hall.run();
+    EXPECT_EQ(zizu.actionScript, EnemyScript(AGN_ALLY_Shield));
+    EXPECT_LT(zizu.x, pyxa.x) << "just behind her";
+    EXPECT_LT(zizu.box().bottom, pyxa.box().top + 40);
+    EXPECT_GT(pyxa.recoveryFrames, 0);
+    hall.runUntil([&] { return zizu.opacity == 1; }, 6);
+    hall.runUntil([&] { return pyxa.shieldFlame; }, 21);
+    EXPECT_TRUE(pyxa.shielded);
+    ASSERT_TRUE(any<oPlayerShield>());
+    EXPECT_EQ(first<oPlayerShield>()->shieldType, oPlayerShield::Type::Flame);
+    hall.runUntil([&] { return !zizu.active; }, 10);
+    EXPECT_EQ(hall.runUntil([&] { return zizu.opacity == 0; }, 9), 9) << "she leaps away";
+    EXPECT_EQ(hall.runUntil([&] { return zizu.active; }, 700), 600 - 9) << "her strong cooldown, a frame at a time";
+}
+
+TEST(ZizuAlly, BeamsIntoTheBossOnceAfterItIsHitWhateverItsDefence) {
+    AllyHall hall;
+    oAllyStandIn& boss = hall.boss();
+    auto& zizu = hall.ally<oZizu_ally>();
+    const Real ledgeTop = hall.ground() - 192;
+    zizu.beamPost = {.ledgeX = {Hall::left + 96, Hall::left + 96}, .ledgeY = ledgeTop, .aimX = boss.x, .aimY = boss.y};
+    PlainEnemy& between = hall.enemyAt((Hall::left + 96 + boss.x) / 2, (ledgeTop - 64 + boss.y) / 2);
+    boss.damageTaken = between.damageTaken = 0;
+
+    boss.hitThisFrame = true;
+    hall.run();
+    EXPECT_EQ(zizu.actionScript, EnemyScript(AGN_ALLY_Beam));
+    hall.runUntil([] { return any<oZizuLaserAlly>(); }, 50);
+    EXPECT_EQ(zizu.box().bottom + 1, ledgeTop) << "on the ledge";
+    hall.runUntil([] { return !any<oZizuLaserAlly>(); }, 60);
+    EXPECT_EQ(boss.HP, boss.maxHP - 25);
+    EXPECT_EQ(between.HP, between.maxHP - 25);
+    EXPECT_EQ(player().HP, player().maxHP);
+
+    hall.runUntil([&] { return !zizu.active; }, 60);
+    EXPECT_EQ(zizu.allyCooldown, zizu.maxAllyCooldown);
+    boss.hitThisFrame = true;
+    hall.run();
+    EXPECT_FALSE(zizu.active) << "not before her cooldown is out";
 }
 
 }  // namespace
