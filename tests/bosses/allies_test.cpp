@@ -2,12 +2,15 @@
 #include "art/bosses/vavezirov.h"
 #include "art/combat/hit_masks.h"
 #include "art/rivals/zizu/zizu.h"
+#include "art/roster/shots.h"
 #include "bosses/arenas.h"
 #include "bosses/boss.h"
 #include "combat/strike.h"
 #include "dialogue/cutins/cutin.h"
+#include "enemies/attacks/bullet.h"
 #include "player/hurtbox.h"
 #include "rivals/ally.h"
+#include "rivals/zavo/assist.h"
 #include "rivals/zizu/ally.h"
 #include "support/fight.h"
 
@@ -15,7 +18,7 @@ namespace qp {
 namespace {
 
 // It never attacks, and gives the orders that the bosses the allies help against give, on every frame of its fight.
-struct oAllyStandIn : class_enemy, BossRecord {
+struct oAllyStandIn : class_enemy, BossRecord, ZavoAssistCall {
     oAllyStandIn() { sprite = sVavezirov_idle; }
 
     void create() override {
@@ -33,6 +36,7 @@ struct oAllyStandIn : class_enemy, BossRecord {
         attackCD = maxAttackCD;
         actionCD = maxActionCD;
         orderZizuAllies(hitThisFrame);
+        callZavoWhenHit(*this, *this);
         EnemyStep(*this);
     }
 };
@@ -273,6 +277,48 @@ TEST(ZizuAlly, BeamsIntoTheBossOnceAfterItIsHitWhateverItsDefence) {
     boss.hitThisFrame = true;
     hall.run();
     EXPECT_FALSE(zizu.active) << "not before her cooldown is out";
+}
+
+// --- Zavo ---
+
+TEST(ZavoAssist, DashesInWhenTheBossIsHitOnceItsCooldownIsSpentAndSweepsShotsAside) {
+    AllyHall hall;
+    oAllyStandIn& boss = hall.boss();
+    boss.hitThisFrame = true;
+    hall.run();
+    EXPECT_FALSE(any<oZavoTitanAssist>()) << "its cooldown starts full";
+
+    boss.allyCooldown = 0;
+    const Ref<oBullet> before = ShootBullet(boss, boss.x - 200, boss.y, sFlyGunShot, 0, 0, 1);
+    const Ref<oBullet> after = ShootBullet(boss, boss.x + 150, boss.y, sFlyGunShot, 0, 0, 1);
+    boss.hitThisFrame = true;
+    hall.run();
+    const Ref<oZavoTitanAssist> zavo = first<oZavoTitanAssist>();
+    ASSERT_TRUE(zavo);
+    EXPECT_EQ(boss.allyCooldown, boss.maxAllyCooldown);
+    hall.runUntil([&] { return zavo->enemyHit; }, 30);
+    EXPECT_EQ(boss.state, ENEMY_STATE_HIT);
+    EXPECT_EQ(boss.breakPercent, 150);
+    EXPECT_EQ(boss.HP, boss.maxHP - 30);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+    hall.runUntil([&] { return !after; }, 40);
+    EXPECT_EQ(boss.HP, boss.maxHP - 30) << "once";
+    hall.runUntil([&] { return !zavo; }, 120);
+}
+
+TEST(ZavoAssist, LeavesTheBossNoLowerThan20AndNeverHealsIt) {
+    struct Case {
+        Real HP, left;
+    };
+    for (const Case& c : {Case{100, 70}, Case{50, 20}, Case{12, 12}}) {
+        AllyHall hall;
+        oAllyStandIn& boss = hall.boss();
+        boss.HP = c.HP;
+        VYA_ALLY_Punch(boss, boss);
+        hall.runUntil([] { return first<oZavoTitanAssist>()->enemyHit; }, 30);
+        EXPECT_EQ(boss.HP, c.left) << "from " << c.HP.value();
+    }
 }
 
 }  // namespace
