@@ -7,7 +7,11 @@
 #include "dialogue/triggers.h"
 #include "gimmicks/pickups/item_box.h"
 #include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/path_platform.h"
+#include "gimmicks/platforms/shuttle.h"
+#include "gimmicks/rails/rail.h"
 #include "gimmicks/warps/teleport.h"
+#include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
 #include "rivals/daruv/daruv.h"
@@ -47,6 +51,27 @@ void invincibility(spawn_noArena& spawner) {
     spawner.itemToSpawn = kind<oMonitorInvinc>;
     spawner.spawnsLeft = 999;
 }
+
+// --- The crevasse ---
+
+// The bars down its western side turn at their own pace.
+template <int rate>
+void spin(class_movingPlat& bar) {
+    bar.spinRate = rate;
+}
+
+// The lift at the foot of the crevasse waits for her, then rises all the way back to the shore.
+void lift(oMovingPlat& platform) {
+    constexpr Real rise = -6, legFrames = 1320;
+    platform.active = false;
+    platform.vertSpeed = rise;
+    platform.horzSpeed = 0;
+    platform.setLeg(legFrames);
+    platform.playerActivated = true;
+}
+
+// Over the first gap in the sea wall a draught off the water lifts one who falls short.
+void updraught(oWindPad& wind) { wind.windCap = 14; }
 
 // --- The backdrop ---
 
@@ -106,6 +131,15 @@ void daruv(oDaruv& self) {
     setEnemyArenaCoords(self.secondBox, 7792, 8784, 8320, 8464, 7952, 8240);
 }
 
+// A boss rush that comes back to her second phase starts inside her sanctum, and she carries on from there.
+void rushRetry(Instance& marker) {
+    keepOnlyIf(marker, game().checkpointPhase2 && isAlternateGameMode());
+    if (!marker.exists()) return;
+    marker.x = 7856;
+    marker.y = 8416;
+    for (oDaruv& daruv : each<oDaruv>()) daruv.bossRushContinue = true;
+}
+
 // Only her switch carries anyone as far as her sanctum, so a restart there is a retry of her second phase.
 void sanctumRetry(oCheckpoint& post) {
     if (game().hasCheckpoint() && game().checkpointX == post.x && game().checkpointY == post.y)
@@ -154,6 +188,13 @@ const RoomSettings settings{Room::waterAct4,
                                 {"close", unfocusClose},
                                 {"facesLeft", facesLeft},
                                 {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+                                {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+                                {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+                                {"spin15", spin<-15>},
+                                {"spin12", spin<-12>},
+                                {"spinBack12", spin<12>},
+                                {"lift", lift},
+                                {"updraught", updraught},
                                 {"invincibility", invincibility},
                                 {"shoreFight", [](oArena& arena) { arena.altModeDestroy = true; }},
                                 {"jettyFight", [](oArena& arena) { arena.altModeDestroy = true; }},
@@ -183,6 +224,7 @@ const RoomSettings settings{Room::waterAct4,
                                 {"wholeSecondBox", focusWide},
                                 {"daruv", daruv},
                                 {"sanctumRetry", sanctumRetry},
+                                {"rushRetry", rushRetry},
                                 {"backToTheHub", backToTheHub},
                                 {"goal", goal},
                             }};

@@ -52,6 +52,24 @@ TEST(Everfrozen, TheLineBeforeTheShrinePlaysOnTheWayButNotOnARestartFromItsCheck
     }
 }
 
+// A boss rush that comes back to her second phase starts inside her sanctum, with Daruv set to carry on the rush; in
+// the story the marker that does so is gone.
+TEST(Everfrozen, ABossRushRetryOfHerSecondPhaseStartsInHerSanctum) {
+    static constexpr Room run[] = {Room::waterAct4, Room::waterH};
+    for (const bool rush : {true, false}) {
+        SCOPED_TRACE(rush);
+        TestWorld world(Room::waterAct4, {.beforeRoom = [=] {
+                            if (rush) game().gameMode = GAME_MODE_BOSS_RUSH;
+                            game().modeStageList = run;
+                            game().checkpointPhase2 = true;
+                        }});
+        bool allCarryOn = true;
+        for (const oDaruv& daruv : each<oDaruv>()) allCarryOn &= daruv.bossRushContinue;
+        EXPECT_EQ(allCarryOn, rush);
+        if (rush) EXPECT_LT(distanceBetween(player().x, player().y, 7856, 8416), 48);
+    }
+}
+
 // Walking off the end of any floe without a jump, she comes down on the low ice in the gap after it, not in the sea,
 // and climbs on from there.
 TEST(Everfrozen, AFallBetweenTheFloesLandsOnTheIceJustAboveTheWater) {
