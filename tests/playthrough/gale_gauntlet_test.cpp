@@ -9,6 +9,7 @@
 #include "music/tunes.h"
 #include "player/player.h"
 #include "progress/modes.h"
+#include "stage/props/animated_prop.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -78,6 +79,38 @@ TEST(GaleGauntlet, ARestartInTheStormIsInTheStormAndItsTuneTakesOver) {
     world.hold(Key::Right);
     world.runUntil([] { return soundIsPlaying(mGaleGauntlet); }, 120);
     EXPECT_EQ(the<game_sound>().mainBGM, mGaleGauntlet);
+}
+
+// Down the storm shaft the gust takes her at its foot and sets her down on the lower deck at once, with no pause.
+TEST(GaleGauntlet, TheGustAtTheFootOfTheStormShaftSetsHerDownOnTheLowerDeck) {
+    TestWorld world(Room::windAct1, {.beforeRoom = [] {
+                        game().checkpointX = 30608;
+                        game().checkpointY = 3600;
+                    }});
+    world.hold(Key::Down);
+    world.runUntil([] { return player().y > 4800; }, 300);
+    EXPECT_EQ(globals().hitstopFrames, 0);
+    EXPECT_LT(abs(player().x - 30720), 8);
+    world.release(Key::Down);
+    world.runUntil([] { return player().onGround; }, 60);
+    EXPECT_LT(player().y, 4992);
+}
+
+// The turbines turn at twice their own pace, and stand still while the game is held in a hitstop.
+TEST(GaleGauntlet, TheTurbinesTurnInTheWindAndHoldInAHitstop) {
+    TestWorld world(Room::windAct1, {.beforeRoom = [] {
+                        game().checkpointX = 15168;
+                        game().checkpointY = 4700;
+                    }});
+    oAnimatedProp& turbine = *nearest<oAnimatedProp>(player().x, player().y);
+    const Real start = turbine.animFrame;
+    world.run(4);
+    EXPECT_NEAR(double(turbine.animFrame - start), 4 * 2 * 0.25, 0.001);  // its clip goes a quarter of a frame a step
+    globals().hitstopFrames = 20;
+    world.run(2);
+    const Real held = turbine.animFrame;
+    world.run(5);
+    EXPECT_EQ(turbine.animFrame, held);
 }
 
 }  // namespace
