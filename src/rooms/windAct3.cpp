@@ -105,6 +105,9 @@ void dive(oForceRun& zone) {
     zone.ignoreSpeedLines = true;
 }
 
+// Over each level stretch the view holds still at the height of its deck.
+void steady(trigCameraFocusH& area) { area.temp = true; }
+
 void goal(oGoal& exit) {
     exit.camFocus = false;
     exit.target = globals().autoNextLevel ? Room::windAct4 : Room::windH;
@@ -147,6 +150,7 @@ const RoomSettings settings{Room::windAct3,
                                 {"dragonFlyWave", [](spawn_wave& spawner) { sends(spawner, "oEnemyDragonFly"); }},
                                 {"fadeOut", {}},
                                 {"rush", [](trig_music& trigger) { trigger.musicTarget = mThirdActRush; }},
+                                {"steady", steady},
                                 {"frameWide", focusWide},
                                 {"release", unfocusClose},
                                 {"wide", unfocusWide},
