@@ -42,6 +42,24 @@ TEST(SkyFleet, TheChaseIsTheStorysAndTheSuperCannonIsAbsentOnlyInTheQuickAttack)
     }
 }
 
+// Outside the story nobody comes for her: the last fight over, she drops off the escort's stern down to the goal.
+TEST(SkyFleet, OutsideTheStoryTheLastFightEndsAndSheDropsDownToTheGoal) {
+    TestWorld world(windAct3, {.beforeRoom = [] {
+                        game().gameMode = GAME_MODE_STAGE_RUSH;
+                        setCheckpoint(lastDeckX, lastDeckY);
+                    }});
+    bool chased = false;
+    EXPECT_TRUE(playUntil(
+        world,
+        [&] {
+            chased |= any<oZavo_A3>() || cutsceneIsActive();
+            return false;
+        },
+        3000));
+    EXPECT_TRUE(player().atGoal);
+    EXPECT_FALSE(chased);
+}
+
 // The super rail cannon fires her over the escorts and the jet takes her on, free to leave the view; without it, in
 // the quick attack, she runs off the tender's tower onto the escorts' decks, whose cannons throw her on to the same
 // jet.
