@@ -1,6 +1,7 @@
 // The rivals who fight on Pyxa's side, each beside a boss that stands in for the one she helps against.
 #include "art/bosses/vavezirov.h"
 #include "art/combat/hit_masks.h"
+#include "art/rivals/rudez/rudez.h"
 #include "art/rivals/zizu/zizu.h"
 #include "art/roster/shots.h"
 #include "bosses/arenas.h"
@@ -10,6 +11,7 @@
 #include "enemies/attacks/bullet.h"
 #include "player/hurtbox.h"
 #include "rivals/ally.h"
+#include "rivals/rudez/ally.h"
 #include "rivals/zavo/assist.h"
 #include "rivals/zizu/ally.h"
 #include "support/fight.h"
@@ -37,6 +39,7 @@ struct oAllyStandIn : class_enemy, BossRecord, ZavoAssistCall {
         actionCD = maxActionCD;
         orderZizuAllies(hitThisFrame);
         callZavoWhenHit(*this, *this);
+        orderRudezAllies(*this);
         EnemyStep(*this);
     }
 };
@@ -205,25 +208,33 @@ TEST(AllyHitbox, RadialAndPullKnockbackAimAtEachEnemyOnItsOwn) {
 }
 
 TEST(Ally, IsNeverHurtAndKeepsNoArenaShut) {
-    AllyHall hall;
-    oTestAlly& ally = hall.ally(0, 0);
-    ally.active = true;
-    ally.actionScript = idle;
-    CreateAllyHitbox(ally, sHitMaskMedium, 10, 0, true, 10, 50);
+    const std::vector<std::function<class_ally&(AllyHall&)>> allies{
+        [](AllyHall& hall) -> class_ally& { return hall.ally(0, 0); },
+        [](AllyHall& hall) -> class_ally& { return hall.ally<oZizu_ally>(0, 0); },
+        [](AllyHall& hall) -> class_ally& { return hall.ally<oRudez_ally>(0, 0); },
+    };
+    for (const auto& make : allies) {
+        AllyHall hall;
+        class_ally& ally = make(hall);
+        ally.opacity = 1;
+        ally.active = true;
+        ally.actionScript = idle;
+        CreateAllyHitbox(ally, sHitMaskMedium, 10, 0, true, 10, 50);
+        VYA_ALLY_Punch(hall.boss(), hall.boss());
+        {
+            BorrowedAttack attack(player(), ally);
+            attack.strikeAfresh(sHitMaskLarge, {.damage = 50, .knockbackX = 20, .breakDamage = 200});
+        }
+        hall.run(30);
+        EXPECT_EQ(ally.HP, ally.maxHP) << Kind::of(ally).name();
+        EXPECT_EQ(ally.state, ENEMY_STATE_FREE);
+        EXPECT_EQ(ally.breakPercent, 0);
+        EXPECT_EQ(player().HP, player().maxHP) << "her blow is no hazard to Pyxa";
 
-    {
-        BorrowedAttack attack(player(), ally);
-        attack.strikeAfresh(sHitMaskLarge, {.damage = 50, .knockbackX = 20, .breakDamage = 200});
+        destroy(hall.boss());
+        hall.runUntil([] { return !any<oArena>(); }, 120);
+        EXPECT_TRUE(ally.exists());
     }
-    hall.run(30);
-    EXPECT_EQ(ally.HP, ally.maxHP);
-    EXPECT_EQ(ally.state, ENEMY_STATE_FREE);
-    EXPECT_EQ(ally.breakPercent, 0);
-    EXPECT_EQ(player().HP, player().maxHP) << "her blow is no hazard to Pyxa";
-
-    destroy(hall.boss());
-    hall.runUntil([] { return !any<oArena>(); }, 120);
-    EXPECT_TRUE(ally.exists());
 }
 
 // --- Zizu ---
@@ -319,6 +330,99 @@ TEST(ZavoAssist, LeavesTheBossNoLowerThan20AndNeverHealsIt) {
         hall.runUntil([] { return first<oZavoTitanAssist>()->enemyHit; }, 30);
         EXPECT_EQ(boss.HP, c.left) << "from " << c.HP.value();
     }
+}
+
+// --- Rudez ---
+
+// At her post above the floor, between the player and the boss, with the hall for her box.
+oRudez_ally& rudezAtHerPost(AllyHall& hall) {
+    auto& rudez = hall.ally<oRudez_ally>(160, 160);
+    setEnemyArenaCoords(rudez, Hall::left, Hall::right, Hall::midX, Hall::floor, Hall::floor - 640, Hall::floor - 320);
+    return rudez;
+}
+
+TEST(RudezAlly, WaitsForHerFirstOrderThenAnswersHitsAndStrikesOnHerOwn) {
+    AllyHall hall;
+    oAllyStandIn& boss = hall.boss();
+    oRudez_ally& rudez = rudezAtHerPost(hall);
+    const Real postX = rudez.x, postY = rudez.y;
+    hall.run(200);
+    EXPECT_FALSE(rudez.actionScript);
+    EXPECT_EQ(rudez.x, postX);
+
+    boss.hitThisFrame = true;
+    hall.run();
+    EXPECT_EQ(rudez.actionScript, EnemyScript(NYA_ALLY_Strike));
+    hall.runUntil([&] { return rudez.actionFrames == 11; }, 15);
+    EXPECT_EQ(rudez.y, boss.y - 40) << "above it";
+    EXPECT_NEAR(abs(rudez.x - boss.x).value(), 28.28, 0.01);
+    hall.runUntil([&] { return !rudez.active; }, 80);
+    EXPECT_EQ(boss.HP, boss.maxHP - 10) << "one cut, one hit";
+    EXPECT_EQ(rudez.y, postY) << "home again";
+    EXPECT_EQ(rudez.sprite, rudez.facingDir > 0 ? sNyaBossSlide2 : sNyaBossSlide);
+
+    EXPECT_EQ(hall.runUntil([&] { return rudez.active; }, 200), 105) << "of her own accord";
+    EXPECT_EQ(rudez.actionScript, EnemyScript(NYA_ALLY_Strike));
+}
+
+TEST(RudezAlly, TurnsAStrikeOnAStunnedTargetIntoATornadoThatHoldsItUntilItsEnd) {
+    AllyHall hall;
+    oAllyStandIn& boss = hall.boss();
+    oRudez_ally& rudez = rudezAtHerPost(hall);
+    boss.hitThisFrame = true;
+    hall.run(5);
+    boss.stunTime = 30;
+    boss.state = ENEMY_STATE_HIT;
+    hall.run();
+    EXPECT_EQ(rudez.actionScript, EnemyScript(NYA_ALLY_Tornado));
+    hall.run(40);
+    EXPECT_GT(boss.stunTime, 0) << "she keeps it stunned";
+    EXPECT_LT(distanceBetween(rudez, boss), 40) << "on top of it";
+    EXPECT_GT(boss.maxHP - boss.HP, 4) << "hit again every other frame";
+
+    boss.stunTime = 0;
+    hall.run();
+    EXPECT_FALSE(rudez.active) << "once it is no longer stunned";
+    EXPECT_FALSE(any<oAllyHitbox>());
+}
+
+TEST(RudezAlly, DodgesAHazardToTheFarSideOfHerBoxUnlessSheCanStrike) {
+    struct Case {
+        Real x;
+        bool ready;
+        Real to;
+    };
+    for (const Case& c :
+         {Case{400, false, Hall::right - 96}, Case{800, false, Hall::left + 96}, Case{400, true, 400}}) {
+        AllyHall hall;
+        oRudez_ally& rudez = rudezAtHerPost(hall);
+        rudez.x = c.x;
+        rudez.active = false;
+        rudez.allyCooldown = c.ready ? 0 : 30;
+        rudez.targetEnemy = hall.boss();
+        const Real postY = rudez.y;
+        ShootBullet(hall.boss(), rudez.x, rudez.y, sFlyGunShot, 0, 0, 1);
+        hall.run();
+        EXPECT_EQ(rudez.x, c.to) << "from " << c.x.value();
+        EXPECT_EQ(rudez.y, postY);
+        EXPECT_EQ(rudez.active, c.ready);
+    }
+}
+
+TEST(RudezAlly, StandsDownWhenHerTargetIsGone) {
+    AllyHall hall;
+    oRudez_ally& rudez = rudezAtHerPost(hall);
+    PlainEnemy& target = hall.enemyAt(rudez.x + 200, rudez.y);
+    rudez.active = false;
+    rudez.targetEnemy = target;
+    rudez.cooldown = 1;
+    hall.run(5);
+    ASSERT_EQ(rudez.actionScript, EnemyScript(NYA_ALLY_Strike));
+    destroy(target);
+    hall.run();
+    EXPECT_FALSE(rudez.active);
+    EXPECT_TRUE(rudez.targetEnemy.empty());
+    EXPECT_EQ(rudez.allyCooldown, rudez.maxAllyCooldown);
 }
 
 }  // namespace
