@@ -158,6 +158,13 @@ void rezBox(spawn_noArena& spawner) {
     spawner.spawnsLeft = 99999;
 }
 
+// In debug mode a fresh attempt starts at the edge of the storm.
+void debugStart(Instance& self) {
+    if (!game().debugMode || game().hasCheckpoint()) return;
+    player().x = self.x;
+    player().y = self.y;
+}
+
 void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::windAct2 : Room::windH; }
 
 const RoomSettings settings{Room::windAct1,
@@ -211,6 +218,7 @@ const RoomSettings settings{Room::windAct1,
                                 {"dashPrompt", prompt<&Bindings::k_dash, &Bindings::b_dash>},
                                 {"attackPrompt", prompt<&Bindings::k_punch, &Bindings::b_punch>},
                                 {"jumpPrompt", prompt<&Bindings::k_jump, &Bindings::b_jump>},
+                                {"debugStart", debugStart},
                                 {"goal", toTheHub},
                             }};
 

@@ -96,6 +96,20 @@ TEST(GaleGauntlet, TheGustAtTheFootOfTheStormShaftSetsHerDownOnTheLowerDeck) {
     EXPECT_LT(player().y, 4992);
 }
 
+// In debug mode a fresh attempt starts at the edge of the storm; a restart still goes back to its checkpoint.
+TEST(GaleGauntlet, InDebugModeAFreshAttemptStartsAtTheEdgeOfTheStorm) {
+    {
+        TestWorld world(Room::windAct1, {.beforeRoom = [] { game().debugMode = true; }});
+        EXPECT_LT(abs(player().x - 25120), 8);
+    }
+    TestWorld world(Room::windAct1, {.beforeRoom = [] {
+                        game().debugMode = true;
+                        game().checkpointX = 15168;
+                        game().checkpointY = 4700;
+                    }});
+    EXPECT_LT(abs(player().x - 15168), 8);
+}
+
 // The turbines turn at twice their own pace, and stand still while the game is held in a hitstop.
 TEST(GaleGauntlet, TheTurbinesTurnInTheWindAndHoldInAHitstop) {
     TestWorld world(Room::windAct1, {.beforeRoom = [] {
