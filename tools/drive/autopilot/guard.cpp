@@ -13,11 +13,12 @@
 namespace qp::drive {
 namespace {
 
-constexpr int reaction = 12;   // frames that a player needs to see a danger coming
-constexpr int dashLead = 2;    // a dash must meet the blow this soon, or it is over before the blow lands
-constexpr int jumpLead = 9;    // a shot along the ground is jumped this early
-constexpr Real sight = 320;    // how far off a hazard can be and still matter
-constexpr Real kinship = 192;  // how near an enemy or warning a danger has to spring up to be foreseen
+constexpr int reaction = 12;    // frames that a player needs to see a danger coming
+constexpr int dashLead = 2;     // a dash must meet the blow this soon, or it is over before the blow lands
+constexpr int jumpLead = 9;     // a shot along the ground is jumped this early
+constexpr Real sight = 320;     // how far off a hazard can be and still matter
+constexpr Real kinship = 192;   // how near an enemy or warning a danger has to spring up to be foreseen
+constexpr int laneMemory = 60;  // frames for which a band that has gone still tells of what comes along it
 
 struct Threat {
     const class_hazard* hazard = nullptr;
@@ -64,6 +65,14 @@ bool canDodge(const oPlayer& pyxa) {
     const bool lockedMove = pyxa.breakAttack && pyxa.elapsedATKFrames <= 1;
     return pyxa.dashes >= 1 && pyxa.dodgeCD <= 0 && !pyxa.dashCounter && !lockedMove &&
            (pyxa.state != PLAYER_STATE_GIMMICK || pyxa.gimmickCanDash);
+}
+
+// Whether a point lies on a band, widened by that margin.
+bool onLane(Real x, Real y, Real bandX, Real bandY, Real length, Real width, Real rotation, Real margin) {
+    const Real dirX = alongX(1, rotation), dirY = alongY(1, rotation);
+    const Real along = (x - bandX) * dirX + (y - bandY) * dirY;
+    const Real across = (x - bandX) * -dirY + (y - bandY) * dirX;
+    return along >= -margin && along <= length + margin && abs(across) <= width / 2 + margin;
 }
 
 // Which way she has to go to leave a warning that covers her, or nothing if it does not. A band is left across its
@@ -116,6 +125,18 @@ void Guard::look() {
         if (inView(mark.x, mark.y)) note(mark, true);
     }
     seen_ = std::move(seen);
+    rememberLanes();
+}
+
+void Guard::rememberLanes() {
+    std::erase_if(lanes_, [&](const Lane& lane) { return lane.until < frame_; });
+    for (const oDangerRect& band : each<oDangerRect>()) {
+        const Sighting* seen = sighting(band);
+        if (!seen || frame_ - seen->since < reaction) continue;
+        const Lane lane{Handle(&band), band.x, band.y, band.length, band.baseWidth, band.rotation, frame_ + laneMemory};
+        const auto known = std::ranges::find(lanes_, lane.band, &Lane::band);
+        known == lanes_.end() ? lanes_.push_back(lane) : void(*known = lane);
+    }
 }
 
 const Guard::Sighting* Guard::sighting(const Instance& thing) const {
@@ -131,7 +152,11 @@ bool Guard::foreseen(const class_hazard& hazard) const {
     for (const Sighting& other : seen_) {
         if (other.warning && longInView(other) && gapBetween(hazard, other.x, other.y) <= kinship) return true;
     }
-    return false;
+    const Box body = hazard.box();
+    const Real margin = max(body.right - body.left, body.bottom - body.top) / 2;
+    return std::ranges::any_of(lanes_, [&](const Lane& lane) {
+        return onLane(hazard.x, hazard.y, lane.x, lane.y, lane.length, lane.width, lane.rotation, margin);
+    });
 }
 
 // Without a dash to meet the blow with, she gets out from under what a warning says is coming.

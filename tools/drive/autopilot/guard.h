@@ -30,13 +30,22 @@ private:
         int since;     // the frame it came into view
         bool warning;  // an enemy or a telegraph, which tells of the danger that springs up beside it
     };
+    // A warning band that she has watched long enough tells her of what comes along it, also for a while after it
+    // has gone: a blow that it announced can still be on its way.
+    struct Lane {
+        Handle band;
+        Real x, y, length, width, rotation;
+        int until;
+    };
     void look();
+    void rememberLanes();
     const Sighting* sighting(const Instance& thing) const;
     bool foreseen(const class_hazard& hazard) const;
     bool heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const;
     bool leaveWhatWillHurt(const oPlayer& pyxa, Hands& hands) const;
 
     std::vector<Sighting> seen_;
+    std::vector<Lane> lanes_;
     int frame_ = 0;
 };
 
