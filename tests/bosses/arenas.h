@@ -194,7 +194,8 @@ public:
     explicit IceShrine(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
-// Rudez's bridge as her room lays it out: her box (0, 640, 320, 640, 400, 576) in view at zoom 0.5, a level boss's
+// Rudez's bridge as her room lays it out: her box (0, 640, 320, 640, 400, 576) in view at zoom 0.5 under the bridge's
+// roof, a level boss's
 // arena that reaches as far past both sides as she goes, its walls at the edges of the bridge, the wind that runs Pyxa
 // on the spot, a checkpoint where Pyxa starts, the three backdrops that her fight changes, and the goal beyond. The
 // talk before the fight is left out: it ends at once in her transformation.

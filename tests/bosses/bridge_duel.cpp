@@ -13,7 +13,7 @@
 namespace qp {
 namespace {
 
-constexpr Real farLeft = -992, farRight = 992, arenaTop = 0, arenaBottom = 704;
+constexpr Real farLeft = -992, farRight = 1184, arenaTop = 0, arenaBottom = 704;
 
 // Her room's looks stand in for the backdrops: a calm set, a pinch set, and the boost's.
 const oRudez::Scenery standInScenery{
@@ -60,7 +60,7 @@ struct BridgeDuelSetUp : Instance {
     // She stands on the floor of her box, where her room places her.
     void roomStart() override {
         for (oRudez& rudez : each<oRudez>()) {
-            rudez.y = rudez.yStart = BridgeDuel::floor - 64;
+            rudez.y = rudez.yStart = BridgeDuel::floor - 30;
             rudez.scenery = standInScenery;
             showBaseScenery(rudez);
         }
@@ -69,11 +69,12 @@ struct BridgeDuelSetUp : Instance {
 };
 REGISTER_KIND(BridgeDuelSetUp);
 
+// The bridge's deck at 640 and its roof at 384, which her spin runs along.
 const std::string& bridgeTerrain() {
     static const std::string terrain = [] {
         std::string rows;
         for (int row = 0; row <= 22; ++row) {
-            std::string cells(50, row >= 20 ? '#' : '.');
+            std::string cells(50, row >= 20 || row < 12 ? '#' : '.');
             if (row == 19) cells[4] = 'P';
             if (row == 17) cells[15] = 'r';
             if (row == 17) cells[1] = 's';

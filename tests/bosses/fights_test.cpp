@@ -248,6 +248,8 @@ std::vector<BossRow> bosses() {
         EXPECT_NE(findLayer("Mid")->background, sHexaneMidPinch);
     };
     const auto underACalmMoon = [] { EXPECT_NE(findLayer("Water")->background, sSeaWaterPinch); };
+    // Her boost turns her slash into the storm.
+    const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
         {
             .name = "Vavezirov",
@@ -438,6 +440,24 @@ std::vector<BossRow> bosses() {
             // A retry after the switch finds her waiting in her second arena.
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 140},
                        {.reached = enragedBelow(100), .phase = BOSS_PHASE_TWO, .HP = 140}},
+        },
+        {
+            .name = "Rudez",
+            .stage = stage<BridgeDuel>(),
+            .attacks = {NYA_ATK_Slash, NYA_ATK_Counter, NYA_ATK_Spin, NYA_ATK_Tornado, NYA_ATK_Ultimate,
+                        NYA_ATK_SlashEX},
+            .phases = {2, 3},
+            .blows = {{"slash", NYA_ATK_SlashPrep, 100},
+                      {"spin", NYA_ATK_SpinPrep, 100},
+                      {"tornado", NYA_ATK_TornadoPrep, 100},
+                      {"laser storm", NYA_ATK_SlashPrep, 100, inHerBoost}},
+            .parries = {{{"slash", NYA_ATK_SlashPrep, 100}, 50, 90},
+                        {{"spin", NYA_ATK_SpinPrep, 100}, 60, 110},
+                        {{"tornado", NYA_ATK_TornadoPrep, 100}, 70, 150}},
+            // Her counter's parry is tried where Pyxa turns to meet her (rudez_test.cpp). She keeps no checkpoint of
+            // her own: a death meets her again whole.
+            .deaths = {{.reached = below(120), .phase = BOSS_PHASE_TWO, .HP = 165},
+                       {.reached = below(70), .phase = BOSS_PHASE_TWO, .HP = 165}},
         },
     };
 }
