@@ -91,7 +91,8 @@ constexpr RoomFacts table[] = {
      .par = {60, 52},
      .rush = {.bossRush = 7, .threatLevel = 9, .testList = 2},
      .clearTitle = {"CAT BESTED", 1.35},
-     .achievements = {.clear = "RUDEZ"}},
+     .achievements = {.clear = "RUDEZ"},
+     .music = mRudez},
 
     // The Hexane District
     {.room = fireH,
