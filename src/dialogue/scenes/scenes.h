@@ -49,6 +49,12 @@ void CUT_TD4_B2_End();
 void CUT_ND4_B1();
 void CUT_ND4_B3();
 void CUT_ND4_B4();
+// Rudez on her bridge: the talk before the fight, whose last row calls her change into her fighting form (also its
+// skip); her parting line when the fight ends; and the shadow at the goal, which leaves for the goal's target.
+void CUT_RUDEZ_1();
+void CUT_NYABOSS_START();
+void CUT_RUDEZ_2();
+void CUT_RUDEZ_GOAL();
 // Hazard Railway: the train stops, and she runs on by herself...
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.
