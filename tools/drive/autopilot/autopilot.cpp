@@ -40,6 +40,16 @@ const oDoor* nextUnclearedDoor() {
     return nullptr;
 }
 
+// While Rudez waits for her, the way along the global hub's tunnel is the only way on. It may be far off, too.
+const oLevelTrans* wayToRudez() {
+    if (!inRoom(Room::globalH) || !RudezBattleRequired() || !isBuilt(Room::dozoridoBoss2)) return nullptr;
+    for (const Ref<>& placed : world().placed) {
+        const oLevelTrans* way = placed.alive() ? as<oLevelTrans>(*placed) : nullptr;
+        if (way && way->destination == Room::dozoridoBoss2) return way;
+    }
+    return nullptr;
+}
+
 // Whether the first act of the hub's district that she has yet to clear can be played.
 bool nextActIsBuilt(Room hub) {
     const std::optional<District> district = roomFacts(hub).district;
@@ -74,7 +84,7 @@ bool launcherAhead(const oPlayer& pyxa, Real goalX) {
 
 // In a hub with every door behind her and no district ahead, she has nothing left to do.
 bool doneWithTheHub(std::optional<Room> only) {
-    return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !unfinishedDistrictRow(only);
+    return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !wayToRudez() && !unfinishedDistrictRow(only);
 }
 
 bool waitsForConfirmation(const oPlayer* pyxa) {
@@ -119,6 +129,9 @@ private:
         if (style_.hunts && pounce(*pyxa)) return;
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
+        if (const oLevelTrans* way = wayToRudez(); way && route_.finished()) {
+            return headFor(*pyxa, way->box().midX(), way->box().bottom - 30, hands_);
+        }
         if (oGHPortalBig* portal = first<oGHPortalBig>(); portal && !nextUnclearedDoor() && board(*pyxa, *portal)) {
             return;
         }
@@ -199,9 +212,10 @@ private:
         return true;
     }
 
-    // With every door of a hub behind her, she takes the great portal on to the next district.
+    // With every door of a hub behind her, she takes the great portal on to the next district. While Rudez waits, it
+    // would only turn her away.
     bool board(const oPlayer& pyxa, oGHPortalBig& portal) {
-        if (!route_.finished() || !unfinishedDistrictRow(style_.district)) return false;
+        if (!route_.finished() || wayToRudez() || !unfinishedDistrictRow(style_.district)) return false;
         if (!touching<oPlayer>(portal, portal.x, portal.y - 8)) {
             headFor(pyxa, portal.x, portal.y - 8, hands_);
             if (launcherAhead(pyxa, portal.x)) pyxa.onGround ? hands_.jump() : hands_.dash();
