@@ -53,6 +53,8 @@ void addPlayOptions(CLI::App& app, Options& options) {
     auto* monkey = app.add_flag("--monkey", options.monkey, "Mash random keys")->excludes(keys);
     auto* pilot = app.add_flag("--autopilot", options.autopilot, "Play by the room's route")->excludes(keys, monkey);
     app.add_flag("--god", options.god, "Keep the player from being hurt");
+    app.add_flag("--hunt", options.hunt, "Play for the rank: dodge, and go out of the way for every foe that counts")
+        ->needs(pilot);
     app.add_option("--district", options.district, "Take the great portal only to the district of this hub")
         ->type_name("HUB")
         ->needs(pilot);

@@ -30,7 +30,7 @@ struct Options {
 
     std::string keysFile;
     bool monkey = false, autopilot = false;
-    bool god = false;
+    bool god = false, hunt = false;
     std::string district;  // the hub of the only one the autopilot plays
 
     int frames = 600;
