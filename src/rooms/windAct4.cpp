@@ -1,14 +1,21 @@
-// The Nitra Flagship: Pyxa runs aboard at the prow, against the gale, over the flight deck in the storm, through the
-// hold where bars spin over the bilge, back out across the gale of the middle deck and up its updraught, and through
-// the last hold onto Zavo's bridge, where her fight moves from the bridge up to the high deck above it.
+// The Nitra Flagship: Pyxa runs aboard at the prow and dashes across its foredeck against the gale, crosses the flight
+// deck in the storm, and goes below into the forward hold, where bars turn over the bilges under the gears of the
+// ship's machinery. Out on the middle deck the gale drives her on, and its vents blow her up to the yard and onto the
+// hull; she drops down a hatch into the engine room, over its cogs, and is blown back up its stack and down the next
+// hatch into the last hold, and so onto Zavo's bridge, where her fight moves from the bridge up to the high deck above.
 #include "combat/attack.h"
 #include "core/audio/triggers.h"
 #include "core/camera/triggers.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/triggers.h"
 #include "gimmicks/bumpers/bumper.h"
+#include "gimmicks/launchers/jump_pad.h"
+#include "gimmicks/launchers/ramp.h"
 #include "gimmicks/pickups/item_box.h"
+#include "gimmicks/pickups/node.h"
+#include "gimmicks/platforms/jump_thru.h"
 #include "gimmicks/platforms/path_platform.h"
+#include "gimmicks/rails/booster.h"
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
@@ -37,32 +44,66 @@ void debugStart(Instance&) {
     if (game().debugMode && !game().hasCheckpoint()) PlayerAttackReset(player());
 }
 
-// The bars turn at their own pace, scaled and turned about as each stretch of the hold needs.
+// The bars and gears turn at their own pace, or their kind's turned about.
 template <int rate>
 void spin(class_movingPlat& bar) {
     bar.spinRate = rate;
 }
-void spinBack(class_movingPlat& bar) { bar.spinRate = -bar.spinRate; }
+void clockwise(class_movingPlat& bar) { bar.spinRate = -bar.spinRate; }
+void clockwiseFast(class_movingPlat& bar) { bar.spinRate = -2 * bar.spinRate; }
 
-// A platform that laps a low box beside the last gap, up to the nodes over it.
-void lap(class_movingPlat& platform) {
-    platform.rectMoveDirX = 1;
-    platform.rectMoveDirY = 0;
-    platform.rectMoveDistHorz = 96;
-    platform.rectMoveDistVert = 32;
-    platform.rectMoveSpeed = 10;
+// The lifts out of the forward hold's bilges, which wait for her.
+void lift(class_movingPlat& platform, Real dir, Real distance) {
+    constexpr Real pace = 24;
+    platform.playerActivated = true;
+    platform.xDir = 0;
+    platform.yDir = dir;
+    platform.oscDist = distance;
+    platform.oscFrames = pace;
 }
 
-void updraught(oWindPad& pad) { pad.windCap = 14; }
+// Platforms that lap a rectangle: the way along it that they start on, its sides and their pace. Left unset, each
+// keeps its kind's.
+struct Lap {
+    std::optional<int> dirX, dirY;
+    std::optional<Real> across, up, pace;
+};
 
-// The gale over the prow blows against her and presses her down onto the deck.
+void setLap(class_movingPlat& platform, const Lap& lap) {
+    platform.rectMoveDirX = lap.dirX.value_or(platform.rectMoveDirX);
+    platform.rectMoveDirY = lap.dirY.value_or(platform.rectMoveDirY);
+    platform.rectMoveDistHorz = lap.across.value_or(platform.rectMoveDistHorz);
+    platform.rectMoveDistVert = lap.up.value_or(platform.rectMoveDistVert);
+    platform.rectMoveSpeed = lap.pace.value_or(platform.rectMoveSpeed);
+}
+
+// One crate lift starts halfway along its first side.
+void halfway(class_movingPlat& platform) {
+    setLap(platform, {.dirX = 0, .dirY = 1, .across = 64, .up = 128, .pace = 12});
+    platform.rectMoveDist = 64;
+}
+
+// The gale over the foredeck blows against her and presses her down onto the deck: she makes way by dashing.
 void headwind(oWind& wind) {
-    wind.strengthX = -4;
+    wind.strengthX = -10;
     wind.strengthY = 3;
 }
 
 // The gale along the middle deck: it drives her on, with no speed lines of its own over the storm's.
 void gale(oForceRun& wind) { wind.ignoreSpeedLines = true; }
+
+// Down the hatch into the engine room she hangs in the air, and steers herself down.
+void freefall(oForceRun& shaft) {
+    shaft.strengthX = 0;
+    shaft.freefall = true;
+    shaft.freefallSpeed = 9;
+}
+
+// The engine room's stack blows her straight up, out onto the hull.
+void exhaust(oWind& stack) {
+    stack.strengthX = 0;
+    stack.strengthY = -20;
+}
 
 // --- The fights on the way ---
 
@@ -78,6 +119,11 @@ void invincibility(spawn_noArena& spawner) {
 
 void cache(spawn_noArena& spawner) {
     spawner.itemToSpawn = kindNamed("oNodeCache25");
+    spawner.spawnDelay = 0;
+}
+
+void ramp(spawn_noArena& spawner) {
+    spawner.itemToSpawn = kind<oRamp>;
     spawner.spawnDelay = 0;
 }
 
@@ -116,6 +162,8 @@ void swapTo(trigBGSwap& swap, const LayerNames& show, const LayerNames& hide) {
 }
 
 void inside(trigBGSwap& swap) { swapTo(swap, hold, joined({bridge, storm})); }
+// Into the last hold, past which she sees the storm no more until the high deck.
+void insideForGood(trigBGSwap& swap) { swapTo(swap, hold, joined({bridge, storm, {"StormSky2"}})); }
 void outside(trigBGSwap& swap) { swapTo(swap, storm, joined({hold, bridge})); }
 void onTheBridge(trigBGSwap& swap) { swapTo(swap, bridge, joined({hold, storm})); }
 
@@ -171,49 +219,87 @@ void goal(oGoal& end) {
     end.clearMusic = mDistrictClear;
 }
 
-const RoomSettings settings{Room::windAct4,
-                            {
-                                {"forcedRun", forcedRun},
-                                {"view", playZoomAtPlayer},
-                                {"backdrop", backdrop},
-                                {"debugStart", debugStart},
-                                {"close", unfocusClose},
-                                {"wide", unfocusWide},
-                                {"facesLeft", facesLeft},
-                                {"upward", [](oBumperBlock& block) { block.forceDirY = -1; }},
-                                {"downward", [](oBumperBlock& block) { block.forceDirY = 1; }},
-                                {"spinBack", spinBack},
-                                {"spinBack3", spin<-3>},
-                                {"spin7", spin<7>},
-                                {"spin20", spin<20>},
-                                {"lap", lap},
-                                {"updraught", updraught},
-                                {"gale", gale},
-                                {"headwind", headwind},
-                                {"onBoard", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D1"; }},
-                                {"herBridge", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D2"; }},
-                                {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
+const RoomSettings settings{
+    Room::windAct4,
+    {
+        {"forcedRun", forcedRun},
+        {"view", playZoomAtPlayer},
+        {"backdrop", backdrop},
+        {"debugStart", debugStart},
+        {"close", unfocusClose},
+        {"wide", unfocusWide},
+        {"facesLeft", facesLeft},
+        {"upward", [](oBumperBlock& block) { block.forceDirY = -1; }},
+        {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
+        {"lastPad", [](oJumpPad& pad) { pad.lastPad = true; }},
+        {"firm", [](oJumpThru& ledge) { ledge.fallThru = false; }},
+        {"clockwise", clockwise},
+        {"clockwiseFast", clockwiseFast},
+        {"gear7", spin<7>},
+        {"gearBack7", spin<-7>},
+        {"gear9", spin<9>},
+        {"gearBack3", spin<-3>},
+        {"gearBack12", spin<-12>},
+        {"flywheel", spin<20>},
+        {"cog", spin<-1>},
+        {"sinking", [](class_movingPlat& platform) { lift(platform, 1, 96); }},
+        {"rising", [](class_movingPlat& platform) { lift(platform, -1, 112); }},
+        {"shuffleRight",
+         [](class_movingPlat& platform) {
+             setLap(platform, {.dirX = 1, .dirY = 0, .across = 96, .up = 32, .pace = 10});
+         }},
+        {"shuffleLeft",
+         [](class_movingPlat& platform) {
+             setLap(platform, {.dirX = -1, .dirY = 0, .across = 96, .up = 32, .pace = 10});
+         }},
+        {"dart",
+         [](class_movingPlat& platform) {
+             setLap(platform, {.dirX = 1, .dirY = 0, .across = 128, .up = 32, .pace = 16});
+         }},
+        {"hoist", [](class_movingPlat& platform) { setLap(platform, {.dirX = 0, .dirY = 1, .up = 192}); }},
+        {"crateLift", [](class_movingPlat& platform) { setLap(platform, {.up = 192}); }},
+        {"halfway", halfway},
+        {"shuttle",
+         [](class_movingPlat& platform) {
+             setLap(platform, {.dirX = 1, .dirY = 0, .across = 96, .up = 96, .pace = 12});
+         }},
+        {"piston",
+         [](class_movingPlat& platform) {
+             setLap(platform, {.dirX = 0, .dirY = -1, .across = 0, .up = 224, .pace = 10});
+         }},
+        {"breeze", [](oWindPad& pad) { pad.windCap = 2; }},
+        {"vent", [](oWindPad& pad) { pad.windCap = 14; }},
+        {"gale", gale},
+        {"headwind", headwind},
+        {"freefall", freefall},
+        {"exhaust", exhaust},
+        {"onBoard", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D1"; }},
+        {"herBridge", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D2"; }},
+        {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
 
-                                {"holdFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-                                {"dragonflies", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDragonFly"); }},
-                                {"drones", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDroneN"); }},
-                                {"bats", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyBat"); }},
-                                {"itemBox", offers<oMonitor>},
-                                {"invincibility", invincibility},
-                                {"cache", cache},
+        {"holdFight", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"dragonflies", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDragonFly"); }},
+        {"drones", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDroneN"); }},
+        {"bats", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyBat"); }},
+        {"node", offers<oNode>},
+        {"booster", offers<oRailBooster>},
+        {"ramp", ramp},
+        {"invincibility", invincibility},
+        {"cache", cache},
 
-                                {"inside", inside},
-                                {"outside", outside},
-                                {"onTheBridge", onTheBridge},
-                                {"upTheBridge", upTheBridge},
-                                {"backOnTheBridge", backOnTheBridge},
-                                {"firstArena", firstArena},
-                                {"secondArena", secondArena},
-                                {"wholeFirstBox", wholeFirstBox},
-                                {"wholeSecondBox", [](trigCameraFocus& area) { area.cameraScale = 1; }},
-                                {"zavo", zavo},
-                                {"goal", goal},
-                            }};
+        {"inside", inside},
+        {"insideForGood", insideForGood},
+        {"outside", outside},
+        {"onTheBridge", onTheBridge},
+        {"upTheBridge", upTheBridge},
+        {"backOnTheBridge", backOnTheBridge},
+        {"firstArena", firstArena},
+        {"secondArena", secondArena},
+        {"wholeFirstBox", wholeFirstBox},
+        {"wholeSecondBox", [](trigCameraFocus& area) { area.cameraScale = 1; }},
+        {"zavo", zavo},
+        {"goal", goal},
+    }};
 
 }  // namespace
 }  // namespace qp
