@@ -12,6 +12,7 @@
 #include "stage/arena/wave_spawner.h"
 #include "stage/goal.h"
 #include "stage/spawners.h"
+#include "stage/wiring/button.h"
 
 namespace qp {
 namespace {
@@ -68,6 +69,13 @@ void waves(spawn_wave& spawner, std::initializer_list<std::string_view> firstWav
     spawner.enemySpawnList = std::move(list);
 }
 
+// A gate's switch holds it open for so long: long enough to reach it at a run.
+template <int frames>
+void holdsOpenFor(oButton& button) {
+    button.maxTimer = frames;
+    button.deactiveOverride = true;
+}
+
 // The sills of the sluice hall stay open while its walls are up.
 void sill(oJumpThru& platform) {
     platform.fallThru = true;
@@ -91,6 +99,8 @@ const RoomSettings settings{
         {"belt", [](oConveyorBelt& conveyor) { conveyor.beltSpeed = 1; }},
         {"culvert", culvert},
         {"iceFall", iceFall},
+        {"sluiceGate", holdsOpenFor<180>},
+        {"crownGate", holdsOpenFor<255>},
         {"booster", offers<oRailBooster>},
         {"cacheBig", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache50"); }},
         {"cacheSmall", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache25"); }},
