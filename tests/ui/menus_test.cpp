@@ -5,6 +5,7 @@
 #include "player/player.h"
 #include "progress/modes.h"
 #include "progress/saves.h"
+#include "rivals/rudez/rudez.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
 #include "stage/goal.h"
@@ -268,6 +269,25 @@ TEST(Menus, TheTritiumRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
             world.runUntil([&] { return room() == row.room; }, 300);
             EXPECT_TRUE(first(row.landmark));
         }
+    }
+}
+
+// Rudez's bridge is on the level select once she waits, and stays there after she is beaten; the developer select
+// always has it.
+TEST(Menus, TheLevelAndDeveloperSelectsLeadToRudezsBridge) {
+    {
+        TestWorld world(Room::levelSelect, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::fireAct4}); }});
+        EXPECT_THAT(MenuUser::labels(), Not(Contains("RUDEZ BATTLE")));
+    }
+    const auto beaten = [] { markCleared({Room::dozoridoAct3, Room::fireAct4, Room::waterAct4, Room::dozoridoBoss2}); };
+    for (const auto& [select, label] :
+         {std::pair{Room::levelSelect, "RUDEZ BATTLE"}, std::pair{Room::devLevelSelect, "CHALLENGE BOSS 1"}}) {
+        SCOPED_TRACE(label);
+        TestWorld world(select, {.beforeRoom = beaten});
+        MenuUser user{world};
+        user.choose(label);
+        world.runUntil([] { return room() == Room::dozoridoBoss2; }, 300);
+        EXPECT_TRUE(any<oRudez>());
     }
 }
 
