@@ -268,6 +268,7 @@ const RoomSettings settings{
              setLap(platform, {.dirX = 0, .dirY = -1, .across = 0, .up = 224, .pace = 10});
          }},
         {"breeze", [](oWindPad& pad) { pad.windCap = 2; }},
+        {"draught", [](oWindPad& pad) { pad.windCap = 10; }},
         {"vent", [](oWindPad& pad) { pad.windCap = 14; }},
         {"gale", gale},
         {"headwind", headwind},
