@@ -141,10 +141,7 @@ void strike(oPlayer& pyxa) {
     oNitraLaser& laser = spawn<oNitraLaser>(pyxa.x - laserOff, pyxa.y - laserOff, pyxa.depth + behind);
     laser.rotation = directionOf(pyxa.x - laser.x, pyxa.y - laser.y);
     laser.scaleX = laserLength;
-    spawn<oCameraFocus>(pyxa.x, pyxa.y, pyxa.depth);
-    trigCameraFocus& area = spawn<trigCameraFocus>(pyxa.x, pyxa.y, pyxa.depth);
-    area.cutsceneOverride = true;
-    area.scaleX = area.scaleY = zoneSize;
+    focusOn(pyxa, pyxa.x, zoneSize);
     pyxa.overrideSprite = sPyxaTumble;
 }
 
@@ -218,11 +215,9 @@ REGISTER_COMMAND(CUT_ND3_End);
 
 void CUT_ND3_Skip() {
     if (textboxIsOpen()) return;
-    if (const oPlayer* pyxa = first<oPlayer>()) {
-        if (oCameraFocus* mark = nearest<oCameraFocus>(pyxa->x, pyxa->y)) {
-            oCamera& eye = camera();
-            eye.followLock = eye.follow = eye.followV = eye.followH = *mark;
-        }
+    oCamera& eye = camera();
+    if (oCameraFocus* mark = nearest<oCameraFocus>(eye.x, eye.y)) {
+        eye.followLock = eye.follow = eye.followV = eye.followH = *mark;
     }
     landOnTheGoal();
 }
