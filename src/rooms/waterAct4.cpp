@@ -52,6 +52,14 @@ void invincibility(spawn_noArena& spawner) {
     spawner.spawnsLeft = 999;
 }
 
+// The sentry frozen at its post before the mirror never fires again.
+void frozenSentry(class_enemy& sentry) {
+    constexpr Real never = 59999940;
+    sentry.facingDir = -1;
+    setEnemyArenaCoords(sentry, sentry.x, sentry.x, sentry.x, sentry.y, sentry.y, sentry.y);
+    sentry.maxAttackCD = sentry.attackCD = never;
+}
+
 // --- The crevasse ---
 
 // The bars down its western side turn at their own pace.
@@ -187,6 +195,7 @@ const RoomSettings settings{Room::waterAct4,
                                 {"wide", unfocusWide},
                                 {"close", unfocusClose},
                                 {"facesLeft", facesLeft},
+                                {"frozenSentry", frozenSentry},
                                 {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
                                 {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
                                 {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
