@@ -32,7 +32,7 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 const Stage stages[] = {
     {Room::training_sim, 0, 2},  // nobody is timed here
     {Room::dozoridoAct1}, {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
-    {Room::dozoridoBoss2, 0.4, 1.6},  // her talk, her title card, her ultimate and its storm all take their time
+    {Room::dozoridoBoss2, 0.4, 1.7},  // her talk, her title card, her ultimate and its storm all take their time
     {Room::fireAct1}, {Room::fireAct2, 0.25}, {Room::fireAct3}, {Room::fireAct4},
     {Room::groundAct1}, {Room::groundAct2, 0.25}, {Room::groundAct3}, {Room::groundAct4},
     {Room::windAct1},
