@@ -105,6 +105,14 @@ void exhaust(oWind& stack) {
     stack.strengthY = -20;
 }
 
+// Over each level stretch the view holds still at the height of its deck; over the bilges it stands back to show
+// them whole.
+void steady(trigCameraFocusH& area) { area.temp = true; }
+void steadyWide(trigCameraFocusH& area) {
+    area.temp = true;
+    area.cameraScale = 1;
+}
+
 // --- The fights on the way ---
 
 void oneWave(spawn_wave& spawner, std::string_view enemy) {
@@ -228,6 +236,8 @@ const RoomSettings settings{
         {"debugStart", debugStart},
         {"close", unfocusClose},
         {"wide", unfocusWide},
+        {"steady", steady},
+        {"steadyWide", steadyWide},
         {"facesLeft", facesLeft},
         {"upward", [](oBumperBlock& block) { block.forceDirY = -1; }},
         {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
