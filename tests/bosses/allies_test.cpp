@@ -6,6 +6,9 @@
 #include "art/roster/shots.h"
 #include "bosses/arenas.h"
 #include "bosses/boss.h"
+#include "combat/attack.h"
+#include "combat/moves.h"
+#include "combat/specials/alt_breaker.h"
 #include "combat/strike.h"
 #include "dialogue/cutins/cutin.h"
 #include "enemies/attacks/bullet.h"
@@ -235,6 +238,19 @@ TEST(Ally, IsNeverHurtAndKeepsNoArenaShut) {
         hall.runUntil([] { return !any<oArena>(); }, 120);
         EXPECT_TRUE(ally.exists());
     }
+}
+
+// The counter of the hyper form strikes whatever shows in view, through every defence, but her allies are not hers to
+// strike.
+TEST(Ally, IsNoTargetOfTheCounterThatStrikesAllInView) {
+    AllyHall hall;
+    oTestAlly& ally = hall.ally(160);
+    PlainEnemy& enemy = hall.enemyAt(ally.x + 100, ally.y);
+    startMove(player(), EXATK_AltCounter);
+    hall.runUntil([] { return player().attackScript != EXATK_AltCounter && !any<oAltBreaker>(); }, 900);
+    EXPECT_LT(enemy.HP, enemy.maxHP);
+    EXPECT_EQ(ally.HP, ally.maxHP);
+    EXPECT_EQ(ally.state, ENEMY_STATE_FREE);
 }
 
 // --- Zizu ---

@@ -2,6 +2,7 @@
 // blow on each of them.
 #include "combat/move_kit.h"
 #include "combat/specials/alt_breaker.h"
+#include "rivals/ally.h"
 #include "roster/street/turrets/bubble_machine.h"
 
 namespace qp {
@@ -129,7 +130,9 @@ void EXATK_AltCounter(Player& self) {
     self.timeStopped = true;
     if (t == 0) {
         pauseMusic();
-        vanish<class_attackable>(self, [](const Instance& target) { return target.visible; });
+        // Everything in view, but for those who fight on her side.
+        vanish<class_attackable>(self,
+                                 [](const Instance& target) { return target.visible && !is<class_ally>(target); });
     }
     stayVanished(self);
     if (t == strikeFrame) {
