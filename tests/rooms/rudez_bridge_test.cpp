@@ -7,6 +7,7 @@
 #include "dialogue/talk.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "progress/records.h"
 #include "rivals/rudez/rudez.h"
 #include "runtime/host.h"
@@ -88,6 +89,30 @@ TEST(RudezBridge, HerFightEndsInAPartingLineAndTheShadowAtTheGoal) {
     world.awaitNextRoom(200);
     EXPECT_EQ(room(), Room::globalH);
     EXPECT_TRUE(stageCleared(Room::dozoridoBoss2));
+}
+
+// In a boss rush she is fought at once, with no talk before, and her KO leads on to the next stage.
+TEST(RudezBridge, ABossRushFightsHerAtOnceAndLeadsOn) {
+    static constexpr Room run[] = {Room::dozoridoBoss2, Room::training_room};
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        TestWorld world(Room::dozoridoBoss2, {.beforeRoom =
+                                                  [] {
+                                                      game().gameMode = GAME_MODE_BOSS_RUSH;
+                                                      game().modeStageList = run;
+                                                  },
+                                              .seed = seed});
+        bool talked = false;
+        ASSERT_TRUE(playUntil(
+            world,
+            [&] {
+                talked |= openTalk() == "DIA_RUDEZ-D1";
+                return room() == Room::training_room;
+            },
+            20'000));
+        EXPECT_FALSE(talked);
+        EXPECT_EQ(room(), Room::training_room);
+    }
 }
 
 // Beaten, she tries again from where she started, and the marker has done its work.
