@@ -1,8 +1,9 @@
 // The Nitra Flagship: Pyxa runs aboard at the prow and dashes across its foredeck against the gale, crosses the flight
 // deck in the storm, and goes below into the forward hold, where bars turn over the bilges under the gears of the
-// ship's machinery. Out on the middle deck the gale drives her on, and its vents blow her up to the yard and onto the
-// hull; she drops down a hatch into the engine room, over its cogs, and is blown back up its stack and down the next
-// hatch into the last hold, and so onto Zavo's bridge, where her fight moves from the bridge up to the high deck above.
+// ship's machinery, and on through the cargo hold, whose pads lift her from gantry to gantry over crates on lifts. Out
+// on the middle deck the gale drives her on, and its vents blow her up to the yard and onto the hull; she drops down a
+// hatch into the engine room, over its cogs, and is blown back up its stack and down the next hatch into the last
+// hold, and so onto Zavo's bridge, where her fight moves from the bridge up to the high deck above.
 #include "combat/attack.h"
 #include "core/audio/triggers.h"
 #include "core/camera/triggers.h"
