@@ -5,6 +5,7 @@
 
 #include "bosses/bastion/bastion.h"
 #include "bosses/dedezuzar/dedezuzar.h"
+#include "bosses/deradu/deradu.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
@@ -203,6 +204,14 @@ class BridgeDuel : public BossFight<oRudez> {
 public:
     static constexpr Real left = 0, right = 640, floor = 640, top = 400;
     explicit BridgeDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// Deradu's lab, where her first form fights, at a place of its own to the left of the construct's arena, and the
+// landing beyond it to which her dive carries Pyxa.
+class DeraduLab : public BossFight<oDeraduP0> {
+public:
+    static constexpr Real landingX = 60096;
+    explicit DeraduLab(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

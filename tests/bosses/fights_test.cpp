@@ -8,6 +8,7 @@
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "gimmicks/warps/teleport.h"
 #include "player/body.h"
 #include "rivals/soma/spike_ball.h"
 #include "ui/bindings.h"
@@ -62,6 +63,15 @@ void PrintTo(const BossRow& row, std::ostream* out) { *out << row.name; }
 
 class EveryBoss : public testing::TestWithParam<BossRow> {};
 
+// A KO that sends her through a portal is over once she has come out of it.
+bool fightIsOver() {
+    if (any<oArena>()) return false;
+    for (const trig_portal& portal : each<trig_portal>()) {
+        if (portal.active) return false;
+    }
+    return true;
+}
+
 void expectPlayGoesOn(TestWorld& world) {
     world.run(30);
     EXPECT_FALSE(game().hideHUD);
@@ -98,7 +108,7 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
         EXPECT_TRUE(sawTitleCard);
         EXPECT_EQ(phasesSeen, row.phases);
         fight->fightUntil([] { return !cutsceneIsActive(); });
-        fight->runUntil([] { return !any<oArena>(); });
+        fight->runUntil(fightIsOver);
         expectPlayGoesOn(*fight);
     }
     for (std::size_t i = 0; i < row.attacks.size(); ++i) EXPECT_GT(uses[i], 0) << "attack " << i << " never came";
@@ -194,7 +204,7 @@ TEST_P(EveryBoss, StartsAgainAfterADeathInEachPhase) {
     }
     fight->fightUntil([&] { return fight->foeIsGone(); });
     fight->fightUntil([] { return !cutsceneIsActive(); });
-    fight->runUntil([] { return !any<oArena>(); });
+    fight->runUntil(fightIsOver);
     expectPlayGoesOn(*fight);
 }
 
@@ -440,6 +450,19 @@ std::vector<BossRow> bosses() {
             // A retry after the switch finds her waiting in her second arena.
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 140},
                        {.reached = enragedBelow(100), .phase = BOSS_PHASE_TWO, .HP = 140}},
+        },
+        {
+            .name = "DeraduLab",
+            .stage = stage<DeraduLab>(),
+            .attacks = {FRA0_ATK_ExplosionWall, FRA0_ATK_ExplosionWheel},
+            .phases = {1},
+            // Pyxa stands so far in from the left of her box: a wall lands there from either side, and on the first
+            // seed the outer rings reach it.
+            .blows = {{"wall of charges", FRA0_ATK_ExplosionWall, 448},
+                      {"rings of charges", FRA0_ATK_ExplosionWheel, 48}},
+            // Her lab has no checkpoint: a death meets her again whole, entrance and all.
+            .deaths = {{.reached = below(60), .phase = BOSS_PHASE_ONE, .HP = 90},
+                       {.reached = below(20), .phase = BOSS_PHASE_ONE, .HP = 90}},
         },
         {
             .name = "Rudez",
