@@ -1,6 +1,7 @@
 // The real hubs and the tutorial, at different points of the story.
 #include "core/audio/music.h"
 #include "core/backdrop/parallax.h"
+#include "dialogue/talk.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/gimmick.h"
 #include "music/tunes.h"
@@ -279,6 +280,20 @@ TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
         EXPECT_EQ(first<oDoor>()->destination, test.wayOpen ? dozoridoBoss2 : shop);
         EXPECT_EQ(textboxIsOpen(), test.challenged);
     }
+}
+
+// Turned away at the portal, she is shown the way to Rudez's tunnel, however far off it is.
+TEST(Tunnels, RudezShowsTheWayToHerTunnel) {
+    TestWorld world(globalH, {.beforeRoom = [] {
+                        markCleared({dozoridoAct3, fireAct4, groundAct4});
+                        game().lastRoom = shop;
+                    }});
+    const Real door = findPlaced("rudez")->x;
+    start_dialogue(cutscene(), "DIA_HUB-NYA");
+    world.runUntil([&] {
+        if (textboxIsOpen() && box().done_typing) world.tap(confirmKey);
+        return abs(camera().x - door) < 32;
+    });
 }
 
 // Each act's goal leads back to the hub, or on to the next act with the option; the spire's first clear, to the

@@ -179,9 +179,13 @@ REGISTER_COMMAND(CUT_HUB_OGN_Unlock_04);
 
 // --- The camera shows the way ---
 
-// The door that the room placed first.
+// The door that the room placed first, even where the camera, far from it, has put it to sleep.
 void CUT_HUB_NYA() {
-    if (const oDoor* door = first<oDoor>()) camCutsceneFocus(door->x, door->y, 150, 3);
+    for (const Ref<>& placed : world().placed) {
+        if (const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr) {
+            return camCutsceneFocus(door->x, door->y, 150, 3);
+        }
+    }
 }
 REGISTER_COMMAND(CUT_HUB_NYA);
 
