@@ -50,6 +50,8 @@ REGISTER_KIND(oAllyStandIn);
 
 // Anyone can lend a hand: this one does only what a test tells it.
 struct oTestAlly : class_ally {
+    std::vector<Real> framesActed;  // the actionFrames of each call of its action
+
     oTestAlly() { sprite = sZizu_idle; }
 };
 REGISTER_KIND(oTestAlly);
@@ -102,23 +104,21 @@ TEST(Ally, CoolsDownOnlyWhileItsFightIsOnAndFasterTheMoreRez) {
 TEST(Ally, ActsOnceAFrameWithItsCooldownHeldUntilTheActionEndsItself) {
     AllyHall hall;
     oTestAlly& ally = hall.ally();
-    std::vector<Real> frames;
-    static std::vector<Real>* seen = &frames;
     ally.active = true;
-    ally.actionScript = [](class_ally& self) {
-        seen->push_back(self.actionFrames);
+    ally.actionScript = [](oTestAlly& self) {
+        self.framesActed.push_back(self.actionFrames);
         if (self.actionFrames == 4) endAllyAction(self);
     };
     ally.allyStrongCooldown = 10;
 
     hall.run(5);
-    EXPECT_EQ(frames, (std::vector<Real>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ally.framesActed, (std::vector<Real>{0, 1, 2, 3, 4}));
     EXPECT_FALSE(ally.active);
     EXPECT_EQ(ally.actionFrames, 0);
     EXPECT_EQ(ally.allyCooldown, ally.maxAllyCooldown);
     EXPECT_EQ(ally.allyStrongCooldown, 5) << "which falls while she acts too";
     hall.run(10);
-    EXPECT_EQ(frames.size(), 5);
+    EXPECT_EQ(ally.framesActed.size(), 5);
     EXPECT_EQ(ally.allyCooldown, ally.maxAllyCooldown - 10);
 }
 
