@@ -7,6 +7,7 @@
 #include "enemies/ko.h"
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/zones/wind.h"
+#include "progress/modes.h"
 #include "ui/bindings.h"
 
 namespace qp {
@@ -246,6 +247,22 @@ TEST(Rudez, LeavesHerRoomAsItIsWhenItEnds) {
     fight.awaitNextRoom();
     EXPECT_TRUE(global<RoomEnd>().leftBridgeRunning);
     EXPECT_TRUE(global<RoomEnd>().madeNoTrigger);
+}
+
+// In a boss rush she comes ready, changed and without her talk, and her KO leads on to the next room of the run, once.
+TEST(Rudez, InABossRushHerKOLeadsOnToTheNextRoomOnce) {
+    static constexpr Room run[] = {Room::spireAct1_I, Room::training_room, Room::neoH};  // hers stands first
+    BridgeDuel fight(1, [] {
+        game().gameMode = GAME_MODE_BOSS_RUSH;
+        game().modeStageList = run;
+    });
+    oRudez& rudez = fight.boss();
+    EXPECT_NE(rudez.restingSprite, sNyaBossIdlePre);
+    fight.runUntil([&] { return rudez.state == ENEMY_STATE_FREE; });
+    rudez.hasUlted = true;
+    rudez.HP = 0;
+    fight.runUntil([] { return room() == Room::training_room; }, 300);
+    EXPECT_EQ(game().modeStageIdx, 1);
 }
 
 }  // namespace

@@ -235,7 +235,8 @@ void oRudez::create() {
                             .hit = sNyaBossHurt,
                             .ko = {sNyaBossKO}});
     koSprite = sNyaBossKO;
-    if (game().cutsceneSkip) restingSprite = runningSprite = sNyaBossIdle;
+    // With the talk before the fight skipped, nothing changes her: she comes changed.
+    if (game().cutsceneSkip || isAlternateGameMode()) restingSprite = runningSprite = sNyaBossIdle;
 
     setHealth(*this, 165);
     maxStunTime = breakMaxExposeTime = 90;
