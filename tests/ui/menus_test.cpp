@@ -6,6 +6,7 @@
 #include "progress/modes.h"
 #include "progress/saves.h"
 #include "rivals/rudez/rudez.h"
+#include "roster/tritium/leviathan.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
 #include "stage/goal.h"
@@ -258,11 +259,12 @@ TEST(Menus, TheTritiumRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
         Room room;
         Kind landmark;
     } rows[] = {{"TRITIUM DIST. HUB", Room::waterH, kind<oGHPortalBig>},
-                {"TRITIUM DIST. A1", Room::waterAct1, kind<oGoal>}};
+                {"TRITIUM DIST. A1", Room::waterAct1, kind<oGoal>},
+                {"TRITIUM DIST. A3", Room::waterAct3, kind<oEnemyLevi>}};
     for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.label);
-            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3}); }});
+            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::waterAct2}); }});
             MenuUser user{world};
             user.choose(row.label);
             EXPECT_EQ(user.headingFor(), row.room);
