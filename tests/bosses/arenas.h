@@ -6,6 +6,7 @@
 #include "bosses/bastion/bastion.h"
 #include "bosses/dedezuzar/dedezuzar.h"
 #include "bosses/deradu/deradu.h"
+#include "bosses/deradu/wall.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
@@ -212,6 +213,14 @@ class DeraduLab : public BossFight<oDeraduP0> {
 public:
     static constexpr Real landingX = 60096;
     explicit DeraduLab(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// The construct's arena at the Seed's box, and a landing beyond it to which its KO carries Pyxa.
+class DeraduWalls : public BossFight<oDeraduPhase1> {
+public:
+    static constexpr Real left = 60544, right = 61760, midX = 61120, ground = 2240, top = 1584, midY = 1888;
+    static constexpr Real landingX = 62400;
+    explicit DeraduWalls(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

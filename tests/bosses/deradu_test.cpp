@@ -1,6 +1,8 @@
 // Deradu's first form: what the table of fights does not look into.
+#include "art/bosses/deradu/wall.h"
 #include "bosses/arenas.h"
 #include "enemies/attacks/telegraph.h"
+#include "gimmicks/gimmick.h"
 
 namespace qp {
 namespace {
@@ -90,6 +92,114 @@ TEST(DeraduLab, KODivesAtPyxaAndCarriesHerOn) {
     EXPECT_FALSE(boss.alive());
     lab.runUntil([] { return player().x == DeraduLab::landingX; }, 200);
     EXPECT_EQ(player().x, DeraduLab::landingX);
+}
+
+// --- The construct ---
+
+// Waits for the construct to be free in that configuration, with the attack it may have started sat out.
+oDeraduPhase1& freeIn(DeraduWalls& walls, int config) {
+    oDeraduPhase1& construct = walls.boss();
+    walls.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            walls.holdOff();
+            return construct.wallConfig == config && construct.state == ENEMY_STATE_FREE;
+        },
+        3000);
+    return construct;
+}
+
+// Each configuration comes with its own pool and puts Pyxa on its own ride; the last one's KO carries her on.
+TEST(DeraduWalls, RebuildsItsArenaFiveTimesAndThenCarriesPyxaOn) {
+    struct Step {
+        Real HP;
+        Script<Player> ride;  // none: on foot
+        Real floorY;
+    };
+    DeraduWalls walls;
+    const Step steps[] = {{80, {}, DeraduWalls::ground},
+                          {215, {}, DeraduWalls::midY + 224},
+                          {110, PlayerGimmick_Drill, 0},
+                          {200, PlayerGimmick_Jet, DeraduWalls::ground + 256},
+                          {130, PlayerGimmick_Board, DeraduWalls::ground + 256}};
+    const Ref<oDeraduPhase1> ref = walls.boss();
+    for (int config = 0; config < 5; ++config) {
+        SCOPED_TRACE(config);
+        oDeraduPhase1& construct = freeIn(walls, config);
+        ASSERT_EQ(construct.wallConfig, config);
+        EXPECT_EQ(construct.HP, steps[config].HP);
+        EXPECT_EQ(construct.x, construct.xTo);
+        if (steps[config].ride) EXPECT_TRUE(inGimmick(player(), steps[config].ride));
+        if (steps[config].floorY > 0) EXPECT_EQ(construct.wallBR->y, steps[config].floorY);
+        EXPECT_EQ(construct.rail1.alive(), config == 1);
+        construct.HP = 0;
+        walls.run();
+    }
+    walls.runUntil([&] { return !ref.alive(); }, 600);
+    EXPECT_FALSE(ref.alive());
+    walls.runUntil([] { return abs(player().x - DeraduWalls::landingX) < 64; }, 200);
+    EXPECT_LT(abs(player().x - DeraduWalls::landingX), 64);
+}
+
+// A pool emptied in the middle of a dash or a beam takes the dash's blow, the beam and the shots along with it, and
+// holds Pyxa unhurt in the middle while the arena is rebuilt.
+TEST(DeraduWalls, ItsTransformationClearsWhatAnAttackLeft) {
+    for (const EnemyScript attack : {EnemyScript(FRA_ATK_Dash), EnemyScript(FRA_ATK_Laser)}) {
+        DeraduWalls walls;
+        oDeraduPhase1& construct = freeIn(walls, 0);
+        walls.provoke(attack, 300);
+        walls.runUntil([&] { return construct.hitbox.alive() || any<oDeraduLaser>(); }, 200);
+        ASSERT_TRUE(construct.hitbox.alive() || any<oDeraduLaser>());
+        ShootBullet(construct, construct.x, construct.y, sDeraduWallShot, 180, 1, 1);
+        construct.HP = 0;
+        walls.run(2);
+        EXPECT_EQ(construct.attackScript, EnemyScript(FRA_ACT_WallTransform));
+        EXPECT_FALSE(construct.hitbox.alive());
+        EXPECT_FALSE(any<oDeraduLaser>());
+        EXPECT_FALSE(any<oBullet>());
+
+        const Real HP = player().HP;
+        walls.run(40);
+        EXPECT_EQ(player().x, DeraduWalls::midX);
+        EXPECT_EQ(player().y, DeraduWalls::midY);
+        EXPECT_EQ(player().HP, HP);
+    }
+}
+
+// A spike ball rolls while it is in view, stops just out of it, and is gone once it is well out of view.
+TEST(DeraduWalls, SpikeBallsRollInViewAndGoWellOutOfIt) {
+    DeraduWalls walls;
+    freeIn(walls, 0);
+    const Real inView = camera().x, farAway = camera().x + 3000;
+    oDeraduGordo& rolling = spawn<oDeraduGordo>(inView, camera().y - 200);
+    oDeraduGordo& gone = spawn<oDeraduGordo>(farAway, camera().y);
+    for (oDeraduGordo* ball : {&rolling, &gone}) ball->direction = 135, ball->baseSpeed = 5;
+    const Ref<oDeraduGordo> rollingRef = rolling, goneRef = gone;
+    walls.run(10);
+    EXPECT_FALSE(goneRef.alive());
+    ASSERT_TRUE(rollingRef.alive());
+    EXPECT_LT(rolling.x, inView);
+    EXPECT_EQ(rolling.HP, rolling.maxHP) << "it takes no harm outside the hyper form";
+}
+
+// A slab scrolls along its length and jumps back every loop, so that its plates seem to run on without end.
+TEST(DeraduWalls, SlabsScrollAndLoop) {
+    DeraduWalls walls;
+    oDeraduPhase1& construct = freeIn(walls, 0);
+    oDeraduBattleFloor& floor = *construct.wallBR;
+    int loops = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Real before = floor.x;
+        walls.run();
+        if (floor.x > before) {
+            ++loops;
+            EXPECT_EQ(floor.x - (before - 20), floor.distLoop) << "a whole plate back, so that it seems to run on";
+        } else {
+            EXPECT_EQ(floor.x, before - 20);
+        }
+        EXPECT_GT(floor.x, floor.xTo - floor.distLoop);
+    }
+    EXPECT_GE(loops, 2);
 }
 
 }  // namespace

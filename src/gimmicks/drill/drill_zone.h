@@ -8,6 +8,8 @@ namespace qp {
 
 // Ground that is solid until she dashes into it, and then drills through.
 struct oDrillZone : class_active {
+    Real distTravel;  // for ground that travels and loops, as under the construct
+
     oDrillZone();
     void create() override;
     void step() override;

@@ -1,0 +1,60 @@
+#include "bosses/arenas.h"
+#include "bosses/deradu/wall.h"
+#include "core/camera/triggers.h"
+#include "gimmicks/warps/teleport.h"
+#include "stage/wiring/wire.h"
+
+namespace qp {
+namespace {
+
+struct DeraduWallsSetUp : Instance {
+    void create() override {
+        using Box = RivalArenas::Box;
+        using W = DeraduWalls;
+        oArena& arena = cover(spawn<oArena>(0, 0), Box{W::left - 64, W::top - 96, W::right + 64, W::ground + 32});
+        arena.type = ARENA_TYPE_BOSS;
+        arena.boss = kind<oDeraduPhase1>;
+        cover(spawn<trigCameraFocus>(0, 0), Box{W::left - 32, W::top - 32, W::right + 32, W::ground + 32}).cameraScale =
+            1;
+        spawn<oCameraFocus>(W::midX, W::midY);
+        // Its KO carries Pyxa along this wire to the landing beyond.
+        cover(spawn<oButtonWire>(0, 0), Box{W::midX - 16, W::midY - 16, W::landingX + 16, W::ground});
+        spawn<trig_portalEnd>(W::landingX, W::ground - 32);
+    }
+    void roomStart() override {
+        for (oDeraduPhase1& construct : each<oDeraduPhase1>()) {
+            using W = DeraduWalls;
+            setEnemyArenaCoords(construct, W::left, W::right, W::midX, W::ground, W::top, W::midY);
+        }
+        destroy(*this);
+    }
+};
+REGISTER_KIND(DeraduWallsSetUp);
+
+// The construct's arena, with a floor of tiles under the slabs to land on before they come, and a landing beyond.
+const std::string& deraduWallsTerrain() {
+    static const std::string terrain = [] {
+        Chambers hall(1990, 90);
+        hall.chamber(1890, 1932, 44, 70);
+        hall.chamber(1942, 1972, 44, 70);
+        hall.put(69, 1896, 'P');
+        hall.put(62, 1922, 'c');
+        hall.put(50, 1900, 's');
+        return hall.drawn();
+    }();
+    return terrain;
+}
+
+}  // namespace
+
+DeraduWalls::DeraduWalls(std::uint64_t seed, const std::function<void()>& beforeRoom)
+    : BossFight(deraduWallsTerrain(), {.placed = {{'s', kind<DeraduWallsSetUp>}, {'c', kind<oDeraduPhase1>}},
+                                       .beforeRoom = beforeRoom,
+                                       .seed = seed}) {
+    standForBlow_ = [](class_enemy&, oPlayer& pyxa, Real gap) {
+        pyxa.x = left + gap;
+        pyxa.face(1);
+    };
+}
+
+}  // namespace qp
