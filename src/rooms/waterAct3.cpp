@@ -125,11 +125,16 @@ void stillWater(oForceRun& zone) {
 
 void undertow(oForceRun& zone) { zone.boardAccX = -player().boardDefSpeed; }
 
-// Thin ice on the way down, which the board bursts at speed.
-void floe(oBreakGate& ice) {
-    ice.solid = false;
+// A wall of ice on the temple's stair, to punch through.
+void iceWall(oBreakGate& ice) {
     ice.sprite = sHavenFloe;
     ice.debrisSprite = sHavenFloe_debris;
+}
+
+// Thin ice on the way down, which the board bursts at speed.
+void floe(oBreakGate& ice) {
+    iceWall(ice);
+    ice.solid = false;
 }
 
 const RoomSettings settings{
@@ -202,6 +207,7 @@ const RoomSettings settings{
         {"rapids", rapids},
         {"stillWater", stillWater},
         {"undertow", undertow},
+        {"iceWall", iceWall},
         {"floe", floe},
         {"boostRing", offers<oBoostRing>},
         {"cache25", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache25"); }},
