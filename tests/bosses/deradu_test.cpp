@@ -1,7 +1,9 @@
 // Deradu's first form: what the table of fights does not look into.
 #include "art/bosses/deradu/wall.h"
 #include "bosses/arenas.h"
+#include "bosses/vehicle.h"
 #include "enemies/attacks/telegraph.h"
+#include "gimmicks/drill/drill_zone.h"
 #include "gimmicks/gimmick.h"
 
 namespace qp {
@@ -139,6 +141,29 @@ TEST(DeraduWalls, RebuildsItsArenaFiveTimesAndThenCarriesPyxaOn) {
     EXPECT_FALSE(ref.alive());
     walls.runUntil([] { return abs(player().x - DeraduWalls::landingX) < 64; }, 200);
     EXPECT_LT(abs(player().x - DeraduWalls::landingX), 64);
+}
+
+// A death on a ride meets the construct again whole, with Pyxa on foot, and play goes on as before.
+TEST(DeraduWalls, ADeathOnARideStartsTheFightAgainOnFoot) {
+    DeraduWalls walls;
+    markStart(spawn<Zone>(player().x, player().y));
+    for (int config = 0; config < 3; ++config) {
+        oDeraduPhase1& construct = freeIn(walls, config);
+        construct.HP = 0;
+        walls.run();
+    }
+    ASSERT_TRUE(inGimmick(player(), PlayerGimmick_Drill));
+    player().HP = 0;
+    walls.awaitNextRoom(2000);
+
+    oDeraduPhase1& construct = freeIn(walls, 0);
+    EXPECT_EQ(construct.HP, 80);
+    EXPECT_EQ(player().state, PLAYER_STATE_FREE);
+    EXPECT_FALSE(any<oDrillZone>());
+    EXPECT_FALSE(game().pauseOverride);
+    walls.tap(Key::Escape);
+    walls.run(10);
+    EXPECT_TRUE(game().paused);
 }
 
 // A pool emptied in the middle of a dash or a beam takes the dash's blow, the beam and the shots along with it, and

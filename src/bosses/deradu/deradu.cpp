@@ -123,7 +123,7 @@ void DeraduStep0(oDeraduP0& self) {
     runIFrames(self);
 
     if (self.state != ENEMY_STATE_DEAD) {
-        if (self.opacity > 0 && everyNthFrame(3)) createTrail(self, Shader::overlay(tints::cyan, 1), 20, 0, -20);
+        if (self.opacity > 0 && everyNthFrame(3)) createTrail(self, Shader::overlay(tints::cyan, 1), 8, 0, -20);
         bobOrFollow(self);
         if (self.state == ENEMY_STATE_FREE && attackIsDue(self)) chooseAttack(self);
         EnemyStep(self);
