@@ -406,7 +406,8 @@ void EnemyState_Hit(class_attackable& self, Real damage, Real KBX, Real KBY) {
     self.addlY = pushOf(self.knockbackY);
     if (isHurled(self)) {
         showFlight(self);
-        if (!self.deadOverride && hasLeftTheView(self)) {
+        // A foe hurled out of sight is gone; a boss is beaten only by what it takes.
+        if (!self.deadOverride && self.type != ENEMY_TYPE_BOSS && hasLeftTheView(self)) {
             self.HP = 0;
             EnemyState_Dead(self, 2 * self.knockbackX, 2 * self.knockbackY);
             return;

@@ -184,6 +184,28 @@ TEST(Rudez, StormsWithFifteenLasersAndCollapses) {
     EXPECT_EQ(last->rotation, 0);
 }
 
+// Her spin and her tornado carry her far past the camera, and her storm leaves her stunned: out of sight, stunned or
+// flung, she stays in the fight with all she has left, as a boss does, where a common foe would be gone.
+TEST(Rudez, OutOfSightStunnedOrFlungSheLosesNothing) {
+    struct Case {
+        const char* what;
+        Real stun, knockbackX;
+    };
+    for (const Case& c : {Case{"stunned", 900, 0}, Case{"flung", 0, 40}}) {
+        SCOPED_TRACE(c.what);
+        BridgeDuel fight;
+        oRudez& rudez = readyForHer(fight);
+        rudez.state = ENEMY_STATE_HIT;
+        rudez.stunTime = c.stun;
+        rudez.knockbackX = c.knockbackX;
+        rudez.x = rudez.arenaRight + 1500;
+        const Real health = rudez.HP;
+        for (int frame = 0; frame < 10; ++frame) fight.run();
+        EXPECT_EQ(rudez.HP, health);
+        EXPECT_NE(rudez.state, ENEMY_STATE_DEAD);
+    }
+}
+
 // A laser burns for 12 frames and is gone on its third frame of thinning; a hitstop holds it harmless.
 TEST(Rudez, ALaserBurnsForTwelveFramesAndThinsAway) {
     BridgeDuel fight;
