@@ -223,4 +223,12 @@ public:
     explicit DeraduWalls(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
+// Her brute's hangar at its place in the Seed, with a floor under the whole of its box, and the landing beyond it to
+// which its KO sends Pyxa.
+class DeraduHangar : public BossFight<oDeraduP1> {
+public:
+    static constexpr Real landingX = 65952;
+    explicit DeraduHangar(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
 }  // namespace qp

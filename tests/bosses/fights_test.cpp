@@ -465,6 +465,19 @@ std::vector<BossRow> bosses() {
                        {.reached = below(20), .phase = BOSS_PHASE_ONE, .HP = 90}},
         },
         {
+            .name = "DeraduBrute",
+            .stage = stage<DeraduHangar>(),
+            .attacks = {FRA1_ATK_Punch, FRA1_ATK_Dash, FRA1_ATK_Stomp},
+            .phases = {1},
+            .blows = {{"rocket fist", FRA1_ATK_Punch, 300},
+                      {"dash", FRA1_ATK_Dash, 200},
+                      {"stomp", FRA1_ATK_Stomp, 200}},
+            .parries = {{{"dash", FRA1_ATK_Dash, 200}, 40, 66}, {{"stomp", FRA1_ATK_Stomp, 200}, 40, 62}},
+            // Her hangar has no checkpoint: a death meets her again whole, entrance and all.
+            .deaths = {{.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 200},
+                       {.reached = below(40), .phase = BOSS_PHASE_ONE, .HP = 200}},
+        },
+        {
             .name = "Rudez",
             .stage = stage<BridgeDuel>(),
             .attacks = {NYA_ATK_Slash, NYA_ATK_Counter, NYA_ATK_Spin, NYA_ATK_Tornado, NYA_ATK_Ultimate,

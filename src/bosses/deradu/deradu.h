@@ -5,6 +5,7 @@
 
 #include "bosses/boss.h"
 #include "core/active.h"
+#include "core/effects/effect.h"
 
 namespace qp {
 
@@ -56,5 +57,59 @@ void FRA_KO_P0(oDeraduP0& self);
 // A form's first frame in an arena that has opened: the arena grows to take in where she goes, once. False while
 // she must wait for it.
 bool deraduArenaGate(class_attackable& self, bool& widened);
+
+// --- Her brute: a heavy frame of armour that she flies about in. It strikes with a rocket fist that homes on Pyxa,
+// a dash across her box and a stomp that raises spikes along the floor. See brute.cpp and brute_attacks.cpp. ---
+
+// What every form that flies as the brute carries: she fights as one on her own, and the fused fighter turns into one.
+struct DeraduBrute : class_enemy, BossRecord {
+    bool trails = false;        // her afterimages
+    Real xTarg = 0, yTarg = 0;  // where the current move goes
+    int dashFrom = 1;           // the side of her box that her dash set out from
+    bool arenaWidened = false;
+};
+
+// Her third form, 200 HP, in the arena past the construct. Beaten, she roars while beams rise about her, and a portal
+// takes Pyxa on.
+struct oDeraduP1 : DeraduBrute {
+    oDeraduP1();
+    void create() override;
+    void step() override;
+};
+
+// The fist that her punch fires: it turns after Pyxa, locks and strikes the point it aimed at, where it can be parried
+// and broken. It never outlives the punch.
+struct oDeraduP1_Fist : class_hazard {
+    static constexpr Real range = 640;    // it never strikes farther than this
+    static constexpr Real harmless = 10;  // from this active step on it only stands there
+    Real activeTimer = 75;                // active steps left
+    bool aimable = true;
+    bool active = false;      // strikes, or stands where it struck
+    bool attackDone = false;  // has struck
+    Real xTarg, yTarg;        // its strike point
+    Ref<class_attackable> owner;
+    Ref<fx_general> fx;  // the mark at the strike point
+
+    oDeraduP1_Fist();
+    void create() override;
+    void step() override;
+    void cleanUp() override;
+};
+
+// The brute's step, for her and for the fused fighter while it flies as the brute.
+void DeraduStep1_2(DeraduBrute& self);
+// Keeps her within 640 px of her box.
+void FRA1_ArenaClamp(DeraduBrute& self);
+
+void FRA1_ATK_Punch(DeraduBrute& self);
+void FRA1_ATK_Dash(DeraduBrute& self);
+void FRA1_ATK_Stomp(DeraduBrute& self);
+// An attack that her choice never draws: it ends on its second frame.
+void FRA1_ATK_Shot(DeraduBrute& self);
+void FRA1_ACT_Intro(DeraduBrute& self);
+void FRA1_ACT_Move(DeraduBrute& self);
+// The answer to a parried dash or stomp.
+void FRA1_ACT_Recoil(DeraduBrute& self);
+void FRA_KO_P1_2(DeraduBrute& self);
 
 }  // namespace qp

@@ -1,0 +1,144 @@
+// Deradu's brute: what the table of fights does not look into.
+#include "bosses/arenas.h"
+#include "rivals/soma/ground_spike.h"
+#include "ui/bindings.h"
+
+namespace qp {
+namespace {
+
+// Whatever she draws, she never makes the same attack twice running, and she draws all three.
+TEST(DeraduHangar, NeverRepeatsAnAttack) {
+    DeraduHangar hangar(3);
+    oDeraduP1& deradu = hangar.ready();
+    std::vector<EnemyScript> seen;
+    hangar.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            if (deradu.state == ENEMY_STATE_ATTACK && deradu.elapsedATKFrames == 1 &&
+                (seen.empty() || deradu.attackScript != seen.back())) {
+                seen.push_back(deradu.attackScript);
+            }
+            if (deradu.state == ENEMY_STATE_ATTACK && deradu.elapsedATKFrames == 2 && seen.size() >= 2) {
+                EXPECT_NE(seen[seen.size() - 1], seen[seen.size() - 2]);
+            }
+            return seen.size() >= 24;
+        },
+        20'000);
+    ASSERT_GE(seen.size(), 24U);
+    for (const EnemyScript attack : {FRA1_ATK_Punch, FRA1_ATK_Dash, FRA1_ATK_Stomp}) {
+        EXPECT_NE(std::ranges::find(seen, attack), seen.end()) << attack.name();
+    }
+}
+
+// A fist strikes whatever point it has locked on to, level with it, straight below it or aslant, and is then a
+// thing to parry; it hurts only in its first active steps.
+TEST(DeraduHangar, FistStrikesAnyPointItLockedOn) {
+    struct Case {
+        std::string_view name;
+        Real dx, dy;
+    };
+    for (const Case& strike : {Case{"level", 300, 0}, Case{"straight below", 0, 200}, Case{"aslant", -240, 160}}) {
+        SCOPED_TRACE(strike.name);
+        DeraduHangar hangar;
+        oDeraduP1& deradu = hangar.ready();
+        hangar.provoke(FRA1_ATK_Punch, 300);
+        hangar.runUntil([&] { return any<oDeraduP1_Fist>() && !the<oDeraduP1_Fist>().aimable; }, 80);
+        oDeraduP1_Fist& fist = the<oDeraduP1_Fist>();
+        fist.xTarg = fist.x + strike.dx;
+        fist.yTarg = fist.y + strike.dy;
+        hangar.runUntil(
+            [&] {
+                Fight::protectPlayer();
+                return fist.active && fist.elapsedATKFrames >= 1;
+            },
+            20);
+        EXPECT_TRUE(fist.attackDone);
+        EXPECT_EQ(fist.x, fist.xTarg);
+        EXPECT_EQ(fist.y, fist.yTarg);
+        EXPECT_GT(fist.attackDamage, 0);
+        EXPECT_TRUE(fist.parryZone);
+        EXPECT_FALSE(fist.intangible);
+        hangar.runUntil([&] { return fist.elapsedATKFrames >= oDeraduP1_Fist::harmless; }, 20);
+        EXPECT_EQ(fist.attackDamage, 0) << "harmless once it has stood there a while";
+        EXPECT_LT(deradu.elapsedATKFrames, 104);
+    }
+}
+
+// The punch's fist aims at Pyxa through a point no farther than its range, and is gone by the punch's end.
+TEST(DeraduHangar, PunchAimsWithinRangeAndTakesItsFistAlong) {
+    DeraduHangar hangar;
+    hangar.ready();
+    hangar.provoke(FRA1_ATK_Punch, 900);
+    hangar.runUntil([] { return any<oDeraduP1_Fist>() && !the<oDeraduP1_Fist>().aimable; }, 80);
+    oDeraduP1_Fist& fist = the<oDeraduP1_Fist>();
+    ASSERT_GT(distanceBetween(fist.x, fist.y, player().x, player().y), oDeraduP1_Fist::range);
+    EXPECT_NEAR(distanceBetween(fist.x, fist.y, fist.xTarg, fist.yTarg).value(), oDeraduP1_Fist::range.value(), 1);
+
+    const Ref<oDeraduP1_Fist> gone = fist;
+    hangar.sitOutAttack();
+    EXPECT_FALSE(gone.alive());
+}
+
+// Struck as it lands, the fist bursts, and the punch skips to its end; left alone, it stands until the punch
+// takes it back.
+TEST(DeraduHangar, FistBurstsWhenStruck) {
+    int struck = 0, leftAlone = 0;
+    for (int delay = 50; delay <= 80; delay += 2) {
+        DeraduHangar hangar;
+        oDeraduP1& deradu = hangar.ready();
+        hangar.provoke(FRA1_ATK_Punch, 160);
+        Real lastSeen = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            frame == delay ? hangar.tap(bindings().k_heavy2) : hangar.run();
+            if (any<oDeraduP1_Fist>()) lastSeen = deradu.elapsedATKFrames;
+            player().HP = player().maxHP;
+        }
+        struck += lastSeen < 100;
+        leftAlone += lastSeen >= 103;
+    }
+    EXPECT_GE(struck, 3);
+    EXPECT_GE(leftAlone, 1);
+}
+
+// Her stomp waits for the floor however high she starts it, and lands into two chains of spikes.
+TEST(DeraduHangar, StompWaitsForTheFloor) {
+    DeraduHangar hangar;
+    oDeraduP1& deradu = hangar.ready();
+    hangar.provoke(FRA1_ATK_Stomp, 200);
+    bool heldInTheAir = true;
+    hangar.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            if (deradu.elapsedATKFrames == 60) deradu.y = deradu.arenaTopY - 600;  // far higher than she falls in time
+            if (deradu.elapsedATKFrames > 96 && deradu.elapsedATKFrames < 99) heldInTheAir &= CheckGrounded(deradu);
+            return deradu.elapsedATKFrames >= 99;
+        },
+        400);
+    EXPECT_TRUE(heldInTheAir);
+    EXPECT_TRUE(CheckGrounded(deradu));
+    hangar.run(2);
+    int chains = 0;
+    for (const oSomaSpike2& spike : each<oSomaSpike2>()) chains += spike.y == deradu.arenaGroundY;
+    EXPECT_EQ(chains, 2);
+}
+
+// Beaten, she cannot be hurt while she roars and Pyxa stands held; the portal then carries Pyxa on.
+TEST(DeraduHangar, KOHoldsPyxaAndCarriesHerOn) {
+    DeraduHangar hangar;
+    oDeraduP1& deradu = hangar.ready();
+    const Ref<oDeraduP1> boss = deradu;
+    deradu.HP = 0;
+    hangar.runUntil([&] { return deradu.actionScript == EnemyScript(FRA_KO_P1_2); }, 400);
+    hangar.run(120);
+    EXPECT_EQ(deradu.HP, 2);
+    EXPECT_TRUE(deradu.intangible);
+    EXPECT_GT(player().noControlFrames, 0);
+
+    hangar.runUntil([&] { return !boss.alive(); }, 400);
+    EXPECT_FALSE(boss.alive());
+    hangar.runUntil([] { return player().x == DeraduHangar::landingX; }, 200);
+    EXPECT_EQ(player().x, DeraduHangar::landingX);
+}
+
+}  // namespace
+}  // namespace qp
