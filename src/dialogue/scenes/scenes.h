@@ -14,6 +14,10 @@ void CUT_FEncounter1_Start();
 void CUT_HUB_Intro_01();
 // Deradu turns up in the tunnels once the Origin Seed is open.
 void CUT_HUB_OGN_Unlock_01();
+// Deradu's research, inside the Origin Seed, before her fight.
+void CUT_FRA_Intro_01();
+// At the Seed's centre, after Deradu: it lets Pyxa on only with an A-shard, and sends her off for one otherwise.
+void CUT_VDH_UnlockCheck();
 // Zizu at the top of the heat core: before her fight, after her first KO, and after her second. The rows of her talks
 // call the two ends.
 void CUT_HD4_B0();
