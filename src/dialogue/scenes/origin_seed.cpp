@@ -1,4 +1,5 @@
 // The scenes inside the Origin Seed: Deradu's research, and the gate at its centre.
+#include "art/bosses/deradu/brute.h"
 #include "art/bosses/vavezirov.h"
 #include "art/dialogue/cast.h"
 #include "art/enemies/shots.h"
