@@ -40,7 +40,9 @@ void oDeraduP1::create() {
     damageTaken = 1;
     deadOverride = true;
     setEnemyArenaCoords(*this, 63104, 64256, 63680, 4672, 4000, 4352);
-    SetEnemySprites(*this, {.resting = sprite, .running = sDeraduP1_fly, .jumping = sprite, .hit = sDeraduP1_hit});
+    SetEnemySprites(
+        *this,
+        {.resting = sprite, .running = sDeraduP1_fly, .jumping = sprite, .hit = sDeraduP1_hit, .ko = {sDeraduP1_hit}});
     maskSprite = jumpingSprite = restingSprite;
     setHealth(*this, 200);
     bossArenaActive = false;
