@@ -203,7 +203,7 @@ void FRA1_ATK_Dash(DeraduBrute& self) {
     }
     if (t == dashFrame) {
         self.trails = false;
-        showAttackSprite(self, sDeraduP1_dash);
+        showAttackSprite(self, sDeraduP1_rush);
         self.ignoreCollision = true;
         EnemyFreeze(self);
         self.velX = speed * self.facingDir;
