@@ -24,7 +24,7 @@ TEST(SeedCentre, TheShardGateLetsOnlyAHolderOfAnAShardThrough) {
         EXPECT_TRUE(transitionIsIdle());
         world.run(60);
         EXPECT_TRUE(transitionIsIdle()) << "the gate waits for her to walk onto the shore";
-        player().x = 2688;
+        player().x = 3008;
         world.runUntil([] { return !transitionIsIdle(); }, 120);
         world.awaitNextRoom();
         EXPECT_EQ(room(), test.leadsTo);
