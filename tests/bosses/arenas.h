@@ -6,6 +6,7 @@
 #include "bosses/bastion/bastion.h"
 #include "bosses/dedezuzar/dedezuzar.h"
 #include "bosses/deradu/deradu.h"
+#include "bosses/deradu/final.h"
 #include "bosses/deradu/wall.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
@@ -229,6 +230,17 @@ class DeraduHangar : public BossFight<oDeraduP1> {
 public:
     static constexpr Real landingX = 65952;
     explicit DeraduHangar(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// The pit of Deradu's last form at her box (1280 to 2560, floor line 2048): her four platforms over it with a fall
+// checkpoint over each, and the shaft below with its freefall, its walls and the trigger at its bottom, under a kill
+// zone that the freefall removes. A checkpoint on the second platform is where a retry starts.
+class DeraduPit : public BossFight<oDeraduFinal> {
+public:
+    static constexpr Real shaftBottom = 3520;
+    explicit DeraduPit(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+    // Pyxa on top of the platform in this column.
+    static void standOn(int column);
 };
 
 }  // namespace qp
