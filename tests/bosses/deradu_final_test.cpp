@@ -1,6 +1,7 @@
 // Deradu's last form: what the table of fights does not look into.
 #include "bosses/arenas.h"
 #include "stage/goal.h"
+#include "ui/bindings.h"
 
 namespace qp {
 namespace {
@@ -119,6 +120,45 @@ TEST(DeraduPit, KOFlingsTheHandsAndReachesTheGoal) {
     EXPECT_FALSE(any<oDeraduFinal_Hand>());
     pit.runUntil([] { return the<oGoalTrig>().trigger_active; }, 1000);
     EXPECT_TRUE(the<oGoalTrig>().trigger_active);
+}
+
+// Her hands and her head are hazards, which the table of fights does not watch: their parries are tried here, by keys
+// alone, each within a fair window of Pyxa's heavy attack.
+TEST(DeraduPit, HandsAndHeadCanBeParriedByKeys) {
+    struct Case {
+        std::string_view name;
+        EnemyScript attack;
+        int column, from, to, jumpLead, fairWindow;
+    };
+    const auto parried = [](const Case& c, int delay) {
+        DeraduPit pit;
+        oDeraduFinal& deradu = pit.ready();
+        pit.provoke(c.attack, c.column);
+        const Real before = player().HP;
+        bool wasActive = false;
+        for (int frame = 0; frame < delay + 60 && player().HP == before; ++frame) {
+            if (c.jumpLead && frame == delay - c.jumpLead) pit.hold(bindings().k_jump2);
+            frame == delay ? pit.tap(bindings().k_heavy2) : pit.run();
+            if (any<oDeraduFinal_HeadParry>()) return true;
+            const bool right = player().x >= deradu.arenaMidX;
+            if (const oDeraduFinal_Hand* h = deradu.hand(right); h && deradu.state == ENEMY_STATE_ATTACK) {
+                if (wasActive && !h->active && deradu.elapsedATKFrames < 140) return true;
+                wasActive |= h->active;
+            }
+        }
+        return false;
+    };
+    // The sweep crosses some 42 px a step, so it meets her heavy attack only for a moment.
+    constexpr int stride = 2;
+    for (const Case& c : std::vector<Case>{{"sweeping hand", FRAF_ATK_Swing, 3, 46, 80, 0, 2},
+                                           {"smashing fist", FRAF_ATK_Smash, 1, 40, 74, 0, 6},
+                                           {"falling head", FRAF_ATK_Face, 1, 250, 330, 12, 6}}) {
+        int window = 0;
+        for (int delay = c.from; delay <= c.to && window < c.fairWindow; delay += stride) {
+            window += stride * parried(c, delay);
+        }
+        EXPECT_GE(window, c.fairWindow) << c.name;
+    }
 }
 
 }  // namespace

@@ -115,6 +115,10 @@ void oDeraduFinal_Hand::create() {
     yTo = y;
     deadInst = kind<oDeraduFinal_HandKO>;
     ignoreBreakFX = true;
+    // A parry weighs the blow's break against the zone's armour, which a closed meter would let none of through; with
+    // no resistance to fill it, the meter itself never breaks.
+    breakExposed = breakForceExposed = true;
+    baseResist = breakResist = 0;
 }
 
 void oDeraduFinal_Hand::step() {
