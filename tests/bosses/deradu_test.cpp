@@ -143,6 +143,32 @@ TEST(DeraduWalls, RebuildsItsArenaFiveTimesAndThenCarriesPyxaOn) {
     EXPECT_LT(abs(player().x - DeraduWalls::landingX), 64);
 }
 
+// On the floor, each of its attacks hurts a Pyxa who stands still: the volley is aimed at her, the dash sweeps the
+// floor and the beam comes down on her.
+TEST(DeraduWalls, EachAttackHurtsAPlayerWhoStandsStill) {
+    struct Case {
+        std::string_view name;
+        EnemyScript attack;
+        Real gap;  // from the left of its box
+    };
+    const Case cases[] = {{"volley", FRA_ATK_Shot, 300}, {"dash", FRA_ATK_Dash, 300}, {"beam", FRA_ATK_Laser, 0}};
+    for (const Case& blow : cases) {
+        SCOPED_TRACE(blow.name);
+        DeraduWalls walls;
+        oDeraduPhase1& construct = freeIn(walls, 0);
+        const Real gap = blow.gap > 0 ? blow.gap : construct.x - DeraduWalls::left;
+        walls.provoke(blow.attack, gap);
+        const Real before = player().HP;
+        walls.runUntil(
+            [&] {
+                walls.holdOff();
+                return player().HP < before;
+            },
+            400);
+        EXPECT_LT(player().HP, before);
+    }
+}
+
 // A death on a ride meets the construct again whole, with Pyxa on foot, and play goes on as before.
 TEST(DeraduWalls, ADeathOnARideStartsTheFightAgainOnFoot) {
     DeraduWalls walls;
