@@ -41,6 +41,7 @@ const Stage stages[] = {
     {Room::waterAct2, 0.15, 1.2, "11011"},
     {Room::waterAct3},
     {Room::waterAct4},
+    {Room::originSeed},
 };
 // clang-format on
 
