@@ -122,6 +122,31 @@ TEST(DeraduPit, KOFlingsTheHandsAndReachesTheGoal) {
     EXPECT_TRUE(the<oGoalTrig>().trigger_active);
 }
 
+// A death before her freefall meets her whole again without her entrance; one after it has begun starts in it, at
+// 15 %, and her first choice is the freefall.
+TEST(DeraduPit, RetryStartsInTheFreefallOnceItHasBegun) {
+    DeraduPit pit;
+    oDeraduFinal& first = pit.ready();
+    markStart(spawn<Zone>(player().x, player().y));
+    first.HP = 40;
+    pit.runUntil([&] {
+        Fight::protectPlayer();
+        return first.hasUlted;
+    });
+    player().HP = 0;
+    pit.awaitNextRoom(2000);
+    oDeraduFinal& again = pit.boss();
+    EXPECT_EQ(again.HP, 0.15 * again.maxHP);
+    EXPECT_FALSE(again.actionScript == EnemyScript(FRAF_ACT_Intro2));
+    pit.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return again.state == ENEMY_STATE_ATTACK;
+        },
+        2000);
+    EXPECT_TRUE(again.attackScript == EnemyScript(FRAF_ATK_Ultimate));
+}
+
 // Her hands and her head are hazards, which the table of fights does not watch: their parries are tried here, by keys
 // alone, each within a fair window of Pyxa's heavy attack.
 TEST(DeraduPit, HandsAndHeadCanBeParriedByKeys) {
