@@ -10,15 +10,11 @@ namespace {
 
 // --- Doors ---
 
-void act1(oDoor& door) {
-    actDoor(door, {"1", "-HAZARD RAILWAY-", Room::fireAct1, "", "act2"});
-    door.firstLevel = true;
-    door.locked = false;
-}
-
-void act2(oDoor& door) { actDoor(door, {"2", bossTitle("BASTION", Room::fireAct2), Room::fireAct2, "act1", "act3"}); }
-void act3(oDoor& door) { actDoor(door, {"3", "-GEOTHERMAL PLANT-", Room::fireAct3, "act2", "act4"}); }
-void act4(oDoor& door) { actDoor(door, {"4", "-GEOTHERMAL CORE-", Room::fireAct4, "act3", ""}); }
+constexpr ActChain hexane{
+    .stages = {Room::fireAct1, Room::fireAct2, Room::fireAct3, Room::fireAct4},
+    .titles = {"-HAZARD RAILWAY-", "BASTION", "-GEOTHERMAL PLANT-", "-GEOTHERMAL CORE-"},
+    .farDoorsKeepUp = false,
+};
 
 // --- Out on the lava fields, and in the plant ---
 
@@ -61,10 +57,10 @@ const RoomSettings settings{
     Room::fireH,
     {
         {"view", playZoomAtPlayer},
-        {"act1", act1},
-        {"act2", act2},
-        {"act3", act3},
-        {"act4", act4},
+        {"act1", districtDoor<hexane, 1>},
+        {"act2", districtDoor<hexane, 2>},
+        {"act3", districtDoor<hexane, 3>},
+        {"act4", districtDoor<hexane, 4>},
         {"training", trainingDoor},
         {"backdrop", backdrop},
         {"goInside", goInside},

@@ -11,26 +11,11 @@ namespace {
 
 // --- Doors ---
 
-void act1(oDoor& door) {
-    actDoor(door, {"1", "-PSEUDONATURAL PRESERVE-", Room::groundAct1, "", "act2"});
-    door.firstLevel = true;
-    door.locked = false;
-}
-
-void act2(oDoor& door) {
-    actDoor(door, {"2", bossTitle("VAZADEROZ", Room::groundAct2), Room::groundAct2, "act1", "act3"});
-}
-
 // The far doors keep up with the chain while she is at the gate, where the camera may come to show them.
-void act3(oDoor& door) {
-    actDoor(door, {"3", "UNDERQUARRY", Room::groundAct3, "act2", "act4"});
-    door.deactiveOverride = true;
-}
-
-void act4(oDoor& door) {
-    actDoor(door, {"4", "SERVER CENTRAL", Room::groundAct4, "act3", ""});
-    door.deactiveOverride = true;
-}
+constexpr ActChain phospha{
+    .stages = {Room::groundAct1, Room::groundAct2, Room::groundAct3, Room::groundAct4},
+    .titles = {"-PSEUDONATURAL PRESERVE-", "VAZADEROZ", "UNDERQUARRY", "SERVER CENTRAL"},
+};
 
 // --- The woods, and the works ---
 
@@ -66,10 +51,10 @@ const RoomSettings settings{
     Room::groundH,
     {
         {"view", playZoomAtPlayer},
-        {"act1", act1},
-        {"act2", act2},
-        {"act3", act3},
-        {"act4", act4},
+        {"act1", districtDoor<phospha, 1>},
+        {"act2", districtDoor<phospha, 2>},
+        {"act3", districtDoor<phospha, 3>},
+        {"act4", districtDoor<phospha, 4>},
         {"training", trainingDoor},
         {"backdrop", backdrop},
         {"hideWorks", hideWorks},

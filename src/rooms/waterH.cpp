@@ -9,25 +9,13 @@ namespace {
 
 // --- Doors ---
 
-void act1(oDoor& door) {
-    actDoor(door, {"1", "-ZEN REMINDER-", Room::waterAct1, "", "act2"});
-    door.firstLevel = true;
-    door.locked = false;
-}
-
-// Coming back from DEDEZUZAR's lanes, she is not shown the way on to the haven.
-void act2(oDoor& door) { actDoor(door, {"2", bossTitle("DEDEZUZAR", Room::waterAct2), Room::waterAct2, "act1", ""}); }
-
-// The far doors keep up with the chain while she is at the quay, where the camera may come to show them.
-void act3(oDoor& door) {
-    actDoor(door, {"3", "-OLD HAVEN-", Room::waterAct3, "act2", "act4"});
-    door.deactiveOverride = true;
-}
-
-void act4(oDoor& door) {
-    actDoor(door, {"4", "-EVERFROZEN-", Room::waterAct4, "act3", ""});
-    door.deactiveOverride = true;
-}
+// Coming back from DEDEZUZAR's lanes, she is not shown the way on to the haven. The far doors keep up with the chain
+// while she is at the quay, where the camera may come to show them.
+constexpr ActChain tritium{
+    .stages = {Room::waterAct1, Room::waterAct2, Room::waterAct3, Room::waterAct4},
+    .titles = {"-ZEN REMINDER-", "DEDEZUZAR", "-OLD HAVEN-", "-EVERFROZEN-"},
+    .bossShowsTheWayOn = false,
+};
 
 // --- The quay, and the old haven ---
 
@@ -55,10 +43,10 @@ const RoomSettings settings{
     Room::waterH,
     {
         {"view", playZoomAtPlayer},
-        {"act1", act1},
-        {"act2", act2},
-        {"act3", act3},
-        {"act4", act4},
+        {"act1", districtDoor<tritium, 1>},
+        {"act2", districtDoor<tritium, 2>},
+        {"act3", districtDoor<tritium, 3>},
+        {"act4", districtDoor<tritium, 4>},
         {"training", trainingDoor},
         {"backdrop", backdrop},
         {"hideHaven", hideHaven},

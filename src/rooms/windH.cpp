@@ -10,24 +10,11 @@ namespace {
 
 // --- Doors ---
 
-void act1(oDoor& door) {
-    actDoor(door, {"1", "-GALE GAUNTLET-", Room::windAct1, "", "act2"});
-    door.firstLevel = true;
-    door.locked = false;
-}
-
-void act2(oDoor& door) { actDoor(door, {"2", bossTitle("ZADERODE", Room::windAct2), Room::windAct2, "act1", "act3"}); }
-
 // The far doors keep up with the chain while she is on the landing deck, where the camera may come to show them.
-void act3(oDoor& door) {
-    actDoor(door, {"3", "-NITRA FLEET-", Room::windAct3, "act2", "act4"});
-    door.deactiveOverride = true;
-}
-
-void act4(oDoor& door) {
-    actDoor(door, {"4", "-NITRA FLAGSHIP-", Room::windAct4, "act3", ""});
-    door.deactiveOverride = true;
-}
+constexpr ActChain nitra{
+    .stages = {Room::windAct1, Room::windAct2, Room::windAct3, Room::windAct4},
+    .titles = {"-GALE GAUNTLET-", "ZADERODE", "-NITRA FLEET-", "-NITRA FLAGSHIP-"},
+};
 
 // --- The open sky, and the fleet ---
 
@@ -59,10 +46,10 @@ const RoomSettings settings{
     Room::windH,
     {
         {"view", playZoomAtPlayer},
-        {"act1", act1},
-        {"act2", act2},
-        {"act3", act3},
-        {"act4", act4},
+        {"act1", districtDoor<nitra, 1>},
+        {"act2", districtDoor<nitra, 2>},
+        {"act3", districtDoor<nitra, 3>},
+        {"act4", districtDoor<nitra, 4>},
         {"training", trainingDoor},
         {"backdrop", backdrop},
         {"hideFleet", hideFleet},
