@@ -318,6 +318,7 @@ constexpr RoomFacts table[] = {
      .par = {510, 62},
      .rush = {.stageRush = 16, .threatLevel = 22},
      .achievements = {.clear = "OGNCLEAR"},
+     .music = mOriginSeed,
      .seedLook = true},
     {.room = deraduBoss,
      .name = "ORIGIN SEED: CENTER",
