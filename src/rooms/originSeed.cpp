@@ -123,12 +123,26 @@ void bastion(oBastion& boss) {
     };
 }
 
-// A plain arena: the stage's own music plays on, and the portal takes her on when the machine is gone.
-template <class Boss>
+// The seed's own sky, which gives way to each machine's as its fight opens, and comes back on the way out.
+constexpr std::array seedSky{"Mist1", "Mist2",  "PillarF", "Mist3", "Mist4", "PillarB",
+                             "Falls", "FallsB", "Sun",     "Stars", "Sky"};
+
+// A plain arena: the stage's own music plays on, and the portal takes her on when the machine is gone. Where the
+// machine does not bring its scenery itself, the arena shows it.
+template <class Boss, const std::string_view&... scenery>
 void gauntlet(oArena& arena) {
     arena.boss = kind<Boss>;
     arena.endScript = OGN_ArenaTransition;
+    arena.postStartScript = [](oArena&) {
+        for (const std::string_view layer : seedSky) showLayer(layer, false);
+        (showLayer(scenery), ...);
+    };
 }
+
+constexpr std::string_view tunnel1 = "ognVazaderoz1", tunnel2 = "ognVazaderoz2", shaftSky = "arenaVazaderoz";
+constexpr std::string_view openSky = "arenaZaderode";
+constexpr std::string_view rail1 = "Rail1Scroll", rail2 = "Rail2Scroll", rail3 = "Rail3Scroll",
+                           railSky = "arenaBastion";
 
 void road(oWind& wind) {
     makeTreadmill(wind);
@@ -208,10 +222,10 @@ const RoomSettings settings{Room::originSeed,
                                 {"pyxa", pyxa},
                                 {"backdrop", backdrop},
                                 {"revorArena", gauntlet<oRevor>},
-                                {"vazaderozArena", gauntlet<oDrillBoss>},
+                                {"vazaderozArena", gauntlet<oDrillBoss, shaftSky, tunnel1, tunnel2>},
                                 {"dedezuzarArena", gauntlet<oWaterBoss>},
-                                {"zaderodeArena", gauntlet<oCloudBoss>},
-                                {"bastionArena", gauntlet<oBastion>},
+                                {"zaderodeArena", gauntlet<oCloudBoss, openSky>},
+                                {"bastionArena", gauntlet<oBastion, railSky, rail1, rail2, rail3>},
                                 {"revor", revor},
                                 {"vazaderoz", vazaderoz},
                                 {"dedezuzar", dedezuzar},
