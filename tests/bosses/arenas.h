@@ -12,6 +12,7 @@
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/zaderode/zaderode.h"
+#include "bosses/zevuv/zevuv.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/daruv/daruv.h"
@@ -206,6 +207,14 @@ class BridgeDuel : public BossFight<oRudez> {
 public:
     static constexpr Real left = 0, right = 640, floor = 640, top = 400;
     explicit BridgeDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// Zevuv's bridge: his box from 320 to 960 over the deck at 480, on which his giant staves land, with the bridge running
+// on to the right for the escape from his wave.
+class ZevuvDuel : public BossFight<oZevuv> {
+public:
+    static constexpr Real left = 320, right = 960, floor = 480;
+    explicit ZevuvDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 // Deradu's lab, where her first form fights, at a place of its own to the left of the construct's arena, and the
