@@ -258,6 +258,16 @@ std::vector<BossRow> bosses() {
         EXPECT_NE(findLayer("Mid")->background, sHexaneMidPinch);
     };
     const auto underACalmMoon = [] { EXPECT_NE(findLayer("Water")->background, sSeaWaterPinch); };
+    // His first swing of a chain, as his choice starts it, and his guard put up where she can reach it.
+    const auto aChainOfSwings = [](Fight& fight) {
+        auto& zevuv = *as<ZevuvBody>(&fight.foe());
+        zevuv.ammo = zevuv.maxAmmo = zevuv.timings.swings;
+    };
+    const auto fourFalls = [](Fight& fight) { as<ZevuvBody>(&fight.foe())->ammo = 3; };
+    const auto guardingLow = [](Fight& fight) {
+        class_enemy& zevuv = fight.foe();
+        zevuv.y = zevuv.floatY = zevuv.arenaGroundY - 48;
+    };
     // Her boost turns her slash into the storm.
     const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
@@ -494,6 +504,23 @@ std::vector<BossRow> bosses() {
             // her own: a death meets her again whole.
             .deaths = {{.reached = below(120), .phase = BOSS_PHASE_TWO, .HP = 165},
                        {.reached = below(70), .phase = BOSS_PHASE_TWO, .HP = 165}},
+        },
+        {
+            .name = "Zevuv",
+            .stage = stage<ZevuvDuel>(),
+            .attacks = {VDH_ATK_Swing, VDH_ATK_Jab, VDH_ATK_Boomerang, VDH_ATK_Parry, VDH_ATK_Huge, VDH_ATK_Fake,
+                        VDH_KO_1, VDH_PreUlt, VDH_ATK_Ultimate},
+            .phases = {1},
+            .blows = {{"swing", VDH_ATK_Swing, 100, aChainOfSwings},
+                      {"jab", VDH_ATK_Jab, 200},
+                      {"boomerang", VDH_ATK_Boomerang, 200},
+                      {"counter", VDH_ATK_Counter, 100},
+                      {"giant staves", VDH_ATK_Huge, 100, fourFalls}},
+            .parries = {{{"swing", VDH_ATK_Swing, 100, aChainOfSwings}, 10, 40},
+                        {{"guard", VDH_ATK_Parry, 20, guardingLow}, 16, 56}},
+            // His entrance sets the checkpoint: a death meets him whole and waiting, without the entrance.
+            .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 365},
+                       {.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 365}},
         },
     };
 }
