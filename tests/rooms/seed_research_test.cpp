@@ -30,7 +30,8 @@ TEST(SeedResearch, DeraduFallsIntoTheLightRisesFusedAndFliesOffToHerFight) {
     EXPECT_TRUE(rose);
     EXPECT_GE(lasers, 5);
     EXPECT_EQ(the<oTrans>().mode, TRANS_MODE_GOTO_ROOM);
-    EXPECT_EQ(the<oTrans>().target, Room::deraduBoss);
+    // Her arena has no layout yet, so she is sent back to the Seed's hub rather than held in the scene.
+    EXPECT_EQ(the<oTrans>().target, Room::originH);
 }
 
 }  // namespace
