@@ -16,19 +16,9 @@ void keepNearBox(class_attackable& self) {
     self.y = clamp(self.y, self.arenaTopY - reach, self.arenaGroundY + reach);
 }
 
-// The same attack may come twice running; the second repeat since the choice was last forced makes it change.
 void chooseAttack(oDeraduP0& self) {
     const auto draw = [] { return choose<EnemyScript>({FRA0_ATK_ExplosionWall, FRA0_ATK_ExplosionWheel}); };
-    self.state = ENEMY_STATE_ATTACK;
-    self.elapsedATKFrames = 0;
-    self.attackCD = 0;
-    self.attackScript = draw();
-    if (self.attackScript == self.lastAttack) ++self.repeatAttacks;
-    if (self.repeatAttacks >= 2) {
-        while (self.attackScript == self.lastAttack) self.attackScript = draw();
-        self.repeatAttacks = 0;
-    }
-    self.lastAttack = self.attackScript;
+    chooseAttackNotThriceRunning(self, draw);
 }
 
 void bobOrFollow(oDeraduP0& self) {

@@ -112,4 +112,20 @@ void FRA1_ACT_Move(DeraduBrute& self);
 void FRA1_ACT_Recoil(DeraduBrute& self);
 void FRA_KO_P1_2(DeraduBrute& self);
 
+// Starts an attack from `draw`. The same attack may come twice running; the second repeat since the choice was last
+// forced makes it change.
+template <class Form, class Draw>
+void chooseAttackNotThriceRunning(Form& self, Draw draw) {
+    self.state = ENEMY_STATE_ATTACK;
+    self.elapsedATKFrames = 0;
+    self.attackCD = 0;
+    self.attackScript = draw();
+    if (self.attackScript == self.lastAttack) ++self.repeatAttacks;
+    if (self.repeatAttacks >= 2) {
+        while (self.attackScript == self.lastAttack) self.attackScript = draw();
+        self.repeatAttacks = 0;
+    }
+    self.lastAttack = self.attackScript;
+}
+
 }  // namespace qp

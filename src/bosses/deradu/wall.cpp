@@ -394,16 +394,7 @@ void runHazard(oDeraduPhase1& self) {
 // makes it change.
 void chooseAttack(oDeraduPhase1& self) {
     const auto draw = [] { return choose<EnemyScript>({FRA_ATK_Laser, FRA_ATK_Shot, FRA_ATK_Dash, FRA_ATK_Shot}); };
-    self.state = ENEMY_STATE_ATTACK;
-    self.elapsedATKFrames = 0;
-    self.attackCD = 0;
-    self.attackScript = draw();
-    if (self.attackScript == self.lastAttack) ++self.repeatAttacks;
-    if (self.repeatAttacks >= 2) {
-        while (self.attackScript == self.lastAttack) self.attackScript = draw();
-        self.repeatAttacks = 0;
-    }
-    self.lastAttack = self.attackScript;
+    chooseAttackNotThriceRunning(self, draw);
 }
 
 void glideHome(oDeraduPhase1& self) {
