@@ -2,6 +2,7 @@
 #include "bosses/arenas.h"
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/zones/dash_zone.h"
+#include "stage/hazards/spikes.h"
 
 namespace qp {
 namespace {
@@ -61,6 +62,36 @@ TEST(Dedezuzar, LeavesAWayThroughBothLanesOfEveryWall) {
             EXPECT_GT(openings, walls * 4);
         }
     }
+}
+
+// On either lane its box stays clear of the spikes that hang from the sea's ceiling, so that only her blows hurt it;
+// and nothing takes her out over the top of its sea.
+TEST(Dedezuzar, HoversClearOfTheSpikesUnderWhichSheCannotLeaveTheSea) {
+    OpenSea fight;
+    oWaterBoss& boss = fight.ready();
+    for (const Real lane : {boss.topY, boss.botY}) {
+        boss.y = lane;
+        EXPECT_TRUE(allTouching<oSpikeStrip>(boss).empty()) << lane.value();
+    }
+    for (int i = 0; i < 30; ++i) {
+        fight.holdOff();
+        Fight::protectPlayer();
+        fight.run();
+    }
+    EXPECT_EQ(boss.HP, boss.maxHP);
+
+    oPlayer& pyxa = player();
+    pyxa.x = boss.arenaMidX;
+    pyxa.y = 64;
+    pyxa.onGround = false;
+    pyxa.velY = -30;
+    Real highest = pyxa.box().top;
+    for (int i = 0; i < 20; ++i) {
+        Fight::protectPlayer();
+        fight.run();
+        highest = min(highest, pyxa.box().top);
+    }
+    EXPECT_GE(highest, boss.arenaTopY - 32);
 }
 
 // A wall that would crush her against the arena's wall lets her through instead.
