@@ -64,6 +64,28 @@ TEST(DashZone, InStoppedTimeLeaningOnItIsEnough) {
     EXPECT_EQ(field.pyxa.dashes, 0) << "stopped time gives none back";
 }
 
+// A sliding zone stands still while time does. Slid up to a wall, with its arrow sending her into that wall, it would
+// bounce her between the two in stopped time for ever; the time stop runs out instead, and the zone slides on.
+TEST(DashZone, ASlidingOneAgainstAWallLetsAStopInTimeRunOut) {
+    Field field(R"(
+        ..........
+        ..........
+        ..........
+        .P......#.
+        ##########)");
+    const Real wall = 8 * 32 - field.startX;
+    auto& zone = field.fill<oDashzone>(wall - 96, 96, wall, 0);
+    auto& arrow = field.put<oDashzoneRedirect>(wall - 48, 48);
+    arrow.scaleX = arrow.scaleY = 2;
+    zone.addlX = arrow.addlX = -6;
+    field.pyxa.dashes = 2;
+    field.stopTime();
+    field.dash({Key::Right});
+    field.runUntil([&] { return zone.active; }, 30);
+    EXPECT_LT(field.runUntil([&] { return !field.pyxa.timeStopped; }, 300), 100);
+    field.runUntil([&] { return !zone.active; }, 300);
+}
+
 TEST(DashZone, ADiagonalDashBouncesOffFloorAndWalls) {
     Shaft shaft;
     shaft.dash({Key::Down, Key::Left});

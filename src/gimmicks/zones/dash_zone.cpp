@@ -92,8 +92,8 @@ bool catchDash(oDashzone& self, Player& pyxa) {
 
 // --- While it has her ---
 
-void commitToDash(Player& pyxa, Real speed) {
-    if (pyxa.timeStopped) raiseHitstop(19.8);
+void commitToDash(Player& pyxa, Real speed, bool holdsTimeStill) {
+    if (pyxa.timeStopped && holdsTimeStill) raiseHitstop(19.8);
     pyxa.dashSpeed = speed;
     if (holdsMomentum(pyxa)) {
         atLeast(pyxa.momentumFrames, 10);
@@ -129,7 +129,9 @@ void hold(oDashzone& self, Player& pyxa, Real speed, const Pose& pose) {
     if (!self.active) effectOn(pyxa, sDashBurst, {.rotation = directionOf(pyxa.velX, pyxa.velY)});
     self.active = true;
 
-    commitToDash(pyxa, speed);
+    // A sliding zone stands still while time does, and one that has slid up to a wall would bounce her between the
+    // wall and its arrow for ever: it lets the time stop run out.
+    commitToDash(pyxa, speed, self.addlX == 0);
     pyxa.overrideSprite = pose.of(pyxa);
     if (everyNth(pyxa, 4)) leaveAfterimage(pyxa, tints::blue, 16);
     if (everyNth(pyxa, 8)) effectOn(pyxa, sDashBurst, {.scale = 0.5, .rotation = dashAngle(pyxa)});
