@@ -8,6 +8,7 @@
 #include "drive/autopilot/rails.h"
 #include "drive/autopilot/route.h"
 #include "drive/autopilot/switches.h"
+#include "drive/autopilot/walls.h"
 #include "enemies/attackable.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/launchers/barrel.h"
@@ -124,6 +125,8 @@ private:
         if (gameIsPaused() || cutscene().cutsceneActive) return;
         if (style_.defends && changeRails(*pyxa, hands_)) return;
         if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
+        if (meetWall(*pyxa, hands_)) return;
+        if (style_.hunts && meetNode(*pyxa, hands_)) return;
 
         if (class_attackable* foe = arenaFoe(*pyxa, style_.hunts)) return beat(*pyxa, *foe);
         if (style_.hunts && pounce(*pyxa)) return;
