@@ -329,6 +329,7 @@ constexpr RoomFacts table[] = {
      .rush = {.bossRush = 12, .threatLevel = 23, .bossRushCheckpoints = true},
      .clearTitle = {"DERADU DEFEATED", 1.1},
      .achievements = {.clear = "DERADU"},
+     .music = mDeraduBoss,
      .distortion = sDistortDeradu,
      .forteDistortion = sDistortDeradu},
     {.room = zevuvBattle1,
