@@ -30,8 +30,7 @@ TEST(SeedResearch, DeraduFallsIntoTheLightRisesFusedAndFliesOffToHerFight) {
     EXPECT_TRUE(rose);
     EXPECT_GE(lasers, 5);
     EXPECT_EQ(the<oTrans>().mode, TRANS_MODE_GOTO_ROOM);
-    // Her arena has no layout yet, so she is sent back to the Seed's hub rather than held in the scene.
-    EXPECT_EQ(the<oTrans>().target, Room::originH);
+    EXPECT_EQ(the<oTrans>().target, Room::deraduBoss);
 }
 
 }  // namespace

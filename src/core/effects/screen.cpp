@@ -194,6 +194,8 @@ void oDeraduFinalUltBG::draw() {
     }
 }
 
+REGISTER_KIND(oDeraduFinalUltBG);
+
 oDeraduFinalUltBG& createFinalUltBG(const UltColors& colors, int depth, bool background, Real angle) {
     if (!any<oDeraduFinalUltBG>()) spawn<oDeraduFinalUltBG>(camera().x, camera().y, depth);
     oDeraduFinalUltBG& beam = the<oDeraduFinalUltBG>();

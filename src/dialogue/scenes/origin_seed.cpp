@@ -23,7 +23,6 @@
 #include "music/tunes.h"
 #include "player/doubles.h"
 #include "progress/records.h"
-#include "runtime/layout.h"
 #include "sound/bosses/vavezirov.h"
 #include "sound/common.h"
 #include "sound/enemies.h"
@@ -63,18 +62,10 @@ void beamsAround(const Instance& who, int count, Real from, Real to, Real scale 
     createEffectImpactBeams(who, who.x, who.y, count, from, to, scale);
 }
 
-// She flies off to her arena. While the game has no arena for her, the way leads back to the Seed's hub: a room
-// without a layout would hold Pyxa in this scene for ever.
-Room whereDeraduFliesTo() {
-    const std::vector<std::string> rooms = layoutNames();
-    const bool arenaStands = std::ranges::find(rooms, roomName(Room::deraduBoss)) != rooms.end();
-    return arenaStands ? Room::deraduBoss : Room::originH;
-}
-
 void CUT_FRA_Intro_End() {
     cutsceneSetActiveScript(CUT_FRA_Intro_End);
     if (textboxIsOpen()) return;
-    SlideTrans(game().rewatchingScene ? Room::sceneSelect : whereDeraduFliesTo());
+    SlideTrans(game().rewatchingScene ? Room::sceneSelect : Room::deraduBoss);
 }
 
 void throwBackVavezirov() {
