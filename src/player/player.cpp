@@ -6,6 +6,8 @@
 #include "art/pyxa/poses.h"
 #include "combat/attack.h"
 #include "core/core.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "gimmicks/gimmick.h"
 #include "player/hurtbox.h"
 #include "player/looks.h"
@@ -101,6 +103,17 @@ void drawWindLines(const Player& self) {
     }
 }
 
+// Opened from the scene menu, Zevuv's bridge plays only its ending: she waits out of view, and it starts again
+// whenever it is over.
+void waitOutOfView(oPlayer& self) {
+    self.atGoal = true;
+    PlayerFreeze();
+    self.state = PLAYER_STATE_GIMMICK;
+    self.gimmickScript = PlayerGimmick_CutsceneOffscreen;
+    if (!cutsceneIsActive()) CUT_VDH_Goal_02();
+    self.hasControl = false;
+}
+
 }  // namespace
 
 Player::Player() {
@@ -136,6 +149,8 @@ void oPlayer::step() {
         hasControl = false;
         noControlFrames = 9999;
     }
+
+    if (game().rewatchingScene && inRoom(Room::zevuvBattle1)) return waitOutOfView(*this);
 
     if (heldByHitstop(*this)) {
         // The next blow of a chain can be asked for while this one lands.

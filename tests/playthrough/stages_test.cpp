@@ -43,6 +43,7 @@ const Stage stages[] = {
     {Room::waterAct3},
     {Room::waterAct4},
     {Room::originSeed},
+    {Room::zevuvBattle1},
 };
 // clang-format on
 

@@ -105,6 +105,7 @@ void class_cameraIgnore::step() {
 
 REGISTER_KIND(oCameraFocus);
 REGISTER_KIND(oCameraFocusCut);
+REGISTER_KIND(oCameraFocusScene);
 REGISTER_KIND(trigCameraFocus);
 REGISTER_KIND(trigCameraFocusH);
 REGISTER_KIND(trigCameraFocusV);

@@ -16,6 +16,11 @@ struct oCameraFocusCut : Zone {
     oCameraFocusCut() { deactiveOverride = true; }
 };
 
+// Where a scene frames what it shows apart from the stage.
+struct oCameraFocusScene : Zone {
+    oCameraFocusScene() { deactiveOverride = true; }
+};
+
 struct class_camFocus : Zone {
     class_camFocus() { opacity = 0.35; }  // faint in debug mode, so that what it frames shows through
 

@@ -1,4 +1,5 @@
 // What the controller does when a room begins and ends. The room's instances have been created and tuned by then.
+#include "bosses/zevuv/zevuv.h"
 #include "core/backdrop/parallax.h"
 #include "core/core.h"
 #include "core/debug.h"
@@ -146,9 +147,19 @@ bool seedUnlockSceneIsDue(const game_system& self) {
     return checkOriginSeedUnlocked() && (self.rewatchingScene || (!stageCleared(Room::originSeed) && !justSteppedOut));
 }
 
+// Zevuv's bridge, opened from the scene menu, skips to its ending: he is gone and the view is dark.
+void replayTheBridgeEnding() {
+    destroyAll(kind<oZevuv>);
+    if (Layer* blackout = findLayer("Blackout")) blackout->visible = true;
+    if (Layer* bridge = findLayer("Bridge")) bridge->visible = false;
+    if (oPlayer* pyxa = first<oPlayer>()) pyxa->hasControl = false;
+    CUT_VDH_Goal_02();
+}
+
 void startStoryMoments(game_system& self) {
     const bool showsAScene = self.roomType == ROOM_TYPE_SCENE || inRoom(Room::globalH, Room::zevuvBattle1);
     self.rewatchingScene = self.lastRoom == Room::sceneSelect && showsAScene;
+    if (self.rewatchingScene && inRoom(Room::zevuvBattle1)) replayTheBridgeEnding();
     if (inRoom(Room::globalH) && !self.roomStartScript && seedUnlockSceneIsDue(self)) {
         self.roomStartScript = CUT_HUB_OGN_Unlock_01;
     }

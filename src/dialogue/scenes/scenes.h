@@ -18,6 +18,10 @@ void CUT_HUB_OGN_Unlock_01();
 void CUT_FRA_Intro_01();
 // At the Seed's centre, after Deradu: it lets Pyxa on only with an A-shard, and sends her off for one otherwise.
 void CUT_VDH_UnlockCheck();
+// The end of Zevuv's bridge: the scene at the shore, which arms the goal, and the ending that the goal runs after the
+// clear (and a rewatch at once), which leads on to the final battle's opening.
+void CUT_VDH_Goal_01();
+void CUT_VDH_Goal_02();
 // Zizu at the top of the heat core: before her fight, after her first KO, and after her second. The rows of her talks
 // call the two ends.
 void CUT_HD4_B0();

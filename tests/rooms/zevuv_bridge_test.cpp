@@ -1,0 +1,127 @@
+// Zevuv's bridge: how a first attempt and a retry begin, where the run from his wave ends, and the ending that the
+// goal plays, in the story, on a rewatch and in the other modes.
+#include "bosses/zevuv/zevuv.h"
+#include "core/transition.h"
+#include "dialogue/cast/actors.h"
+#include "dialogue/scenes/scenes.h"
+#include "dialogue/talk.h"
+#include "dialogue/triggers.h"
+#include "gimmicks/zones/wind.h"
+#include "music/tunes.h"
+#include "player/doubles.h"
+#include "progress/modes.h"
+#include "progress/records.h"
+#include "stage/arena/arena.h"
+#include "stage/goal.h"
+#include "support/autoplay.h"
+
+namespace qp {
+namespace {
+
+constexpr Real placedX = 1376;
+
+std::string_view openTalk() { return textboxIsOpen() ? dialogueTable().row(box().current_line).id : ""; }
+
+bool layerShown(std::string_view name) { return findLayer(name)->visible; }
+
+struct Attempt {
+    std::string_view name;
+    Real checkpointX;  // -1: none yet
+    bool firstTime, bridgeShown;
+};
+
+// A first attempt runs in with a full meter to his entrance; a retry has control at once and his theme from the arena,
+// and one from past the bridge finds the bridge gone.
+TEST(ZevuvBridge, AFirstAttemptRunsInAndARetryIsUnderWayAtOnce) {
+    for (const Attempt& attempt : {Attempt{"first", -1, true, true}, Attempt{"retry", placedX, false, true},
+                                   Attempt{"retry past the bridge", 10400, false, false}}) {
+        SCOPED_TRACE(attempt.name);
+        TestWorld world(Room::zevuvBattle1, {.beforeRoom =
+                                                 [&] {
+                                                     game().checkpointX = attempt.checkpointX;
+                                                     game().checkpointY = attempt.checkpointX < 0 ? -1 : 440;
+                                                     game().cutsceneSkip = !attempt.firstTime;
+                                                 },
+                                             .settled = false});
+        const oPlayer& pyxa = player();
+        const oArena& arena = the<oArena>();
+        const oZevuv& zevuv = the<oZevuv>();
+        EXPECT_TRUE(pyxa.rezPermaMax);
+        EXPECT_EQ(arena.mainMusic, attempt.firstTime ? Sound{} : mZevuvDuel);
+        EXPECT_EQ(zevuv.actionScript == EnemyScript{VDH_ACT_Intro}, attempt.firstTime);
+        EXPECT_EQ(layerShown("Bridge"), attempt.bridgeShown);
+        if (attempt.firstTime) {
+            EXPECT_LT(pyxa.x, placedX);
+            EXPECT_GT(pyxa.velX, 0);
+            EXPECT_EQ(pyxa.rezPercent, 100);
+        }
+        EXPECT_EQ(std::pair(zevuv.arenaLeft, zevuv.arenaRight), std::pair(Real{1280}, Real{1920}));
+    }
+}
+
+// Beaten, he sends his wave; the run ends on the shore, where the scene stops it, lifts his look off the Seed and arms
+// the goal in the dark. The ending then clears the stage of all that could hurt, drains her meter, has its say and
+// leads on.
+TEST(ZevuvBridge, TheRunEndsInHisLeavingAndTheEndingLeadsOn) {
+    TestWorld world(Room::zevuvBattle1);
+    ASSERT_TRUE(playUntil(
+        world, [] { return any<oGoalTrig>() && the<oGoalTrig>().trigger_active; }, 12'000));
+    EXPECT_TRUE(layerShown("Blackout"));
+    EXPECT_FALSE(layerShown("mainTilesInvert") || layerShown("Sky2"));
+    for (const oLunarWave& wave : each<oLunarWave>()) EXPECT_FALSE(wave.active);
+    EXPECT_FALSE(any<oWind>() || any<oForceRun>());
+
+    std::vector<std::string> talks;
+    bool drained = false;
+    for (int frame = 0; frame < 20'000 && room() == Room::zevuvBattle1; ++frame) {
+        if (textboxIsOpen()) {
+            if (talks.empty() || talks.back() != openTalk()) talks.emplace_back(openTalk());
+            world.tap(confirmKey);
+        }
+        if (cutscene().cutsceneScript == Script<>{CUT_VDH_Goal_02} && !drained) {
+            drained = true;
+            EXPECT_FALSE(player().rezPermaMax);
+            EXPECT_EQ(player().rezPercent, 0);
+            EXPECT_FALSE(any<class_enemy>() || any<class_hazard>());
+        }
+        world.run();
+    }
+    EXPECT_TRUE(drained);
+    EXPECT_TRUE(stageCleared(Room::zevuvBattle1));
+    auto said = talks.begin();
+    for (const std::string_view key : {"CUT_VDH1-D3", "CUT_VDH1-D4", "CUT_VDH1-D5", "CUT_VDH1-D6", "GAME_OVER"}) {
+        said = std::find(said, talks.end(), key);
+        EXPECT_NE(said, talks.end()) << key << " in turn";
+    }
+    EXPECT_EQ(room(), Room::globalH);
+}
+
+// From the scene menu he is gone before anything starts, the view is dark and only the ending plays, and it leads back
+// to the menu.
+TEST(ZevuvBridge, ARewatchPlaysOnlyTheEndingAndReturnsToTheMenu) {
+    TestWorld world(Room::zevuvBattle1, {.beforeRoom = [] { game().lastRoom = Room::sceneSelect; }, .settled = false});
+    EXPECT_FALSE(any<oZevuv>());
+    EXPECT_TRUE(layerShown("Blackout"));
+    EXPECT_FALSE(layerShown("Bridge"));
+    EXPECT_FALSE(player().rezPermaMax) << "the room leaves her alone";
+    world.runUntil([] { return cutscene().cutsceneScript == Script<>{CUT_VDH_Goal_02}; }, 30);
+    EXPECT_EQ(cutscene().cutsceneScript, Script<>{CUT_VDH_Goal_02});
+    readUntil(world, [] { return the<oTrans>().mode == TRANS_MODE_GOTO_ROOM; });
+    EXPECT_EQ(the<oTrans>().target, Room::sceneSelect);
+}
+
+// The other modes have neither his leaving nor Ogenna's pod: their own goal takes Pyxa on from the shore.
+TEST(ZevuvBridge, TheOtherModesEndAtTheirOwnGoal) {
+    static constexpr Room run[] = {Room::zevuvBattle1, Room::training_room};
+    TestWorld world(Room::zevuvBattle1, {.beforeRoom =
+                                             [] {
+                                                 game().gameMode = GAME_MODE_STAGE_RUSH;
+                                                 game().modeStageList = run;
+                                             },
+                                         .settled = false});
+    EXPECT_FALSE(any<trig_cut>() || any<oOgennaPod>());
+    EXPECT_TRUE(any<oGoalAlt>());
+}
+
+}  // namespace
+}  // namespace qp
