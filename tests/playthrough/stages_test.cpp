@@ -19,8 +19,7 @@ struct Stage {
     Room room;
     Real fastest = 0.4, slowest = 1.2;  // as shares of its par
     // The shards she is shown to win. Every stage must offer all five: a row that expects fewer marks a stage not yet
-    // shown to. Of the rows of nodes that DEDEZUZAR sends along both its lanes all fight long she meets about two in
-    // five, where its shard asks for three in four.
+    // shown to.
     std::string_view shards = "11111";
 };
 
@@ -39,7 +38,7 @@ const Stage stages[] = {
     {Room::windAct1},
     {Room::windAct2, 0.25}, {Room::windAct3}, {Room::windAct4},
     {Room::waterAct1},
-    {Room::waterAct2, 0.4, 1.2, "11101"},
+    {Room::waterAct2},
     {Room::waterAct3},
     {Room::waterAct4},
     {Room::originSeed},

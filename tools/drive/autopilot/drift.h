@@ -13,7 +13,8 @@ namespace qp::drive {
 // through. True when it has taken the hands for this frame.
 bool meetWall(const oPlayer& pyxa, Hands& hands);
 
-// Nodes drift at her in rows: she jumps to meet one that would pass within a jump above her. True when she jumps.
+// Nodes drift at her in rows. She jumps to meet one that would pass within a jump above her, or else goes up or down
+// to a floor from which she can; in the air she dashes at one about to pass within reach. True when she acts.
 bool meetNode(const oPlayer& pyxa, Hands& hands);
 
 }  // namespace qp::drive

@@ -1,6 +1,7 @@
-#include "drive/autopilot/walls.h"
+#include "drive/autopilot/drift.h"
 
 #include "bosses/dedezuzar/dedezuzar.h"
+#include "drive/autopilot/legs.h"
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/platforms/jump_thru.h"
 #include "gimmicks/zones/dash_zone.h"
@@ -68,6 +69,25 @@ Way wayThrough(std::span<const Cell> column, Real top, Real bottom) {
     return way;
 }
 
+// In the air she dashes at a node that is about to pass her within a dash's reach.
+bool dashFor(const oPlayer& pyxa, Hands& hands) {
+    constexpr Real reach = 96;
+    const bool free = pyxa.state == PLAYER_STATE_FREE || pyxa.state == PLAYER_STATE_ATTACK;
+    if (!free || pyxa.dashes < 1 || pyxa.dodgeCD > 0) return false;
+    const Box body = pyxa.box();
+    const Real herSpeed = pyxa.velX + pyxa.addlX;
+    for (const oNode& node : each<oNode>()) {
+        const Real gap = node.x - pyxa.x, closing = herSpeed - node.addlX;
+        const bool inHerWay = node.y >= body.top && node.y <= body.bottom;
+        if (node.addlX == 0 || gap * closing <= 0 || inHerWay) continue;
+        if (distanceBetween(pyxa.x, body.midY(), node.x, node.y) > reach) continue;
+        aimAt(pyxa, node.x, node.y, hands);
+        hands.dash();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool meetWall(const oPlayer& pyxa, Hands& hands) {
@@ -109,20 +129,43 @@ bool meetWall(const oPlayer& pyxa, Hands& hands) {
 bool meetNode(const oPlayer& pyxa, Hands& hands) {
     constexpr Real highest = 250;   // above her feet: about what a full jump brings her head up to
     constexpr Real riseSpeed = 11;  // a jump's mean speed on the way up
-    constexpr int lead = 2;
-    if (!pyxa.onGround || pyxa.state != PLAYER_STATE_FREE) return false;
+    constexpr int lead = 2, soonest = 20, latest = 120;
+    if (!pyxa.onGround && dashFor(pyxa, hands)) return true;
+    if (!pyxa.onGround || (pyxa.state != PLAYER_STATE_FREE && pyxa.state != PLAYER_STATE_ATTACK)) return false;
     const Box body = pyxa.box();
     const Real herSpeed = pyxa.velX + pyxa.addlX;
+    const auto withinAJump = [&](Real feet, Real y) { return y < feet && feet - y <= highest; };
+
+    const oNode* nextOutOfReach = nullptr;
+    Real nextIn = latest;
     for (const oNode& node : each<oNode>()) {
-        const Real rise = body.top - node.y, closing = herSpeed - node.addlX, gap = node.x - pyxa.x;
-        if (node.addlX == 0 || rise <= 0 || body.bottom - node.y > highest || gap * closing <= 0) continue;
-        const Real meetsIn = gap / closing, risesIn = rise / riseSpeed + lead;
-        if (abs(meetsIn - risesIn) < 1) {
+        const Real closing = herSpeed - node.addlX, gap = node.x - pyxa.x;
+        if (node.addlX == 0 || gap * closing <= 0) continue;
+        const Real meetsIn = gap / closing, rise = body.top - node.y;
+        if (node.y >= body.top && node.y <= body.bottom) continue;  // it comes to her
+        if (rise > 0 && withinAJump(body.bottom, node.y)) {
+            if (abs(meetsIn - (rise / riseSpeed + lead)) >= 1) continue;
             hands.jump();
             return true;
         }
+        if (meetsIn >= soonest && meetsIn < nextIn) nextOutOfReach = &node, nextIn = meetsIn;
     }
-    return false;
+    if (!nextOutOfReach) return false;
+
+    // Out of her reach from where she stands: she goes up or down to the nearest floor from which she can meet it.
+    std::optional<Real> best;
+    for (const Real floor : floorsAt(pyxa.x)) {
+        const bool nearer = !best || abs(floor - body.bottom) < abs(*best - body.bottom);
+        if (withinAJump(floor, nextOutOfReach->y) && nearer) best = floor;
+    }
+    if (!best || abs(*best - body.bottom) < 1) return false;
+    if (*best > body.bottom) {
+        hands.steer(0, 1);
+        hands.jump(Hands::hop);
+    } else {
+        hands.jump();
+    }
+    return true;
 }
 
 }  // namespace qp::drive
