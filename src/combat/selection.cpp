@@ -1,5 +1,6 @@
 #include "combat/selection.h"
 
+#include "bosses/zevuv/manifest.h"
 #include "combat/move_kit.h"
 #include "ui/bindings.h"
 
@@ -206,7 +207,12 @@ void playCounterSound() {
 
 Script<Player> pickHyperCounter(const Player& self) {
     constexpr Real cutInChance = 0.1;
-    const bool cutIn = self.hyperSpecialCounter || (!here().finale && Chance(cutInChance)) || game().debugMode;
+    const auto riftOpen = [] {
+        const oZevuvFP2_Rift* rift = first<oZevuvFP2_Rift>();
+        return rift && rift->counterable;
+    };
+    const bool cutIn = self.hyperSpecialCounter || (!here().finale && Chance(cutInChance)) || game().debugMode ||
+                       (here().finale && riftOpen());
     return cutIn ? EXATK_AltCounter : EXATK_Counter;
 }
 

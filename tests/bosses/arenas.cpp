@@ -137,7 +137,15 @@ void Fight::holdOff() {
 }
 
 void Fight::protectPlayer() {
-    for (oPlayer& pyxa : each<oPlayer>()) atLeast(pyxa.recoveryFrames, 2);
+    constexpr Real enoughNodes = 30;
+    for (oPlayer& pyxa : each<oPlayer>()) {
+        atLeast(pyxa.recoveryFrames, 2);
+        // The hyper form is thrown by blows, and lives on its nodes.
+        if (pyxa.hyperForm()) {
+            atLeast(pyxa.hyperRecoveryFrames, 2);
+            atLeast(pyxa.nodes, enoughNodes);
+        }
+    }
 }
 
 void layOut(const RivalArenas& room) {

@@ -12,6 +12,7 @@
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/zaderode/zaderode.h"
+#include "bosses/zevuv/manifest.h"
 #include "bosses/zevuv/zevuv.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
@@ -250,6 +251,16 @@ public:
     explicit DeraduPit(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
     // Pyxa on top of the platform in this column.
     static void standOn(int column);
+};
+
+// MANIFEST ZEVUV's sky: the view of his fight at zoom 1 round the middle of his box, walled in, in the last fight's
+// room, where Pyxa flies in her hyper form with 100 nodes; a checkpoint where she starts, and beside it the marker
+// that his fall carries her to. Blows are provoked with her that far to the left of the middle.
+class ManifestSky : public BossFight<oZevuvFinalP2> {
+public:
+    static constexpr Real startX = 16976, startY = 1296, afterX = 16016, afterY = 1424;
+    Real standAbove = 0;  // how far above the middle a provoked blow finds her
+    explicit ManifestSky(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
 }  // namespace qp

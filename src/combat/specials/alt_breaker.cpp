@@ -3,6 +3,7 @@
 #include "art/combat/alt_breaker.h"
 #include "art/fonts.h"
 #include "bosses/forte_rings.h"
+#include "bosses/zevuv/manifest.h"
 #include "combat/move_kit.h"
 #include "enemies/attacks/hitbox.h"
 
@@ -118,6 +119,10 @@ void strikeMarked(Player& pyxa) {
 
 void punch(oAltBreaker& self) {
     clearEffectSpeedLines();
+    // The giant's rift is spent for good once this has struck him.
+    if (here().finale) {
+        for (oZevuvFinalP2& zevuv : each<oZevuvFinalP2>()) zevuv.stopUsingRift = true;
+    }
     flashThroughTimeStop();
     stopSound(snExceedRoar);
     playSound(snResonanceBreaker, {.pitch = 0.75});

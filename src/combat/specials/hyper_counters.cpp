@@ -1,5 +1,6 @@
 // The hyper form's counters. She marks her targets, vanishes while the world stands still, and reappears with one last
 // blow on each of them.
+#include "bosses/zevuv/manifest.h"
 #include "combat/move_kit.h"
 #include "combat/specials/alt_breaker.h"
 #include "rivals/ally.h"
@@ -130,6 +131,11 @@ void EXATK_AltCounter(Player& self) {
     self.timeStopped = true;
     if (t == 0) {
         pauseMusic();
+        // The rift that she countered out of closes, even while her cut-in holds the world still.
+        for (oZevuvFP2_Rift& rift : each<oZevuvFP2_Rift>()) {
+            rift.duration = 0;
+            rift.hitstopIgnore = true;
+        }
         // Everything in view, but for those who fight on her side.
         vanish<class_attackable>(self,
                                  [](const Instance& target) { return target.visible && !is<class_ally>(target); });
