@@ -2,6 +2,8 @@
 
 #include "art/backgrounds/backdrops.h"
 #include "art/fonts.h"
+#include "bosses/deradu/final.h"
+#include "bosses/zevuv/manifest.h"
 #include "core/core.h"
 #include "dialogue/cutins/banners.h"
 #include "sound/core.h"
@@ -95,10 +97,29 @@ void oBossIntro::create() {
     cutinScript = bossIntroStep;
 }
 
+namespace {
+
+// A boss too large for a picture draws itself over the card.
+template <class Boss>
+void bossDrawsItself() {
+    for (Boss& boss : each<Boss>()) {
+        boss.drawIntro = true;
+        boss.drawScreen();
+    }
+}
+
+void drawBossAsPortrait() {
+    if (inRoom(Room::deraduBoss)) bossDrawsItself<oDeraduFinal>();
+    if (inRoom(Room::finalBattle)) bossDrawsItself<oZevuvFinalP2>();
+}
+
+}  // namespace
+
 void oBossIntro::drawScreen() {
     if (act == Act::blank) return;
     act == Act::card ? fillView(bgOverlayColor, 0.33) : drawCutinSpeedLines(8);
     drawWarningBand(*this);
+    if (bgBossAsPortrait) drawBossAsPortrait();
     if (act == Act::card) {
         drawToothedBars(*this);
         if (!bgBossAsPortrait) drawSprite(bgPortraitSprite, 0, midX, screenHeight);
