@@ -200,6 +200,11 @@ void bossBoomTimer(class_attackable& self) {
     countDownToEnd(self);
 }
 
+void endKOSequence(class_attackable& self) {
+    self.boomTimer = sequenceDone;
+    releaseGame();
+}
+
 bool playKOSequence(class_attackable& self) {
     if (self.boomTimer <= 0) return true;
     bossBoomTimer(self);

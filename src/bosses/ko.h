@@ -14,6 +14,10 @@ inline void armKOSequence(class_attackable& self, Real frames, bool major) {
 // One frame of the sequence. After the still it runs boomScript, or else sprays explosions.
 void bossBoomTimer(class_attackable& self);
 
+// For a boomScript that has taken over for good and ends the fight itself: the sequence is over, and the game is let
+// go as at its end.
+void endKOSequence(class_attackable& self);
+
 // For each step of a beaten boss: runs the sequence, and is true once that is over and the boss should end itself.
 bool playKOSequence(class_attackable& self);
 

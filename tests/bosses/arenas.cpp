@@ -3,6 +3,8 @@
 #include "bosses/forte_rings.h"
 #include "core/camera/triggers.h"
 #include "dialogue/cutins/boss_intro.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
 #include "gimmicks/warps/teleport.h"
 #include "gimmicks/zones/wind.h"
 #include "stage/arena/delayer.h"
@@ -98,12 +100,26 @@ class_enemy& Fight::ready() {
         const oArena* arena = arenaOf(foe());
         return arena && arena->arenaStart && !any<oBossIntro>();
     };
-    runUntil([&] { return introduced() && foe().state == ENEMY_STATE_FREE && !inHitstop() && game().canPause; }, 2000);
+    readUntil(
+        [&] {
+            return introduced() && foe().state == ENEMY_STATE_FREE && !inHitstop() && game().canPause &&
+                   !cutsceneIsActive();
+        },
+        3000);
     for (int i = 0; i < 60; ++i) {
         holdOff();
         run();
     }
     return foe();
+}
+
+int Fight::readUntil(const std::function<bool()>& done, int limit) {
+    return runUntil(
+        [&] {
+            if (textboxIsOpen()) tap(Key::Z);
+            return done();
+        },
+        limit);
 }
 
 void Fight::provoke(EnemyScript attack, Real gap) {

@@ -7,6 +7,7 @@
 #include "bosses/dedezuzar/dedezuzar.h"
 #include "bosses/deradu/deradu.h"
 #include "bosses/deradu/final.h"
+#include "bosses/deradu/fused.h"
 #include "bosses/deradu/wall.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
@@ -41,6 +42,8 @@ public:
     void fightUntil(const std::function<bool()>& done, int limit = 20'000, Cover cover = Cover::unhurt);
     // Past the title card and the opening move, with the boss free to choose again.
     class_enemy& ready();
+    // Runs until `done`, reading every text box on as a player would.
+    int readUntil(const std::function<bool()>& done, int limit = 600);
     // Starts an attack, with her standing that far from the boss's front and facing it.
     void provoke(EnemyScript attack, Real gap);
     // Runs until the attack is over, and gives the number of frames. She is not hurt.
@@ -240,6 +243,16 @@ class DeraduHangar : public BossFight<oDeraduP1> {
 public:
     static constexpr Real landingX = 65952;
     explicit DeraduHangar(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// The hall of Deradu's fused fighter at her box (1312 to 2528, floor line 576), with a floor under the whole of it and
+// 640 px beyond, and the landing to its right where her KO sets Pyxa down.
+class DeraduHall : public BossFight<oDeraduP2> {
+public:
+    static constexpr Real portalX = 3680;
+    explicit DeraduHall(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+    // Free in that form (oDeraduP2::Form), and a whole cycle from her next change.
+    static void standAs(Fight& fight, int form);
 };
 
 // The pit of Deradu's last form at her box (1280 to 2560, floor line 2048): her four platforms over it with a fall

@@ -3,6 +3,8 @@
 #include "bosses/arenas.h"
 #include "core/audio/triggers.h"
 #include "core/globals.h"
+#include "dialogue/cutscene.h"
+#include "dialogue/textbox.h"
 #include "progress/records.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
@@ -66,12 +68,14 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
         1200);
     ASSERT_TRUE(inArenaOf(*brute));
 
+    // Her brute speaks as it lands; Pyxa reads it through.
     world.runUntil(
         [&] {
             Fight::protectPlayer();
-            return brute->state == ENEMY_STATE_FREE;
+            if (textboxIsOpen()) world.tap(Key::Z);
+            return brute->state == ENEMY_STATE_FREE && !cutsceneIsActive();
         },
-        1200);
+        2400);
     brute->HP = 0;
     world.runUntil(
         [&] {

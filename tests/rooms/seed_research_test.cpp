@@ -1,4 +1,5 @@
 // Deradu's research: who leaps, what strikes the Seed's light and where she goes.
+#include "art/bosses/deradu/fused.h"
 #include "art/dialogue/cast.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "core/camera/triggers.h"

@@ -9,6 +9,7 @@
 #include "core/camera/camera.h"
 #include "core/effects/trail.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/scenes/scenes.h"
 #include "enemies/attacks/laser.h"
 #include "sound/combat.h"
 #include "sound/common.h"
@@ -153,6 +154,7 @@ void FRA1_ACT_Intro(DeraduBrute& self) {
         self.iFrames = 0;
         self.actionScript = FRA1_ACT_Move;
         self.showFlashing = true;
+        CUT_FRA1_B1();
     }
 }
 

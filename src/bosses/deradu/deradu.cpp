@@ -91,8 +91,7 @@ void oDeraduP0::step() {
 
 REGISTER_KIND(oDeraduP0);
 
-bool deraduArenaGate(class_attackable& self, bool& widened) {
-    constexpr Real widening = 1.65;
+bool deraduArenaGate(class_attackable& self, bool& widened, Real widening) {
     if (!self.bossArenaActive) {
         self.bossArenaActive = inActiveArena(self);
         if (!self.bossArenaActive) return false;

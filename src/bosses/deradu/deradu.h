@@ -56,7 +56,7 @@ void FRA_KO_P0(oDeraduP0& self);
 
 // A form's first frame in an arena that has opened: the arena grows to take in where she goes, once. False while
 // she must wait for it.
-bool deraduArenaGate(class_attackable& self, bool& widened);
+bool deraduArenaGate(class_attackable& self, bool& widened, Real widening = 1.65);
 
 // --- Her brute: a heavy frame of armour that she flies about in. It strikes with a rocket fist that homes on Pyxa,
 // a dash across her box and a stomp that raises spikes along the floor. See brute.cpp and brute_attacks.cpp. ---

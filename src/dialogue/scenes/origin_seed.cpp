@@ -1,7 +1,7 @@
 // The scenes inside the Origin Seed: Deradu's research, and the gate at its centre.
 #include "art/bosses/deradu/brute.h"
+#include "art/bosses/deradu/fused.h"
 #include "art/bosses/vavezirov.h"
-#include "art/dialogue/cast.h"
 #include "art/enemies/shots.h"
 #include "art/fx/common.h"
 #include "bosses/vavezirov/vavezirov.h"

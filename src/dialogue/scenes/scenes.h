@@ -16,6 +16,14 @@ void CUT_HUB_Intro_01();
 void CUT_HUB_OGN_Unlock_01();
 // Deradu's research, inside the Origin Seed, before her fight.
 void CUT_FRA_Intro_01();
+// Deradu's fight: her brute's first words, started as it lands, and her fusion, which the rows of her fighter's
+// entrance start. The rows of their talks call the later steps; the two ends are also the skips.
+void CUT_FRA1_B1();
+void CUT_FRA1_B1_2();
+void CUT_FRA1_B1_End();
+void CUT_FRA2_B2();
+void CUT_FRA2_B2_2();
+void CUT_FRA2_B2_End();
 // At the Seed's centre, after Deradu: it lets Pyxa on only with an A-shard, and sends her off for one otherwise.
 void CUT_VDH_UnlockCheck();
 // The end of Zevuv's bridge: the scene at the shore, which arms the goal, and the ending that the goal runs after the
