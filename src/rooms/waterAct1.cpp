@@ -104,6 +104,7 @@ const RoomSettings settings{
         {"booster", offers<oRailBooster>},
         {"cacheBig", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache50"); }},
         {"cacheSmall", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache25"); }},
+        {"onlyInTheStory", [](Instance& self) { keepOnlyIf(self, !isAlternateGameMode()); }},
 
         {"pierFight", [](oArena& arena) { arena.showArenaStats = true; }},
         {"pierWavesA",

@@ -1,6 +1,7 @@
 // Zen Reminder's own gates: the sluice gate out of the basin and the gate on the wall's crown.
 #include "core/game.h"
 #include "enemies/enemy.h"
+#include "gimmicks/pickups/item_box.h"
 #include "player/player.h"
 #include "stage/checkpoint_record.h"
 #include "stage/wiring/button.h"
@@ -33,6 +34,20 @@ TEST(ZenReminder, EachGateOpensForItsSwitchsTime) {
         world.runUntil([&] { return door->active; }, 30);
         const int open = world.runUntil([&] { return !door->active; }, 600);
         EXPECT_NEAR(open, gate.frames.value(), 10);
+    }
+}
+
+// The story's two node monitors, on the quays and on the crown, are not there in a race through the stages.
+TEST(ZenReminder, ItsNodeMonitorsStandOnlyInTheStory) {
+    static constexpr Room run[] = {Room::waterAct1, Room::waterH};
+    for (const GameMode mode : {GAME_MODE_STORY, GAME_MODE_STAGE_RUSH}) {
+        SCOPED_TRACE(mode);
+        TestWorld world(Room::waterAct1, {.beforeRoom = [=] {
+                            game().gameMode = mode;
+                            game().modeStageList = run;
+                        }});
+        activateAll();
+        EXPECT_EQ(countOf<oMonitor>(), mode == GAME_MODE_STORY ? 2 : 0);
     }
 }
 
