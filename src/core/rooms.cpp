@@ -319,6 +319,7 @@ constexpr RoomFacts table[] = {
      .rush = {.stageRush = 16, .threatLevel = 22},
      .achievements = {.clear = "OGNCLEAR"},
      .music = mOriginSeed,
+     .musicOnRestart = mSeedInterior,
      .seedLook = true},
     {.room = deraduBoss,
      .name = "ORIGIN SEED: CENTER",

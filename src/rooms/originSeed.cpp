@@ -8,16 +8,31 @@
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/vehicle.h"
 #include "bosses/zaderode/zaderode.h"
+#include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
+#include "core/camera/triggers.h"
 #include "core/globals.h"
+#include "gimmicks/launchers/cannon.h"
+#include "gimmicks/launchers/jump_pad.h"
+#include "gimmicks/launchers/sticky_pad.h"
+#include "gimmicks/platforms/crystal.h"
+#include "gimmicks/platforms/jump_thru.h"
+#include "gimmicks/platforms/path_platform.h"
 #include "gimmicks/rails/rail.h"
+#include "gimmicks/zones/conveyor.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "gimmicks/zones/wind.h"
+#include "music/tunes.h"
 #include "progress/records.h"
 #include "rooms/common.h"
 #include "rooms/treadmill.h"
 #include "stage/arena/arena.h"
 #include "stage/goal.h"
+#include "stage/hazards/crusher.h"
+#include "stage/hazards/lava.h"
+#include "stage/spawners.h"
+#include "stage/wiring/button.h"
+#include "stage/zones/zones.h"
 
 namespace qp {
 namespace {
@@ -200,12 +215,192 @@ void gale(oWind& wind) {
     wind.grindAccX = -1.5;
 }
 
-void rail(class_rail& bar) {
+// BASTION's rails are drawn by its scrolling layers.
+void bastionRail(class_rail& bar) {
     bar.visible = false;
     bar.dropRail = true;
 }
 
 void jelly(oDashzone& zone) { zone.textureScroll = true; }
+
+void rail(class_rail& bar) { bar.dropRail = true; }
+
+// --- The runs between the machines ---
+
+template <int Speed>
+void belt(oConveyorBelt& conveyor) {
+    conveyor.beltSpeed = Speed;
+}
+
+void beltDouble(oConveyorBelt& conveyor) { conveyor.beltSpeed *= 2; }
+
+template <int Cooldown>
+void press(oCrusher& crusher) {
+    crusher.expandRate = 1.5;
+    crusher.contractRate = 0.65;
+    crusher.maxCooldown = crusher.cooldown = Cooldown;
+}
+
+// Crystal blocks dropping onto the press hall's belt, to ride it in under the crushers.
+void crystals(spawn_timer& spawner) {
+    spawner.enemyToSpawn = kind<oPlatCrystal>;
+    spawner.spawnsLeft = 999;
+    spawner.spawnDelay = spawner.maxSpawnDelay = 90;
+    spawner.spawnRange = 1920;
+}
+
+template <int Period>
+void rocks(spawn_timer& spawner) {
+    spawner.enemyToSpawn = kind<oDrillROCK>;
+    spawner.spawnsLeft = 99999;
+    spawner.spawnDelay = 3;
+    spawner.spawnRange = 640;
+    spawner.maxSpawnDelay = Period;
+}
+
+template <int Tiles, int SinksAt>
+void geyser(oLavaGeyser& spout) {
+    spout.riseTileRange = Tiles;
+    spout.fallingTimeTrig = SinksAt;
+}
+
+template <int Speed>
+void wave(oLavaWave& flood) {
+    flood.expSpeed = Speed;
+}
+
+void racer(oStickyPad& pad) { pad.maxSpeed = 32; }
+
+void firstPad(oJumpPad& pad) { pad.firstPad = true; }
+void lastPad(oJumpPad& pad) { pad.lastPad = true; }
+
+template <int Cap, int Strength = 1>
+void windPad(oWindPad& pad) {
+    pad.windCap = Cap;
+    pad.windStrength = Strength;
+}
+
+// Fixed, and firing the moment she is in: along the floor, or straight down.
+void straight(oCannon& cannon) {
+    cannon.aimable = false;
+    cannon.autoFire = true;
+}
+
+void down(oCannon& cannon) {
+    straight(cannon);
+    cannon.xDir = 0;
+    cannon.yDir = 1;
+}
+
+// She slides these up and down their range, and fires them when she likes.
+template <int Range>
+void lateral(oCannon& cannon) {
+    cannon.aimable = false;
+    cannon.lateral = true;
+    cannon.latRange = Range;
+}
+
+// It turns one way for good, a notch every seven frames.
+void sweeper(oCannon& cannon) {
+    cannon.aimable = false;
+    cannon.autoAim = true;
+    cannon.autoAimTickDir = -1;
+    cannon.autoAimOscMaxTime = -1;
+    cannon.autoAimTickMaxTime = cannon.autoAimTickTime = 7;
+    cannon.maxCooldown = 12;
+}
+
+void ledge(oJumpThru& platform) { platform.fallThru = false; }
+
+// The platforms over the low roads.
+struct Swing {
+    int xDir, yDir;
+    int oscDist = 0, oscFrames = 0;  // 0 keeps the kind's own
+};
+
+template <Swing Way>
+void swings(class_movingPlat& plat) {
+    plat.xDir = Way.xDir;
+    plat.yDir = Way.yDir;
+    if (Way.oscDist) plat.oscDist = Way.oscDist;
+    if (Way.oscFrames) plat.oscFrames = Way.oscFrames;
+}
+
+template <Swing Way>
+void lift(class_movingPlat& plat) {
+    swings<Way>(plat);
+    plat.playerActivated = true;
+}
+
+void waits(class_movingPlat& plat) { plat.playerActivated = true; }
+
+// Up in a slow turn, once she stands on it.
+void spiralRise(class_movingPlat& plat) {
+    lift<Swing{0, -1, 640, 360}>(plat);
+    plat.spinning = true;
+    plat.spinRate = 0.5;
+}
+
+void stone(class_movingPlat& plat) {
+    plat.oscDist = 0;
+    plat.moving = false;
+}
+
+void climbsBlock(class_movingPlat& block) { block.yDir = -1; }
+
+template <int Rate>
+void spins(class_spinningPlat& bar) {
+    bar.spinRate = Rate;
+}
+
+void spinsBack(class_spinningPlat& bar) { bar.spinRate = -bar.spinRate; }
+
+// Six and a half seconds from the switch to the door.
+void sixSeconds(oButton& button) { button.maxTimer = 390; }
+
+void push(oForceRun& zone) { zone.strengthX = 12; }
+
+void slowFall(oWind& wind) {
+    wind.terminalVel = 5;
+    wind.vert = true;
+}
+
+void standStill(zoneStatusReset& zone) { zone.freezePlayer = zone.resetGimmick = true; }
+
+// Out of BASTION's fight the rails go, and the walls of a shaft come up as she drops.
+void hideTheRails(trigBGSwap& swap) {
+    swap.bgToHide = {"Rail1Scroll", "Rail2Scroll", "Rail3Scroll", "arenaBastion"};
+    swap.bgToShow = {"arenaVazaderoz"};
+    swap.instantSwap = true;
+}
+
+void secondTheme(trig_music& change) {
+    change.musicTarget = mSeedInterior;
+    change.makeMainBGM = true;
+}
+
+void fadeOut(trig_music& change) { change.musicTarget = {}; }
+
+// --- Views ---
+
+template <int Percent>
+void hold(trigCameraFocusH& area) {
+    if (Percent > 0) area.cameraScale = Percent / 100.0;
+    area.temp = true;
+}
+
+void holdWideOn(trigCameraFocusH& area) {
+    area.cameraScale = 1;
+    area.temp = false;
+}
+
+// Over the drop into the sunken floor the view stays over the cannon and looks down.
+void lookDown(trigCameraFocusV& area) {
+    area.cameraScale = oCamera::defaultZoom;
+    area.ignoreLookahead = true;
+    area.lookaheadX = 0;
+    area.lookaheadY = 224;
+}
 
 // On a fresh attempt she comes in with some speed stored.
 void pyxa(oPlayer& self) {
@@ -244,7 +439,70 @@ const RoomSettings settings{Room::originSeed,
                                 {"shelter", keepsHerFacingIt<shelter>},
                                 {"headwind", keepsHerFacingIt<headwind>},
                                 {"gale", keepsHerFacingIt<gale>},
-                                {"rail", rail},
+                                {"rail", bastionRail},
+                                {"dropRail", rail},
+                                {"beltDouble", beltDouble},
+                                {"belt9", belt<9>},
+                                {"belt13", belt<13>},
+                                {"belt14", belt<14>},
+                                {"press30", press<30>},
+                                {"press18", press<18>},
+                                {"crystals", crystals},
+                                {"rocks45", rocks<45>},
+                                {"rocks40", rocks<40>},
+                                {"geyser5", geyser<5, 42>},
+                                {"geyser10", geyser<10, 24>},
+                                {"wave10", wave<10>},
+                                {"wave12", wave<12>},
+                                {"racer", racer},
+                                {"firstPad", firstPad},
+                                {"lastPad", lastPad},
+                                {"windCap8", windPad<8>},
+                                {"windCap11", windPad<11, 2>},
+                                {"straight", straight},
+                                {"down", down},
+                                {"lateral480", lateral<480>},
+                                {"lateral512", lateral<512>},
+                                {"lateral1280", lateral<1280>},
+                                {"sweeper", sweeper},
+                                {"ledge", ledge},
+                                {"sinks320", swings<Swing{0, 1, 320, 60}>},
+                                {"rises320", swings<Swing{0, -1, 320, 60}>},
+                                {"rises224", swings<Swing{0, -1, 224}>},
+                                {"sways160Right", swings<Swing{1, 0, 160, 21}>},
+                                {"sways160Left", swings<Swing{-1, 0, 160, 21}>},
+                                {"sways240Right", swings<Swing{1, 0, 240, 60}>},
+                                {"sways240Left", swings<Swing{-1, 0, 240, 60}>},
+                                {"sways128Right", swings<Swing{1, 0, 128, 30}>},
+                                {"swaysRight", swings<Swing{1, 0, 160}>},
+                                {"swaysLeft", swings<Swing{-1, 0, 160}>},
+                                {"lift576Up", lift<Swing{0, -1, 576, 30}>},
+                                {"lift576Down", lift<Swing{0, 1, 576, 30}>},
+                                {"lift480Up", lift<Swing{0, -1, 480, 30}>},
+                                {"nudge32Up", lift<Swing{0, -1, 32, 9}>},
+                                {"spiralRise", spiralRise},
+                                {"waits", waits},
+                                {"stone", stone},
+                                {"climbsBlock", climbsBlock},
+                                {"spins1", spins<1>},
+                                {"spinsBack", spinsBack},
+                                {"standsStill", spins<0>},
+                                {"sixSeconds", sixSeconds},
+                                {"push12", push},
+                                {"slowFall", slowFall},
+                                {"standStill", standStill},
+                                {"hideTheRails", hideTheRails},
+                                {"secondTheme", secondTheme},
+                                {"fadeOut", fadeOut},
+                                {"unfocusWide", unfocusWide},
+                                {"unfocusClose", unfocusClose},
+                                {"holdWide", hold<100>},
+                                {"holdWideOn", holdWideOn},
+                                {"holdClose", hold<50>},
+                                {"hold", hold<0>},
+                                {"lookDown", lookDown},
+                                {"onlyInTheStory", [](Instance& self) { keepOnlyIf(self, !isAlternateGameMode()); }},
+                                {"outsideTheStory", [](Instance& self) { keepOnlyIf(self, isAlternateGameMode()); }},
                                 {"goal", goal},
                             }};
 
