@@ -1,5 +1,5 @@
 // The shore of the still lake at the Seed's centre, where Pyxa comes down after Deradu. Six staves wait hidden round
-// the scene's marker, for the one who throws them.
+// the scene's marker, for the one who throws them, and Zevuv waits unseen beside it.
 #include "art/dialogue/cast.h"
 #include "combat/moves.h"
 #include "dialogue/cast/actors.h"
@@ -46,7 +46,7 @@ const RoomSettings settings{Room::originSeedScene,
                             {
                                 {"view", sceneView},
                                 {"backdrop", backdrop},
-                                {"scene", [](trig_cut& trigger) { trigger.cutsceneScript = CUT_VDH_UnlockCheck; }},
+                                {"scene", [](trig_cut& trigger) { trigger.cutsceneScript = CUT_VDH_Intro_01; }},
                                 {"figure", figure},
                                 {"shadow", [](oZevuv_Cutscene& him) { him.visible = false; }},
                                 {"firstStaff", firstStaff},

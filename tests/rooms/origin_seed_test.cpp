@@ -1,5 +1,10 @@
-// The terrace before the Origin Seed, and the shore at its centre where the Seed asks for an A-shard.
+// The terrace before the Origin Seed, and the shore at its centre where the Seed asks for an A-shard and Zevuv shows
+// himself.
+#include "combat/moves.h"
 #include "core/transition.h"
+#include "dialogue/cast/actors.h"
+#include "dialogue/talk.h"
+#include "player/doubles.h"
 #include "player/player.h"
 #include "stage/goal.h"
 #include "ui/menu_user.h"
@@ -14,7 +19,7 @@ TEST(SeedCentre, TheShardGateLetsOnlyAHolderOfAnAShardThrough) {
         int aShards;
         bool beaten;  // the Seed and Deradu
         Room leadsTo;
-    } cases[] = {{0, true, getMoreShards}, {1, true, globalH}, {3, true, globalH}, {1, false, getMoreShards}};
+    } cases[] = {{0, true, getMoreShards}, {1, true, zevuvBattle1}, {3, true, zevuvBattle1}, {1, false, getMoreShards}};
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} shards, beaten {}", test.aShards, test.beaten));
         TestWorld world(originSeedScene, {.beforeRoom = [&] {
@@ -25,9 +30,44 @@ TEST(SeedCentre, TheShardGateLetsOnlyAHolderOfAnAShardThrough) {
         world.run(60);
         EXPECT_TRUE(transitionIsIdle()) << "the gate waits for her to walk onto the shore";
         player().x = 3008;
-        world.runUntil([] { return !transitionIsIdle(); }, 120);
+        readUntil(world, [] { return the<oTrans>().mode == TRANS_MODE_GOTO_ROOM; });
         world.awaitNextRoom();
         EXPECT_EQ(room(), test.leadsTo);
+    }
+}
+
+// Past the gate his staves come for her: she turns all six away, Ogenna leaves for the tunnels, and he steps in and
+// showers her with resonance, which stops short of full until her max-out. Then she is off to his bridge, or, on a
+// rewatch, back to the menu.
+TEST(SeedCentre, ZevuvTurnsHisStavesOnHerAndFillsHerMeterBeforeHisBridge) {
+    for (const bool rewatch : {false, true}) {
+        SCOPED_TRACE(rewatch ? "rewatch" : "story");
+        TestWorld world(originSeedScene, {.beforeRoom = [&] {
+                            markCleared({originSeed, deraduBoss});
+                            game().aShards = 1;
+                            if (rewatch) game().lastRoom = sceneSelect;
+                        }});
+        player().x = 3008;
+        int mostStaves = 0;
+        Real mostRezBeforeMaxOut = 0;
+        bool sawHim = false, maxedOut = false;
+        for (int frame = 0; frame < 4000 && the<oTrans>().mode != TRANS_MODE_GOTO_ROOM; ++frame) {
+            if (textboxIsOpen()) world.tap(confirmKey);
+            world.run();
+            int turned = 0;
+            for (const oZevuvStaffSpinScene& staff : each<oZevuvStaffSpinScene>()) turned += staff.stunned ? 1 : 0;
+            mostStaves = max(mostStaves, turned);
+            maxedOut |= player().attackScript == Script<Player>{BATK_Maxout};
+            if (!maxedOut) mostRezBeforeMaxOut = max(mostRezBeforeMaxOut, player().rezPercent);
+            sawHim |= the<oZevuv_Cutscene>().visible;
+        }
+        EXPECT_EQ(mostStaves, 5) << "the first is parried, and the other five countered";
+        EXPECT_GT(mostRezBeforeMaxOut, 0);
+        EXPECT_LE(mostRezBeforeMaxOut, 95);
+        EXPECT_EQ(player().rezPercent, 100);
+        EXPECT_TRUE(sawHim);
+        EXPECT_FALSE(the<oPlayerCutscene2>().visible) << "Ogenna has gone";
+        EXPECT_EQ(the<oTrans>().target, rewatch ? sceneSelect : zevuvBattle1);
     }
 }
 

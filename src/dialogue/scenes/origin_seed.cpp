@@ -1,4 +1,4 @@
-// The scenes inside the Origin Seed: Deradu's research, and the gate at its centre.
+// The scenes inside the Origin Seed: Deradu's research.
 #include "art/bosses/deradu/brute.h"
 #include "art/bosses/deradu/fused.h"
 #include "art/bosses/vavezirov.h"
@@ -211,16 +211,5 @@ void CUT_FRA_Intro_01() {
     }
     if (t >= endFrame) CUT_FRA_Intro_02();
 }
-
-// --- The gate at the centre ---
-
-// Whoever waits past the gate is not here yet, so for now the way on leads back to the tunnels.
-void CUT_VDH_UnlockCheck() {
-    cutsceneSetActiveScript(CUT_VDH_UnlockCheck);
-    holdSceneAt(5);
-    if (textboxIsOpen()) return;
-    SlideTrans(checkZevuvBattleUnlocked() ? Room::globalH : Room::getMoreShards);
-}
-REGISTER_COMMAND(CUT_VDH_UnlockCheck);
 
 }  // namespace qp

@@ -24,7 +24,9 @@ void CUT_FRA1_B1_End();
 void CUT_FRA2_B2();
 void CUT_FRA2_B2_2();
 void CUT_FRA2_B2_End();
-// At the Seed's centre, after Deradu: it lets Pyxa on only with an A-shard, and sends her off for one otherwise.
+// At the Seed's centre, after Deradu: Ogenna gets her body back, and Zevuv shows himself to one who holds an A-shard;
+// the gate between the two sends anyone else off for one.
+void CUT_VDH_Intro_01();
 void CUT_VDH_UnlockCheck();
 // The end of Zevuv's bridge: the scene at the shore, which arms the goal, and the ending that the goal runs after the
 // clear (and a rewatch at once), which leads on to the final battle's opening.
