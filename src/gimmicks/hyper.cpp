@@ -1,6 +1,7 @@
 #include "gimmicks/hyper.h"
 
 #include "art/pyxa/rides.h"
+#include "finale/finale.h"
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/ride_kit.h"
 #include "music/tunes.h"
@@ -35,7 +36,7 @@ void beThrown(Player& self, Real decay, int frames) {
 
 // --- Becoming invincible ---
 
-constexpr int firstZoomFrame = 27, secondZoomFrame = 42, powerUpFrame = 600, flyUpFrame = 624;
+constexpr int firstZoomFrame = 27, secondZoomFrame = 42, powerUpFrame = 600, flyUpFrame = 624, climbFrame = 654;
 
 void flare(Player& self) {
     screenFlash();
@@ -105,6 +106,16 @@ void powerUp(Player& self) {
     self.gimmickFrames = powerUpFrame;
 }
 
+// From where the climb begins, she flies it.
+void startTheClimb(Player& self) {
+    if (const oFinalInvincGoto* start = first<oFinalInvincGoto>()) {
+        self.x = start->x;
+        self.y = start->y;
+    }
+    startGimmick(self, EXGimmick_FinalInvincibility);
+    EXGimmick_FinalInvincibility(self);
+}
+
 }  // namespace
 
 void EXGimmick_HyperHit(Player& self) {
@@ -144,6 +155,7 @@ void EXGimmick_FinalInvincibleStart(Player& self) {
     if (t == powerUpFrame) createEffectSpeedLines(self, fx_general::forever, true).forceVert = true;
     if (t == flyUpFrame) takeOff(self);
     if (t >= flyUpFrame) shootUp(self);
+    if (t >= climbFrame) startTheClimb(self);
 }
 
 void EXGimmick_FinalInvincibleStartMini(Player& self) {

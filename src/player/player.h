@@ -23,7 +23,7 @@ struct Player : class_active, InputFlags, PlayerLook,
                 PlayerAttack, PlayerHits, PlayerStaling, PlayerRez, PlayerForms,
                 PlayerUpgrades, PlayerPerks, PlayerDownJump,
                 PlayerHeld, PlayerCannonFlight, PlayerGrind, PlayerDrill, PlayerJet, PlayerBoard, PlayerPortal,
-                PlayerOrbit {
+                PlayerOrbit, PlayerFinale {
     // clang-format on
     PlayerState state = PLAYER_STATE_FREE;
     Real noControlFrames = 12;  // her input is wiped for this long

@@ -73,6 +73,15 @@ void CUT_RUDEZ_1();
 void CUT_NYABOSS_START();
 void CUT_RUDEZ_2();
 void CUT_RUDEZ_GOAL();
+// Cosmic Hazard: the title card, which waits for Ogenna's word at the start; the scene after Zevuv's last form, whose
+// rows call the darkening and Pyxa's burst of power, and which ends in the climb; and the ending after the goal.
+void CUT_CSH_Level_0();
+void CUT_CSH_PreQTE();
+void CUT_CSH_PreQTE_2();
+void CUT_CSH_PreQTE_3();
+void CUT_CSH_PreQTE_End();
+void CUT_CSHEnd();
+void CUT_CSHEnd_End();
 // Hazard Railway: the train stops, and she runs on by herself...
 void HX1_StopGroundScroll();
 // ...until BASTION breaks out of its wagon.

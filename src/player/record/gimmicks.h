@@ -112,6 +112,17 @@ struct PlayerPortal {
     Real portalPrevImg;
 };
 
+// The meteor at the end of the last fight. No bar shows the gauge: her height does.
+struct PlayerFinale {
+    Real finalQTEPercent = 30;  // below 0 she loses
+    Real finalQTEPercentRate = 10;
+    bool finalQTEEnding = false;  // won
+    Real finalQTEEndTimer = 45;   // ticks at a high gauge before it is won anyway
+    Real finalQTEDuration;        // frames since the mashing began
+    Ref<fx_general> whiteout;     // the white wall of the closing shot
+    Ref<> fade;                   // the screen fade that the closing shot holds
+};
+
 struct PlayerOrbit {
     Ref<> orbitID;
     static constexpr Real orbitOffset = 64, orbitInitMaxFrames = 60, orbitJumpAvail = orbitInitMaxFrames - 9;

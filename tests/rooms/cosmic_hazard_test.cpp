@@ -1,0 +1,209 @@
+// Cosmic Hazard: the meteor that Pyxa holds back, and the finale from the scene beside Zevuv to the credits.
+#include "bosses/bastion/bastion.h"
+#include "core/backdrop/parallax.h"
+#include "core/camera/camera.h"
+#include "core/camera/triggers.h"
+#include "dialogue/talk.h"
+#include "finale/finale.h"
+#include "gimmicks/gimmick.h"
+#include "player/player.h"
+#include "progress/records.h"
+#include "stage/checkpoint_record.h"
+#include "stage/goal.h"
+#include "ui/hud/level_intro.h"
+
+namespace qp {
+namespace {
+
+constexpr Key punchKey = Key::Z;
+
+oPlayer* pyxaOrNone() { return first<oPlayer>(); }
+
+bool isIn(Script<Player> step) {
+    const oPlayer* pyxa = pyxaOrNone();
+    return pyxa && inGimmick(*pyxa, step);
+}
+
+// She stands where Zevuv's last form leaves her, and the camera with her, as its KO has them.
+void afterTheManifest(TestWorld& world) {
+    const oBastionGoTo& spot = the<oBastionGoTo>();
+    player().x = spot.x;
+    player().y = spot.y;
+    camGotoInstant(spot.x, spot.y);
+    camera().follow = nearest<oCameraFocus>(spot.x, spot.y);
+    world.run();
+}
+
+// Reads through the scene and the climb until she is under the meteor.
+void reachTheMeteor(TestWorld& world) {
+    afterTheManifest(world);
+    readUntil(world, [] { return isIn(EXGimmick_FinalQTE); });
+}
+
+// The quick-time event by itself, on the spot where the climb leaves her.
+struct Event {
+    TestWorld world{Room::finalBattle};
+    oPlayer& pyxa = player();
+    oFinalMeteor& meteor = the<oFinalMeteor>();
+
+    Event() {
+        destroyAll<trig_finalQTEStart>();  // she has come through it
+        const Box area = the<trig_finalQTE>().box();
+        pyxa.x = area.midX();
+        pyxa.y = area.bottom + 40;
+        camGotoInstant(pyxa.x, pyxa.y);
+        startGimmick(pyxa, EXGimmick_FinalQTE);
+        world.run();
+    }
+    // One frame, with a fresh press of punch on every `every`th frame (never, for 0).
+    void frame(int every) {
+        if (every > 0 && int(pyxa.finalQTEDuration.value()) % every == 0) world.hold(punchKey);
+        world.run();
+        world.release(punchKey);
+    }
+};
+
+// Doing nothing loses at the ninth tick; the gauge and her height go together; mashing wins only once 720 frames have
+// passed, at the first tick with a gauge of 110; a gauge held between 85 and 110 wins at the 46th tick up there.
+TEST(CosmicHazard, TheMeteorIsHeldBackByMashingAndLostByWaiting) {
+    {
+        Event still;
+        const Real startY = still.pyxa.y, gap = still.meteor.floatY - startY;
+        while (isIn(EXGimmick_FinalQTE) && still.pyxa.gimmickFrames < 189) {
+            EXPECT_NEAR(still.pyxa.y.value(), (startY - (still.pyxa.finalQTEPercent - 30) * 9.6).value(), 1e-6);
+            EXPECT_EQ(still.meteor.floatY - still.pyxa.y, gap);
+            still.frame(0);
+        }
+        EXPECT_EQ(still.pyxa.gimmickFrames, 189);
+        still.world.run();
+        EXPECT_FALSE(pyxaOrNone()) << "she should have lost at the ninth tick";
+        EXPECT_FALSE(any<trigCameraFocus>());
+    }
+    {
+        Event mashing;
+        while (!mashing.pyxa.finalQTEEnding) {
+            ASSERT_LT(mashing.pyxa.finalQTEDuration, 800);
+            mashing.frame(2);
+        }
+        EXPECT_GE(mashing.pyxa.finalQTEDuration, 720);
+        EXPECT_LT(mashing.pyxa.finalQTEDuration, 720 + 21);
+        EXPECT_LE(mashing.pyxa.finalQTEPercent, 120) << "she would leave the view";
+    }
+    {
+        Event steady;
+        int ticksUpThere = 0;
+        while (!steady.pyxa.finalQTEEnding) {
+            ASSERT_LT(steady.pyxa.finalQTEDuration, 3000);
+            const Real before = steady.pyxa.finalQTEEndTimer;
+            steady.frame(steady.pyxa.finalQTEPercent < 90 ? 2 : 0);  // it hovers about 90, and never reaches 110
+            ticksUpThere += steady.pyxa.finalQTEEndTimer < before;
+            EXPECT_LT(steady.pyxa.finalQTEPercent, 110);
+        }
+        EXPECT_EQ(ticksUpThere, 45);
+    }
+}
+
+// Won, she carries the meteor up out of sight; it comes back down with her, shrinks away in stopped time under the
+// first phase's sky, and the blow that follows arms the goal, whose ending leads to the credits. From the meteor on
+// nobody can pause, and that ends with the room.
+TEST(CosmicHazard, TheFinalePlaysFromTheSceneBesideZevuvToTheCredits) {
+    TestWorld world(Room::finalBattle);
+    reachTheMeteor(world);
+    EXPECT_TRUE(the<oLevelIntro>().topText.starts_with("PRESS ANY KEY"));
+    EXPECT_TRUE(findLayer("End_Sky")->visible);
+
+    bool paused = false, wentUp = false;
+    const auto mash = [&](const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) {
+            if (frame % 2 == 0) world.hold(punchKey);
+            if (textboxIsOpen() && frame % 2 == 0) world.hold(confirmKey);
+            if (frame % 5 == 0) world.hold(startKey);
+            world.run();
+            world.release(punchKey);
+            world.release(confirmKey);
+            world.release(startKey);
+            paused |= game().paused;
+            wentUp |= pyxaOrNone() && player().y < -1280;
+        }
+        ASSERT_TRUE(done());
+    };
+    mash([] { return isIn(EXGimmick_FinalQTEEnd); }, 1500);
+    EXPECT_TRUE(wentUp);
+    EXPECT_FALSE(any<QTE_Final>());
+
+    mash([] { return isIn(EXGimmick_FinalResonanceBreaker); }, 1200);
+    EXPECT_FALSE(any<oFinalMeteor>());
+    EXPECT_TRUE(findLayer("P1_Sky")->visible);
+    EXPECT_FALSE(findLayer("End_Sky")->visible);
+
+    mash([] { return the<oGoalTrig>().trigger_active; }, 1500);
+    EXPECT_TRUE(findLayer("Whiteout")->visible);
+    EXPECT_FALSE(paused);
+
+    mash([] { return room() == Room::credits; }, 3000);
+    EXPECT_TRUE(stageCleared(Room::finalBattle));
+    EXPECT_FALSE(game().pauseOverride);
+    EXPECT_FALSE(game().hasCheckpoint());
+}
+
+// A lost event never ends in a revive outside the hyper form: she tries again from the checkpoint, in the form, and can
+// win it then.
+TEST(CosmicHazard, ALostMeteorIsTriedAgainFromTheCheckpoint) {
+    TestWorld world(Room::finalBattle);
+    player().revives = 1;
+    const oBastionGoTo& spot = the<oBastionGoTo>();
+    game().checkpointX = spot.x;
+    game().checkpointY = spot.y;
+    reachTheMeteor(world);
+
+    world.awaitNextRoom(600);
+    world.runUntil([] { return pyxaOrNone() != nullptr; });
+    EXPECT_TRUE(player().hyperForm());
+    EXPECT_EQ(player().nodes, 100);
+    EXPECT_FALSE(game().pauseOverride);
+
+    readUntil(world, [] { return isIn(EXGimmick_FinalQTE); });
+    for (int frame = 0; frame < 1500 && !isIn(EXGimmick_FinalQTEEnd); ++frame) {
+        if (frame % 2 == 0) world.hold(punchKey);
+        world.run();
+        world.release(punchKey);
+    }
+    EXPECT_TRUE(isIn(EXGimmick_FinalQTEEnd));
+}
+
+// The areas of the climb act on the hyper form only, once each; the one that starts the climb leaves a climber alone.
+TEST(CosmicHazard, TheClimbsAreasHandHerOnOnlyInTheHyperForm) {
+    TestWorld world(Room::finalBattle);
+    oPlayer& pyxa = player();
+    const Ref<> stopArea(the<trig_finalQTEStart>());
+    const Box stop = the<trig_finalQTEStart>().box();
+
+    pyxa.form = PLAYER_FORM_BASE;
+    pyxa.status = PLAYER_STATUS_NONE;
+    pyxa.x = stop.midX() + 100;
+    pyxa.y = stop.midY();
+    world.run(2);
+    EXPECT_TRUE(stopArea.alive());
+    EXPECT_FALSE(isIn(EXGimmick_FinalQTEStart));
+
+    pyxa.form = PLAYER_FORM_HYPER;
+    pyxa.status = PLAYER_STATUS_HYPER;
+    world.run();
+    EXPECT_FALSE(stopArea.alive());
+    EXPECT_TRUE(isIn(EXGimmick_FinalQTEStart));
+    EXPECT_EQ(pyxa.x, stop.midX()) << "lined up under the meteor";
+
+    const trig_finalInvincStart& start = the<trig_finalInvincStart>();
+    const Ref<> startArea(start);
+    startGimmick(pyxa, EXGimmick_FinalInvincibility);
+    pyxa.gimmickFrames = 40;
+    pyxa.x = start.box().midX();
+    pyxa.y = start.box().midY() + 40;  // her climb takes her into it
+    world.run();
+    EXPECT_TRUE(touching<trig_finalInvincStart>(pyxa));
+    EXPECT_TRUE(startArea.alive());
+    EXPECT_GT(pyxa.gimmickFrames, 40);
+}
+
+}  // namespace
+}  // namespace qp
