@@ -10,6 +10,7 @@
 #include "drive/autopilot/route.h"
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
+#include "finale/finale.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/launchers/barrel.h"
 #include "player/player.h"
@@ -123,6 +124,8 @@ private:
             return;
         }
         if (gameIsPaused() || cutscene().cutsceneActive) return;
+        // Under the meteor there is nothing to do but mash.
+        if (inGimmick(*pyxa, EXGimmick_FinalQTE)) return hands_.attack();
         if (style_.defends && changeRails(*pyxa, hands_)) return;
         if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
         if (meetWall(*pyxa, hands_)) return;
@@ -240,6 +243,11 @@ private:
         const int line = box ? box->current_line : -1;
         if (std::exchange(line_, line) != line) noteProgress();
         if (std::exchange(sceneStep_, cutscene().cutsceneScript) != cutscene().cutsceneScript) noteProgress();
+        // A long gimmick, such as the last fight's finale, is progress as each step of it hands on; a goal is
+        // progress for as long as it takes to show its screens.
+        const oPlayer* pyxa = first<oPlayer>();
+        const Script<Player> gimmick = pyxa ? pyxa->gimmickScript : Script<Player>{};
+        if (std::exchange(gimmick_, gimmick) != gimmick || (pyxa && pyxa->atGoal)) noteProgress();
     }
 
     void noteProgress() { lastProgress_ = frame_; }
@@ -276,6 +284,7 @@ private:
     int stalled_ = 0;  // frames on a rail without getting anywhere
     Real lastX_;
     Script<> sceneStep_;
+    Script<Player> gimmick_;
 };
 
 }  // namespace
