@@ -128,7 +128,6 @@ void trig_finalQTE::step() {
 }
 
 REGISTER_KIND(oFinalInvincGoto);
-REGISTER_KIND(oCameraFocusScene);
 REGISTER_KIND(trig_finalInvincStart);
 REGISTER_KIND(trig_finalQTEStart);
 REGISTER_KIND(trig_finalQTE);

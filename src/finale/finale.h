@@ -22,8 +22,6 @@ void EXGimmick_CosmicHazardIntro(Player& self);
 
 // Where the climb begins.
 struct oFinalInvincGoto : Instance {};
-// What the closing shot and the ending scene frame.
-struct oCameraFocusScene : Instance {};
 
 // The three areas that hand her on up the climb. Each acts only on the hyper form, and only once. She comes at them
 // faster than the camera wakes what lies ahead, so they never sleep.

@@ -2,6 +2,7 @@
 // he calls down, holds it back and ends the story. The sky comes in seven sets, which the fight and its triggers swap.
 #include "art/dialogue/cast.h"
 #include "bosses/arena_portals.h"
+#include "bosses/zevuv/manifest.h"
 #include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
 #include "dialogue/cast/actors.h"
@@ -75,6 +76,22 @@ void swap(trigBGSwap& self, const LayerNames& show, const LayerNames& hide) {
     self.bgToHide = hide;
 }
 
+// --- The manifest figure ---
+
+// His arena starts no music of its own. On a first attempt in the story it waits a moment with her inside.
+void manifestArena(oArena& arena) {
+    constexpr Real settling = 15;
+    arena.type = ARENA_TYPE_LEVEL_BOSS;
+    arena.boss = kind<oZevuvFinalP2>;
+    arena.bgBossAsPortrait = true;
+    arena.introCustomOverlayCol = Color{222, 145, 222};
+    arena.introDelay = isAlternateGameMode() ? 19 : 60;
+    arena.mainMusic = arena.pinchMusic = {};
+    arena.musicOverride = true;
+    const bool firstTime = !game().cutsceneSkip || game().checkpointX < arena.x;
+    if (!isAlternateGameMode() && firstTime) arena.startDelay = settling;
+}
+
 // --- Music ---
 
 // Whether a restart put her at the checkpoint that this area covers.
@@ -103,7 +120,7 @@ void tune(trig_music& self, Sound track, Sound interlude) {
 void phaseTwoMusic(trig_music& self) {
     self.fadeTime = 0;
     if (atItsCheckpoint(self) || (isAlternateGameMode() && overCheckpoint(self))) {
-        self.musicTarget = mLevelBoss;
+        self.musicTarget = mManifest;
     } else {
         self.musicTarget = {};
     }
@@ -158,7 +175,8 @@ const RoomSettings settings{
         {"view", playZoomAtPlayer},
         {"sky", sky},
         {"phaseOne", [](oArena& arena) { arena.endScript = OGN_ArenaTransition; }},
-        {"manifest", {}},
+        {"manifest", manifestArena},
+        {"zevuv", [](oZevuvFinalP2& zevuv) { zevuv.depth = zevuv.ogDepth = player().depth + 100; }},
         // Against her, with the lines; behind her, with the lines; with her; and at the edge, a wall of wind.
         {"headwind",
          [](oWind& self) {
@@ -243,6 +261,7 @@ const RoomSettings settings{
         {"intoTheDivas", [](trigBGSwap& self) { swap(self, divasSky, firstSky); }},
         {"intoTheManifest",
          [](trigBGSwap& self) {
+             if (manifestZevuv() && manifestZevuv()->bgActive) return destroy(self);
              if (isAlternateGameMode()) {
                  swap(self, joined({&sparkles, &manifestClouds, &manifestSky}), joined({&firstSky, &divasSky}));
              } else {
