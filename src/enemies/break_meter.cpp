@@ -67,7 +67,9 @@ void parry(class_attackable& self, const oEnemyParryzone& zone, IncomingHit& hit
     if (!zone.transferDamage) hit.damage = 0;
 
     if (!pyxa.timeStopped) pyxa.hitstopIgnore = false;
+    // The blow that she parries does not also hurt her, or throw her hyper form.
     atLeast(pyxa.recoveryFrames, 3);
+    if (pyxa.hyperForm()) atLeast(pyxa.hyperRecoveryFrames, 3);
     if (!self.breakParryCap && !pyxa.dashCounter) {
         pyxa.parryRez = floor(zone.parryArmor / 10);
         pyxa.parryTriggered = true;
