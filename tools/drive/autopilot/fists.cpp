@@ -160,6 +160,17 @@ bool shieldedByHarm(const class_attackable& foe) {
     return false;
 }
 
+// A foe that no blow reaches may still be worn down by what it sends: whatever can be parried, nearest first.
+const class_attackable* nearestParryable(const oPlayer& pyxa) {
+    const class_attackable* best = nullptr;
+    for (const oEnemyParryzone& zone : each<oEnemyParryzone>()) {
+        const class_attackable* owner = zone.attacker.get();
+        if (!owner || owner->intangible || !objectOnscreen(*owner)) continue;
+        if (!best || gapBetween(pyxa, *owner) < gapBetween(pyxa, *best)) best = owner;
+    }
+    return best;
+}
+
 // On the jet she lines up with it from a little way off and keeps firing; her pellets fly right.
 void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     constexpr Real standOff = 160, slack = 12;
@@ -172,9 +183,12 @@ void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
 }  // namespace
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
-    constexpr Real reach = 30, keepOff = 160;
+    constexpr Real reach = 30, keepOff = 160, dashBack = 128;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
+    if (const class_attackable* thing = foe.intangible ? nearestParryable(pyxa) : nullptr) {
+        return fight(pyxa, *thing, hands, wary);
+    }
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands);
     if (wary && shieldedByHarm(foe)) {
         if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);
@@ -184,8 +198,10 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     const Box body = foe.box();
     if (gapBetween(pyxa, foe) > reach) {
         headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
-        // A rail carries her only as fast as it does: she boosts along it.
+        // A rail carries her only as fast as it does: she boosts along it. Flying, she dashes back to what threw
+        // her off, before the chance to parry it is gone.
         if (pyxa.state == PLAYER_STATE_GIMMICK && pyxa.dashes >= pyxa.maxDashes) hands.dash();
+        if (pyxa.hyperForm() && foe.parryZone && gapBetween(pyxa, foe) > dashBack && pyxa.dashes >= 1) hands.dash();
         return;
     }
 
@@ -193,7 +209,8 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     const int side = sign(body.midX() - pyxa.x);
     const int height = body.bottom < pyxa.y - 24 ? -1 : body.top > pyxa.y + 24 ? 1 : 0;
     hands.steer(side != pyxa.facingDir || (height == 0 && gapBetween(pyxa, foe) > reach / 2) ? side : 0, height);
-    const bool mayBreak = !(wary && keepsDashes(foe));
+    // In the hyper form every blow breaks, and the heavy key stops time instead.
+    const bool mayBreak = !(wary && keepsDashes(foe)) && !pyxa.hyperForm();
     if (mayBreak && pyxa.dashes >= pyxa.maxDashes && world().frame % breakPeriod < 10) return hands.breakAttack();
     if (world().frame % 4 == 0) hands.attack();
 }
