@@ -8,6 +8,7 @@
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
+#include "gimmicks/gimmick.h"
 #include "gimmicks/warps/teleport.h"
 #include "player/body.h"
 #include "rivals/soma/spike_ball.h"
@@ -42,6 +43,13 @@ struct Death {
     std::function<void()> thenToo = [] {};    // once it is free
 };
 
+bool aFoeWasParried() {
+    for (const class_enemy& enemy : each<class_enemy>()) {
+        if (enemy.parriedThisFrame) return true;
+    }
+    return false;
+}
+
 struct BossRow {
     std::string_view name;
     std::function<std::unique_ptr<Fight>(std::uint64_t seed)> stage;
@@ -52,6 +60,8 @@ struct BossRow {
     std::vector<Death> deaths;         // in the order in which they come
     // False while the autopilot's guard keeps backing away from a boss that never stops attacking, and never strikes.
     bool beatenByDefence = true;
+    // Whether a parry has landed. A boss whose parried blows turn into something else names that.
+    std::function<bool()> parried = aFoeWasParried;
 };
 
 std::vector<BossRow> bosses();
@@ -62,6 +72,9 @@ std::function<std::unique_ptr<qp::Fight>(std::uint64_t)> stage() {
 }
 
 void PrintTo(const BossRow& row, std::ostream* out) { *out << row.name; }
+
+// In her hyper form a blow costs her no health, but throws her aside.
+bool isHurt(Real healthBefore) { return player().HP < healthBefore || PlayerIsHyperHit(); }
 
 class EveryBoss : public testing::TestWithParam<BossRow> {};
 
@@ -145,13 +158,16 @@ TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
         blow.setUp(*fight);
         fight->provoke(blow.attack, blow.gap);
         const Real before = player().HP;
-        for (int i = 0; i < 900 && player().HP == before; ++i) {
+        for (int i = 0; i < 900 && !isHurt(before); ++i) {
             fight->holdOff();
             fight->run();
         }
-        EXPECT_LT(player().HP, before);
+        EXPECT_TRUE(isHurt(before));
     }
 }
+
+// In her hyper form the light key breaks, and the heavy one stops time.
+Key breakKey() { return player().hyperForm() ? bindings().k_punch2 : bindings().k_heavy2; }
 
 // True if the break attack parries, and she is not hurt first.
 bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
@@ -161,13 +177,11 @@ bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
     fight->provoke(parry.blow.attack, parry.blow.gap);
     const Real before = player().HP;
 
-    for (int frame = 0; frame < delay + 50 && player().HP == before; ++frame) {
+    for (int frame = 0; frame < delay + 50 && !isHurt(before); ++frame) {
         if (parry.jumpLead && frame == delay - parry.jumpLead) fight->hold(bindings().k_jump2);
         if (parry.jumpLead && frame == delay) fight->hold(Key::Up);
-        frame == delay ? fight->tap(bindings().k_heavy2) : fight->run();
-        for (const class_enemy& enemy : each<class_enemy>()) {
-            if (enemy.parriedThisFrame) return true;
-        }
+        frame == delay ? fight->tap(breakKey()) : fight->run();
+        if (row.parried()) return true;
     }
     return false;
 }
@@ -191,6 +205,7 @@ TEST_P(EveryBoss, StartsAgainAfterADeathInEachPhase) {
         SCOPED_TRACE(death.HP.value());
         fight->fightUntil([&] { return death.reached(fight->foe()); });
         player().HP = 0;
+        if (player().hyperForm()) player().nodes = 0;  // what the hyper form lives on
         fight->awaitNextRoom(2000);
         death.atRestart();
 
@@ -280,6 +295,8 @@ std::vector<BossRow> bosses() {
         deradu.y = deradu.arenaGroundY - 320;
         deradu.onGround = false;
     };
+    // In the way of the fist that comes in high from the left.
+    const auto inTheHighFistsWay = [](Fight& fight) { static_cast<ManifestSky&>(fight).standAbove = 224; };
     // Her boost turns her slash into the storm.
     const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
@@ -538,6 +555,30 @@ std::vector<BossRow> bosses() {
             // her own: a death meets her again whole.
             .deaths = {{.reached = below(120), .phase = BOSS_PHASE_TWO, .HP = 165},
                        {.reached = below(70), .phase = BOSS_PHASE_TWO, .HP = 165}},
+        },
+        {
+            .name = "ManifestZevuv",
+            .stage = stage<ManifestSky>(),
+            .attacks = {HLF2_ATK_Orbs, HLF2_ATK_Palm, HLF2_ATK_Fists, HLF2_ATK_Clap, HLF2_ATK_MeteorBig,
+                        HLF2_ATK_GiantRift},
+            .phases = {1},
+            .blows = {{"blades", HLF2_ATK_Orbs, 0},
+                      {"palm", HLF2_ATK_Palm, 200},
+                      {"fists", HLF2_ATK_Fists, 300, inTheHighFistsWay},
+                      {"clap", HLF2_ATK_Clap, 200},
+                      {"meteor", HLF2_ATK_MeteorBig, 0}},
+            // The meteor takes two blows to a parry (manifest_test.cpp).
+            .parries = {{{"blade", HLF2_ATK_Orbs, 40}, 150, 200},
+                        {{"palm", HLF2_ATK_Palm, 200}, 120, 144},
+                        {{"fist", HLF2_ATK_Fists, 300, inTheHighFistsWay}, 64, 88},
+                        {{"clap", HLF2_ATK_Clap, 200}, 120, 144}},
+            // A retry skips his arrival and meets him whole.
+            .deaths = {{.reached = below(2000), .phase = BOSS_PHASE_ONE, .HP = 2400},
+                       {.reached = below(1000), .phase = BOSS_PHASE_ONE, .HP = 2400}},
+            // Unprotected, she parries too seldom yet to outlast the drain of her nodes.
+            .beatenByDefence = false,
+            // A parried hand turns into a star at once.
+            .parried = [] { return any<oZevuvFP2_ParryStar>(); },
         },
         {
             .name = "Zevuv",

@@ -116,7 +116,9 @@ void goDown(oZevuvFinalP2& self) {
         bossBoomTimer(self);
         return;
     }
+    // Its first frame runs here, and the enemy step runs the rest.
     HLF2_ACT_KO(self);
+    ++self.actionFrames;
 }
 
 void nearestMusicTriggerGoes() {
@@ -366,6 +368,7 @@ void HLF2_ACT_Intro(oZevuvFinalP2& self) {
         game().cutsceneSkip = true;
     }
 }
+NAME_SCRIPT(HLF2_ACT_Intro);
 
 // --- His fall ---
 
@@ -466,6 +469,7 @@ void HLF2_ACT_KO(oZevuvFinalP2& self) {
     if (t == whiteFrom) screenFade(self, 0.05, colors::white, 180);
     if (t >= ends) handOver(self);
 }
+NAME_SCRIPT(HLF2_ACT_KO);
 
 // --- A body that nothing wears down ---
 

@@ -294,6 +294,7 @@ void HLF2_ATK_Orbs(oZevuvFinalP2& self) {
     }
     if (t >= ends) endAttack(self);
 }
+NAME_SCRIPT(HLF2_ATK_Orbs);
 
 // --- The palm ---
 
@@ -386,6 +387,7 @@ void HLF2_ATK_Palm(oZevuvFinalP2& self) {
     }
     if (t >= ends) endAttack(self);
 }
+NAME_SCRIPT(HLF2_ATK_Palm);
 
 // --- The fists ---
 
@@ -475,6 +477,7 @@ void HLF2_ATK_Fists(oZevuvFinalP2& self) {
         endAttack(self);
     }
 }
+NAME_SCRIPT(HLF2_ATK_Fists);
 
 // --- The clap ---
 
@@ -581,6 +584,7 @@ void HLF2_ATK_Clap(oZevuvFinalP2& self) {
         endAttack(self);
     }
 }
+NAME_SCRIPT(HLF2_ATK_Clap);
 
 // --- What is never chosen ---
 
@@ -615,6 +619,7 @@ void HLF2_ATK_Lasers(oZevuvFinalP2& self) {
         endAttack(self);
     }
 }
+NAME_SCRIPT(HLF2_ATK_Lasers);
 
 void HLF2_ATK_Staves(oZevuvFinalP2& self) { endAttack(self); }
 
@@ -631,6 +636,7 @@ void oZevuvFP2_Orb::create() {
     makeHarmful(*this, true);
     beTangible(*this, true);
 }
+NAME_SCRIPT(HLF2_ATK_Staves);
 
 void oZevuvFP2_Orb::step() {
     constexpr Real bandFrames = 15, fireFrames = 12, settle = 0.9;

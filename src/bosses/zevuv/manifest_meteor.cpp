@@ -153,6 +153,7 @@ void HLF2_ATK_MeteorBig(oZevuvFinalP2& self) {
         endAttack(self);
     }
 }
+NAME_SCRIPT(HLF2_ATK_MeteorBig);
 
 // --- The rift ---
 
@@ -267,6 +268,7 @@ void HLF2_ATK_GiantRift(oZevuvFinalP2& self) {
     }
     if (t >= ends) endAttack(self);
 }
+NAME_SCRIPT(HLF2_ATK_GiantRift);
 
 // --- What nothing starts ---
 
