@@ -4,6 +4,7 @@
 #include "bosses/arena_portals.h"
 #include "bosses/bastion/bastion.h"
 #include "bosses/dedezuzar/dedezuzar.h"
+#include "bosses/forte_rings.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/vehicle.h"
@@ -81,7 +82,11 @@ void revor(oRevor& boss) {
     boss.roadLayer = "ognRevor";
     boss.roadSpeed = -14;
     boss.openingScript = showGauntletScenery;
-    boss.aftermathScript = hideUnfoughtRoad;
+    // Its rings sweep the sky for as long as it lasts.
+    boss.aftermathScript = [](oRevor& self) {
+        hideUnfoughtRoad(self);
+        for (oForteRingsController& rings : each<oForteRingsController>()) rings.active = false;
+    };
 }
 
 void vazaderoz(oDrillBoss& boss) {

@@ -1,6 +1,7 @@
 // The Origin Seed's gauntlet: the five machines that come back in its arenas, and where its goal leads.
 #include "bosses/bastion/bastion.h"
 #include "bosses/dedezuzar/dedezuzar.h"
+#include "bosses/forte_rings.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/zaderode/zaderode.h"
@@ -75,6 +76,19 @@ TEST(OriginGauntlet, DedezuzarsNodesDriftInBesideItsFight) {
     };
     EXPECT_EQ(nodesBesideTheFight(), 0);
     world.runUntil([&] { return nodesBesideTheFight() > 0; }, 60 * 60);
+}
+
+// REVOR's fight opens with its road and its sky, and forte rings sweeping across it until the machine is gone.
+TEST(OriginGauntlet, RevorsRingsSweepTheSkyForAsLongAsItLasts) {
+    TestWorld world(Room::originSeed, {.beforeRoom = [] { setCheckpoint(13200, 10370); }});
+    const oForteRingsController& rings = the<oForteRingsController>();
+    EXPECT_FALSE(rings.active);
+    world.hold(Key::Right);
+    world.runUntil([&] { return rings.active; }, 300);
+    EXPECT_TRUE(findLayer("ognRevor")->visible);
+    EXPECT_TRUE(findLayer("arenaRevor")->visible);
+    destroy(the<oRevor>());
+    EXPECT_FALSE(rings.active);
 }
 
 // The goal leads to Deradu's research until she has been beaten, and to the hub after.
