@@ -93,7 +93,7 @@ TEST(ZevuvBridge, TheRunEndsInHisLeavingAndTheEndingLeadsOn) {
         said = std::find(said, talks.end(), key);
         EXPECT_NE(said, talks.end()) << key << " in turn";
     }
-    EXPECT_EQ(room(), Room::globalH);
+    EXPECT_EQ(room(), Room::finalBattleIntroScene);
 }
 
 // From the scene menu he is gone before anything starts, the view is dark and only the ending plays, and it leads back

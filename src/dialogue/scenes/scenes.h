@@ -32,6 +32,8 @@ void CUT_VDH_UnlockCheck();
 // clear (and a rewatch at once), which leads on to the final battle's opening.
 void CUT_VDH_Goal_01();
 void CUT_VDH_Goal_02();
+// The final battle's opening: Pyxa drives Zevuv through every district and up into the last sky.
+void CUT_CSH_Intro_01();
 // Zizu at the top of the heat core: before her fight, after her first KO, and after her second. The rows of her talks
 // call the two ends.
 void CUT_HD4_B0();

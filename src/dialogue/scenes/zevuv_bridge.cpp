@@ -30,7 +30,6 @@
 #include "music/tunes.h"
 #include "player/doubles.h"
 #include "player/player.h"
-#include "runtime/layout.h"
 #include "sound/bosses/zevuv.h"
 #include "sound/combat.h"
 #include "sound/common.h"
@@ -80,13 +79,10 @@ void freezePlayer() {
     if (any<oPlayer>()) PlayerFreeze();
 }
 
-// While the final battle's opening has no room, the way on leads to the global hub, as the shore's gate did before.
 Room afterTheEnding() {
     if (game().rewatchingScene) return Room::sceneSelect;
     const oGoal* goal = first<oGoal>();
-    const Room next = goal ? goal->target : Room::finalBattleIntroScene;
-    const std::vector<std::string> rooms = layoutNames();
-    return std::ranges::find(rooms, roomName(next)) != rooms.end() ? next : Room::globalH;
+    return goal ? goal->target : Room::finalBattleIntroScene;
 }
 
 // --- The shore ---

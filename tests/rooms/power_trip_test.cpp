@@ -1,0 +1,53 @@
+// The final battle's opening: the looks it passes through, what it unlocks, and where it leads.
+#include "core/transition.h"
+#include "dialogue/talk.h"
+#include "progress/achievements.h"
+#include "runtime/layout.h"
+#include "stage/checkpoint_record.h"
+
+namespace qp {
+namespace {
+
+// The layer sets that the montage shows in turn, each by one of its layers.
+constexpr std::array<std::string_view, 6> looks{"OS_Sky", "PS_Sky", "HX_Sky", "TR_Sky", "NT_Sky", "CH_Sky"};
+
+bool hasLayout(Room room) {
+    const std::vector<std::string> rooms = layoutNames();
+    return std::ranges::find(rooms, roomName(room)) != rooms.end();
+}
+
+// Each district's look comes over the last, the two talks are had, EXCEED is Pyxa's, and the final battle starts from
+// its beginning; a rewatch goes back to the menu instead.
+TEST(PowerTrip, ChasesHimThroughEveryDistrictIntoTheLastSky) {
+    for (const bool rewatch : {false, true}) {
+        SCOPED_TRACE(rewatch ? "rewatch" : "story");
+        TestWorld world(Room::finalBattleIntroScene, {.beforeRoom = [&] {
+                            setCheckpoint(900, 900);
+                            if (rewatch) game().lastRoom = Room::sceneSelect;
+                        }});
+        std::vector<std::string_view> shown;
+        std::vector<std::string> talks;
+        world.runUntil([] { return transitionIsIdle(); }, 60);
+        for (int frame = 0; frame < 4000 && transitionIsIdle(); ++frame) {
+            if (textboxIsOpen()) {
+                const std::string_view talk = dialogueTable().row(box().current_line).id;
+                if (!talk.empty() && (talks.empty() || talks.back() != talk)) talks.emplace_back(talk);
+                world.tap(confirmKey);
+            }
+            world.run();
+            for (const std::string_view look : looks) {
+                if (findLayer(look)->visible && std::ranges::find(shown, look) == shown.end()) shown.push_back(look);
+            }
+        }
+        EXPECT_EQ(shown, std::vector<std::string_view>(looks.begin(), looks.end()));
+        EXPECT_EQ(talks, (std::vector<std::string>{"DIA_CMH-Pre1", "DIA_CMH-Pre2"}));
+        EXPECT_TRUE(achievementUnlocked("ACH_EXCEED"));
+        EXPECT_FALSE(game().hasCheckpoint());
+        // Until the final battle has a room of its own, the story goes on from the global hub.
+        const Room next = hasLayout(Room::finalBattle) ? Room::finalBattle : Room::globalH;
+        EXPECT_EQ(the<oTrans>().target, rewatch ? Room::sceneSelect : next);
+    }
+}
+
+}  // namespace
+}  // namespace qp
