@@ -8,8 +8,10 @@
 #include "gimmicks/pickups/node.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
+#include "stage/arena/walls.h"
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
+#include "stage/hazards/spikes.h"
 #include "support/fixture.h"
 #include "ui/menu_user.h"
 
@@ -89,6 +91,19 @@ TEST(OriginGauntlet, RevorsRingsSweepTheSkyForAsLongAsItLasts) {
     EXPECT_TRUE(findLayer("arenaRevor")->visible);
     destroy(the<oRevor>());
     EXPECT_FALSE(rings.active);
+}
+
+// DEDEZUZAR hovers clear of the spikes over its stream on either lane, and nothing carries her out over their top.
+TEST(OriginGauntlet, DedezuzarHoversClearOfTheSpikesOverItsStream) {
+    TestWorld world(Room::originSeed);
+    oWaterBoss& boss = the<oWaterBoss>();
+    for (const Real lane : {boss.topY, boss.botY}) {
+        boss.y = lane;
+        EXPECT_TRUE(allTouching<oSpikeStrip>(boss).empty()) << lane.value();
+    }
+    EXPECT_NE(
+        touching<oArenaWall>(Probe::rect(boss.arenaMidX, boss.arenaTopY - 40, boss.arenaMidX, boss.arenaTopY - 24)),
+        nullptr);
 }
 
 // The goal leads to Deradu's research until she has been beaten, and to the hub after.
