@@ -3,8 +3,10 @@
 #include "core/audio/music.h"
 #include "core/audio/triggers.h"
 #include "core/camera/triggers.h"
+#include "core/game_system.h"
 #include "gimmicks/launchers/cannon.h"
 #include "gimmicks/launchers/sticky_pad.h"
+#include "gimmicks/pickups/item_box.h"
 #include "gimmicks/platforms/path_platform.h"
 #include "gimmicks/rails/rail.h"
 #include "gimmicks/zones/conveyor.h"
@@ -70,6 +72,22 @@ TEST(OriginRuns, HoldEveryGimmickOfTheStage) {
              Row{"status resets", countOf<zoneStatusReset>(), 2},
          }) {
         EXPECT_EQ(row.count, row.expected) << row.what;
+    }
+}
+
+// The story finds four shield boxes along the runs; the other modes, seven REZ boxes instead.
+TEST(OriginRuns, EachModeFindsItsOwnBoxes) {
+    struct Case {
+        GameMode mode;
+        int shields, rezBoxes;
+    };
+    for (const Case& c :
+         {Case{GAME_MODE_STORY, 4, 0}, Case{GAME_MODE_QUICK_ATK, 0, 7}, Case{GAME_MODE_STAGE_RUSH, 0, 7}}) {
+        SCOPED_TRACE(c.mode);
+        TestWorld world(Room::originSeed, {.beforeRoom = [&] { game().gameMode = c.mode; }});
+        activateAll();
+        EXPECT_EQ(countOf<oMonitorShield>(), c.shields);
+        EXPECT_EQ(countOf<oMonitorRez>(), c.rezBoxes);
     }
 }
 
