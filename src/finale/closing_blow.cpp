@@ -143,7 +143,7 @@ void frameTheClosingShot() {
     oCamera& eye = camera();
     eye.zoom = eye.currentZoom = zoom;
     if (const oDivaPhase2Teleporter* mark = first<oDivaPhase2Teleporter>()) eye.x = eye.xTo = eye.xCur = mark->x;
-    eye.follow = first<oCameraFocusScene>();
+    eye.follow = first<oCameraFocusCut>();
     eye.followH = eye.followV = {};
 }
 
@@ -156,8 +156,9 @@ void raiseTheWall(Player& self) {
     constexpr Real behind = 2560, tall = 720;
     const oZevuv_Cutscene* him = first<oZevuv_Cutscene>();
     if (!him) return;
-    fx_general& wall = createEffect(him->x - behind, him->y, him->depth + 10, sWhiteWall, {.scaleY = tall});
+    fx_general& wall = createEffect(him->x - behind, him->y - tall / 2, him->depth + 10, sWhiteWall, {.scaleY = tall});
     wall.loopsLeft = fx_general::forever;
+    wall.deactiveOverride = true;  // it comes from well out of view
     self.whiteout = wall;
 }
 
@@ -233,7 +234,7 @@ void EXGimmick_FinalResonanceBreaker(Player& self) {
     if (t == revealFrame) revealZevuv();
     if (t > revealFrame && t < fadeFrame) holdWhileTalking(self, revealFrame + 2);
     if (t == wallFrame) raiseTheWall(self);
-    if (t >= wallFrame && t < fadeFrame && self.whiteout) self.whiteout->scaleX += 21.44;
+    if (t >= wallFrame && t < fadeFrame && self.whiteout) self.whiteout->xSize += 21.44;
     if (t == fadeFrame) self.fade = screenFade(self, 0.075, colors::white, 120);
     if (t == firstImpact) showTheSolarSystem(self);
     if (t == secondImpact) strike(1.5);

@@ -139,19 +139,25 @@ void openingWord(trig_dialogue& self) {
     keepOnlyIf(self, !isAlternateGameMode() && !game().rewatchingScene && game().checkpointX <= 0);
 }
 
+// The scene figures stand in front of her, and so of the light of her last blow, which fills the view behind her.
+void inFront(Instance& figure) { figure.depth = player().depth - 20; }
+
 void figure(oZevuv_Cutscene& him, Sprite pose) {
+    inFront(him);
     him.opacity = 1;
     him.sprite = pose;
 }
 
 // Unseen until the ending fades them in.
 void silhouette(oZevuv_Cutscene& him) {
+    inFront(him);
     him.silhouette = true;
     him.opacity = 0;
     him.sprite = sZevuvDisappear;
 }
 
 void silhouette(oPlayerCutscene2& her) {
+    inFront(her);
     her.silhouette = true;
     her.opacity = 0;
 }
