@@ -168,6 +168,12 @@ void pyxa(oPlayer& self) {
     self.nodes = 100;
 }
 
+// A view that cuts to its mark.
+void held(trigCameraFocus& area, Real zoom) {
+    area.instaFocus = true;
+    area.cameraScale = zoom;
+}
+
 void wind(oWind& self, Real absVelX, Real strengthX) {
     self.absVelX = absVelX;
     self.strengthX = strengthX;
@@ -181,6 +187,7 @@ const RoomSettings settings{
         {"view", playZoomAtPlayer},
         {"sky", sky},
         {"phaseOne", [](oArena& arena) { arena.endScript = OGN_ArenaTransition; }},
+        {"summons", {}},
         {"manifest", manifestArena},
         {"zevuv", [](oZevuvFinalP2& zevuv) { zevuv.depth = zevuv.ogDepth = player().depth + 100; }},
         // Against her, with the lines; behind her, with the lines; with her; and at the edge, a wall of wind.
@@ -219,31 +226,18 @@ const RoomSettings settings{
              silhouette(her);
              her.facingDir = -1;
          }},
-        // Camera zones: a wide look at the sky to start, the arena of the manifest figure, the scene beside him and
-        // the meteor are held; the rest give the camera back to her.
-        {"wideOpening",
-         [](trigCameraFocus& area) {
-             area.instaFocus = true;
-             area.cameraScale = 4;
-         }},
-        {"manifestView",
-         [](trigCameraFocus& area) {
-             area.instaFocus = true;
-             area.cameraScale = 1;
-         }},
-        {"sceneView",
-         [](trigCameraFocus& area) {
-             area.instaFocus = true;
-             area.cameraScale = 0.5;
-         }},
-        {"meteorView",
-         [](trigCameraFocus& area) {
-             area.instaFocus = true;
-             area.cameraScale = 2;
-         }},
+        // Camera zones. Held on their marks: a wide look at the sky to start, each of Zevuv's boxes and the way up
+        // to the last, the scene beside him, her launch seen from afar, and the meteor. The crossing and the climb
+        // give the camera back to her.
+        {"wideOpening", [](trigCameraFocus& area) { area.cameraScale = 4; }},
+        {"firstView", focusWide},
+        {"divasView", focusWide},
+        {"upToHim", focusWide},
+        {"manifestView", [](trigCameraFocus& area) { held(area, 1); }},
+        {"sceneView", [](trigCameraFocus& area) { held(area, 0.5); }},
+        {"launch", [](trigCameraFocus& area) { held(area, 4); }},
+        {"meteorView", [](trigCameraFocus& area) { held(area, 2); }},
         {"crossing", unfocusWide},
-        {"divas", unfocusWide},
-        {"upToHim", [](trigCameraUnfocus& area) { area.cameraScale = 4; }},  // the figure is as wide as the sky
         {"climb", unfocusWide},
         // Music
         {"opening",

@@ -1,13 +1,19 @@
 // Cosmic Hazard: the meteor that Pyxa holds back, and the finale from the scene beside Zevuv to the credits.
 #include "bosses/bastion/bastion.h"
+#include "bosses/zevuv/manifest.h"
+#include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
 #include "core/camera/camera.h"
 #include "core/camera/triggers.h"
+#include "dialogue/scenes/scenes.h"
 #include "dialogue/talk.h"
 #include "finale/finale.h"
 #include "gimmicks/gimmick.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "progress/records.h"
+#include "stage/arena/arena.h"
+#include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "ui/hud/level_intro.h"
@@ -38,6 +44,65 @@ void afterTheManifest(TestWorld& world) {
 void reachTheMeteor(TestWorld& world) {
     afterTheManifest(world);
     readUntil(world, [] { return isIn(EXGimmick_FinalQTE); });
+}
+
+// A restart where a checkpoint of the room stands, or a first attempt.
+TestWorld restartAt(std::optional<std::pair<Real, Real>> checkpoint, GameMode mode = GAME_MODE_STORY) {
+    return TestWorld(Room::finalBattle, {.beforeRoom = [=] {
+                         game().gameMode = mode;
+                         if (!checkpoint) return;
+                         game().checkpointX = checkpoint->first;
+                         game().checkpointY = checkpoint->second;
+                     }});
+}
+
+bool playsItsInterlude(std::string_view trigger) { return bool(placed<trig_music>(trigger)->interludeTarget); }
+
+// The forty layers in seven sets, the goal and its ending; Ogenna's word only on a first attempt in the story; the
+// second and third tunes without their interludes at their own checkpoints; and the area before the manifest figure
+// silent on a first attempt, where his arrival plays his theme, but playing it on a retry there, and in the modes.
+TEST(CosmicHazard, TheRoomSetsUpItsSkyItsMusicAndItsEnds) {
+    {
+        TestWorld world = restartAt({});
+        const oBGController& sky = the<oBGController>();
+        ASSERT_EQ(sky.bgLayers.size(), 40);
+        const auto speed = [&](std::string_view name) {
+            for (const oBGController::Row& row : sky.bgLayers) {
+                if (row.layer->name == name) return std::pair(row.parallax.speedX, row.parallax.speedY);
+            }
+            return std::pair(Real{-1}, Real{-1});
+        };
+        EXPECT_EQ(sky.bgLayers.front().layer->name, "P1_Sky");
+        EXPECT_EQ(sky.bgLayers.back().layer->name, "SolarSystem");
+        EXPECT_EQ(speed("P1_Sky"), std::pair(Real{-20}, Real{0}));
+        EXPECT_EQ(speed("P12_Stars4"), std::pair(Real{14}, Real{0}));
+        EXPECT_EQ(speed("Sparkles"), std::pair(Real{0}, Real{-40}));
+        EXPECT_EQ(speed("BossP2CloudsBB"), std::pair(Real{5}, Real{0}));
+        EXPECT_EQ(speed("End_Stars3"), std::pair(Real{0}, Real{49.5}));
+
+        const oGoalTrig& goal = *placed<oGoalTrig>("goal");
+        EXPECT_EQ(goal.target, Room::credits);
+        EXPECT_EQ(goal.postGoalScript, Script<>{CUT_CSHEnd});
+        EXPECT_TRUE(placed("ogennasWord"));
+        EXPECT_TRUE(playsItsInterlude("second") && playsItsInterlude("third"));
+        EXPECT_FALSE(placed<trig_music>("phaseTwo")->musicTarget);
+    }
+    // The checkpoints under the second and third tunes' areas and before the manifest figure.
+    const std::tuple<std::string_view, Real, Real> checkpoints[] = {
+        {"second", 14112, 2880}, {"third", 15648, 4160}, {"phaseTwo", 16128, 1088}};
+    for (const auto& [at, x, y] : checkpoints) {
+        SCOPED_TRACE(at);
+        TestWorld world = restartAt(std::pair(x, y));
+        EXPECT_FALSE(placed("ogennasWord"));
+        EXPECT_EQ(playsItsInterlude("second"), at != "second");
+        EXPECT_EQ(playsItsInterlude("third"), at != "third");
+        EXPECT_EQ(bool(placed<trig_music>("phaseTwo")->musicTarget), at == "phaseTwo");
+    }
+    {
+        TestWorld world = restartAt({}, GAME_MODE_BOSS_RUSH);
+        EXPECT_FALSE(placed("ogennasWord"));
+        EXPECT_TRUE(placed<trigBGSwap>("intoTheManifest")->bgToShow.front() == "Sparkles");
+    }
 }
 
 // The quick-time event by itself, on the spot where the climb leaves her.
@@ -144,6 +209,28 @@ TEST(CosmicHazard, TheFinalePlaysFromTheSceneBesideZevuvToTheCredits) {
     EXPECT_TRUE(stageCleared(Room::finalBattle));
     EXPECT_FALSE(game().pauseOverride);
     EXPECT_FALSE(game().hasCheckpoint());
+}
+
+// The manifest figure's fall sets her down beside him, where the scene before the climb begins at once, and the climb
+// starts at the foot of its column.
+TEST(CosmicHazard, HisLastFormsFallLeadsIntoTheClimb) {
+    TestWorld world(Room::finalBattle, {.beforeRoom = [] {
+                        game().checkpointX = 16128;
+                        game().checkpointY = 1088;
+                        game().finalPhaseIntro = game().cutsceneSkip = true;
+                    }});
+    const oArena& arena = *placed<oArena>("manifest");
+    player().x = arena.box().midX() - 200;
+    player().y = arena.box().midY();
+    world.runUntil([] { return manifestZevuv() && manifestZevuv()->bossArenaActive; }, 300);
+    world.runUntil([] { return manifestZevuv()->state == ENEMY_STATE_ATTACK; }, 600);
+    manifestZevuv()->HP = 0;
+    world.runUntil([] { return cutscene().cutsceneScript == Script<>{CUT_CSH_PreQTE}; }, 1200);
+    EXPECT_LT(distanceBetween(player().x, player().y, the<oBastionGoTo>().x, the<oBastionGoTo>().y), 8);
+
+    readUntil(world, [] { return isIn(EXGimmick_FinalInvincibility); });
+    EXPECT_EQ(player().x, the<oFinalInvincGoto>().x);
+    EXPECT_GT(player().y, the<oFinalInvincGoto>().y - 200);
 }
 
 // A lost event never ends in a revive outside the hyper form: she tries again from the checkpoint, in the form, and can
