@@ -1,5 +1,7 @@
 // Deradu's brute: what the table of fights does not look into.
+#include "art/bosses/deradu/brute.h"
 #include "bosses/arenas.h"
+#include "dialogue/talk.h"
 #include "rivals/soma/ground_spike.h"
 #include "ui/bindings.h"
 
@@ -79,19 +81,22 @@ TEST(DeraduHangar, PunchAimsWithinRangeAndTakesItsFistAlong) {
     EXPECT_FALSE(gone.alive());
 }
 
-// Struck as it lands, the fist bursts, and the punch skips to its end; left alone, it stands until the punch
-// takes it back.
+// Struck as it lands or while it stands there, the fist bursts, and the punch skips to its end; left alone, it stands
+// until the punch takes it back.
 TEST(DeraduHangar, FistBurstsWhenStruck) {
+    constexpr int never = 1000;
+    std::vector<int> delays{never};
+    for (int delay = 50; delay <= 80; delay += 2) delays.push_back(delay);
     int struck = 0, leftAlone = 0;
-    for (int delay = 50; delay <= 80; delay += 2) {
+    for (const int delay : delays) {
         DeraduHangar hangar;
         oDeraduP1& deradu = hangar.ready();
         hangar.provoke(FRA1_ATK_Punch, 160);
         Real lastSeen = 0;
         for (int frame = 0; frame < 120; ++frame) {
+            Fight::protectPlayer();
             frame == delay ? hangar.tap(bindings().k_heavy2) : hangar.run();
             if (any<oDeraduP1_Fist>()) lastSeen = deradu.elapsedATKFrames;
-            player().HP = player().maxHP;
         }
         struck += lastSeen < 100;
         leftAlone += lastSeen >= 103;
@@ -120,6 +125,29 @@ TEST(DeraduHangar, StompWaitsForTheFloor) {
     int chains = 0;
     for (const oSomaSpike2& spike : each<oSomaSpike2>()) chains += spike.y == deradu.arenaGroundY;
     EXPECT_EQ(chains, 2);
+}
+
+// As she lands she speaks, held in her poses; read through or skipped, her words let her go with her flights between
+// attacks and full cooldowns.
+TEST(DeraduHangar, HerFirstWordsHoldHerUntilTheyAreOver) {
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped);
+        DeraduHangar hangar;
+        oDeraduP1& deradu = hangar.boss();
+        hangar.runUntil(textboxIsOpen, 400);
+        EXPECT_EQ(deradu.state, ENEMY_STATE_ACTION);
+        EXPECT_EQ(deradu.actionScript, EnemyScript(EACT_Cutscene));
+        EXPECT_EQ(deradu.sprite, sDeraduP1_smash1);
+        bool shrugged = false;
+        const auto free = [&] {
+            shrugged |= deradu.sprite == sDeraduP1_moveB;
+            return sceneIsOver() && deradu.state == ENEMY_STATE_FREE;
+        };
+        skipped ? skipUntil(hangar, free) : readUntil(hangar, free);
+        EXPECT_EQ(shrugged, !skipped);
+        EXPECT_EQ(deradu.actionScript, EnemyScript(FRA1_ACT_Move));
+        EXPECT_GT(deradu.attackCD, deradu.maxAttackCD - 2);
+    }
 }
 
 // Beaten, she cannot be hurt while she roars and Pyxa stands held; the portal then carries Pyxa on.

@@ -511,10 +511,16 @@ std::vector<BossRow> bosses() {
             .blows = {{"rocket fist", FRA1_ATK_Punch, 300},
                       {"dash", FRA1_ATK_Dash, 200},
                       {"stomp", FRA1_ATK_Stomp, 200}},
-            .parries = {{{"dash", FRA1_ATK_Dash, 200}, 40, 66}, {{"stomp", FRA1_ATK_Stomp, 200}, 40, 62}},
+            // Its fist strikes no farther than 640 px from where it was fired: she stands just beyond that, and meets
+            // it where it lands.
+            .parries = {{{"dash", FRA1_ATK_Dash, 200}, 40, 66},
+                        {{"stomp", FRA1_ATK_Stomp, 200}, 40, 62},
+                        {{"rocket fist", FRA1_ATK_Punch, 620}, 56, 80}},
             // Her hangar has no checkpoint: a death meets her again whole, entrance and all.
             .deaths = {{.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 200},
                        {.reached = below(40), .phase = BOSS_PHASE_ONE, .HP = 200}},
+            // Her fist bursts as it is parried, and is gone by the frame's end; Pyxa still knows that she parried.
+            .parried = [] { return player().parryTriggered || aFoeWasParried(); },
         },
         {
             .name = "DeraduFused",

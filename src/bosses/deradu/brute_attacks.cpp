@@ -84,6 +84,8 @@ void oDeraduP1_Fist::step() {
     // A fist strikes whenever its point lies anywhere else: level with it or straight above or below it too.
     if (!attackDone && (x != xTarg || y != yTarg)) {
         breakResist = 0.1;
+        // It is a blow in itself: a break attack that meets its parry zone parries it.
+        breakExposed = breakForceExposed = true;
         damageTaken = 0.4;
         intangible = false;
         x = xTarg;
