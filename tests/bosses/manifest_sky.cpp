@@ -2,6 +2,7 @@
 #include "bosses/bastion/bastion.h"
 #include "core/camera/triggers.h"
 #include "stage/checkpoint.h"
+#include "stage/goal.h"
 
 namespace qp {
 namespace {
@@ -28,6 +29,8 @@ struct ManifestSkySetUp : Instance {
         // Where his fall sets her down for what comes after.
         spawn<oBastionGoTo>(ManifestSky::afterX, ManifestSky::afterY);
         spawn<oCameraFocus>(ManifestSky::afterX, ManifestSky::afterY);
+        // In the other modes his fall is the goal, which stands over him.
+        spawn<oGoalTrigAlt>(midX, midY);
     }
     void roomStart() override {
         // He stands behind all that he sends, which stands behind her.

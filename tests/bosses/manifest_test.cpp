@@ -1,8 +1,10 @@
 // MANIFEST ZEVUV: what the table of fights does not look into.
+#include "art/bosses/zevuv/manifest.h"
 #include "bosses/arenas.h"
 #include "combat/moves.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "stage/goal.h"
+#include "support/drawn.h"
 #include "ui/bindings.h"
 
 namespace qp {
@@ -24,7 +26,7 @@ void provokeProtected(ManifestSky& sky, EnemyScript attack, Real gap, int frames
 TEST(ManifestSky, ArrivesOnceAndARetryMeetsHimAtOnce) {
     ManifestSky sky;
     int shown = -1, lastFrame = -1;
-    bool sawCard = false;
+    bool sawCard = false, portrait = false;
     sky.runUntil(
         [&] {
             Fight::protectPlayer();
@@ -32,9 +34,12 @@ TEST(ManifestSky, ArrivesOnceAndARetryMeetsHimAtOnce) {
             if (shown < 0 && boss.visible) shown = toInt(boss.actionFrames);
             if (boss.state == ENEMY_STATE_ACTION) lastFrame = toInt(boss.actionFrames);
             sawCard |= any<oBossIntro>();
+            // The card draws him as its portrait, and Pyxa over him.
+            for (const DrawnSprite& face : drawnSprites(sZevuvFP2_Face)) portrait |= face.inScreenSpace;
             return sawCard && boss.state == ENEMY_STATE_FREE;
         },
         2000);
+    EXPECT_TRUE(portrait);
     EXPECT_EQ(shown, 1390);
     EXPECT_EQ(lastFrame, 1569);
     EXPECT_TRUE(game().finalPhaseIntro);
@@ -250,6 +255,17 @@ TEST(ManifestSky, HisFallCarriesHerOn) {
     EXPECT_EQ(player().facingDir, 1);
     EXPECT_FALSE(game().hideHUD);
     EXPECT_FALSE(game().pauseOverride);
+}
+
+// In any other mode his fall is the goal: the white comes down, the music goes, and the goal over him takes her.
+TEST(ManifestSky, HisFallIsTheGoalInOtherModes) {
+    ManifestSky sky(1, [] { game().gameMode = GAME_MODE_BOSS_RUSH; });
+    sky.ready().HP = 0;
+    sky.runUntil([] { return !any<oZevuvFinalP2>(); }, 1000);
+    ASSERT_TRUE(any<oGoalTrigAlt>());
+    EXPECT_TRUE(the<oGoalTrigAlt>().trigger_active);
+    EXPECT_FALSE(any<oArena>());
+    EXPECT_NE(player().x, ManifestSky::afterX) << "she is not carried on to the story's end";
 }
 
 }  // namespace
