@@ -59,6 +59,22 @@ TEST(ZevuvBridge, AFirstAttemptRunsInAndARetryIsUnderWayAtOnce) {
     }
 }
 
+// His entrance records where she started: a death after it meets him waiting, with his theme and no entrance, and
+// the stage can still be won from there.
+TEST(ZevuvBridge, ADeathAfterHisEntranceRestartsWithoutItAndCanBeWon) {
+    TestWorld world(Room::zevuvBattle1);
+    world.runUntil([] { return the<oZevuv>().state == ENEMY_STATE_FREE; }, 1200);
+    EXPECT_EQ(game().checkpointX, placedX);
+    player().HP = 0;
+    world.awaitNextRoom(600);
+    world.settle();
+    const oZevuv& zevuv = the<oZevuv>();
+    EXPECT_NE(zevuv.actionScript, EnemyScript{VDH_ACT_Intro});
+    EXPECT_EQ(the<oArena>().mainMusic, mZevuvDuel);
+    EXPECT_TRUE(layerShown("Bridge"));
+    EXPECT_TRUE(playUntil(world, [] { return false; }, 12'000));
+}
+
 // Beaten, he sends his wave; the run ends on the shore, where the scene stops it, lifts his look off the Seed and arms
 // the goal in the dark. The ending then clears the stage of all that could hurt, drains her meter, has its say and
 // leads on.
