@@ -46,13 +46,24 @@ void trailPlayer(oOgennaPod& self) {
     if (pyxa->x != self.x) self.facingDir = sign(pyxa->x - self.x);
 }
 
+// Struck, it flies off along its own line at three times its speed, whichever way it was going.
+void sendStaffHome(oZevuvStaffSpinScene& self) {
+    constexpr Real away = 3;
+    fx_general& staff = createEffect(self.x, self.y, self.depth, sZevuvStaffSpin, {.rotation = self.deadAngle});
+    staff.loops = true;
+    staff.loopsLeft = 10;
+    staff.velX = alongX(away * self.baseSpeed, self.deadAngle);
+    staff.velY = alongY(away * self.baseSpeed, self.deadAngle);
+    destroy(self);
+}
+
 void flyStaff(oZevuvStaffSpinScene& self) {
     if (self.velX != 0 && self.velY != 0) leaveAfterimage(self, {1, 0, 1, 1}, 10);
     if (self.parryZone) {
         self.parryZone->x = self.x;
         self.parryZone->y = self.y;
     }
-    if (self.parriedThisFrame || self.hitThisFrame || self.breakPercent >= 100) return destroy(self);
+    if (self.parriedThisFrame || self.hitThisFrame || self.breakPercent >= 100) return sendStaffHome(self);
 
     self.xSize = self.ySize = 1;
     self.x += self.velX;
