@@ -12,6 +12,8 @@
 #include "gimmicks/warps/teleport.h"
 #include "player/body.h"
 #include "rivals/soma/spike_ball.h"
+#include "runtime/audio.h"
+#include "sound/enemies.h"
 #include "ui/bindings.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/level_timer.h"
@@ -169,6 +171,12 @@ TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
 // In her hyper form the light key breaks, and the heavy one stops time.
 Key breakKey() { return player().hyperForm() ? bindings().k_punch2 : bindings().k_heavy2; }
 
+// Every parry rings, whatever it parries: the boss itself, or a hazard that it strikes with, such as a hand.
+bool parryRang(bool& ringing) {
+    const bool was = std::exchange(ringing, soundIsPlaying(snMirrorParry));
+    return ringing && !was;
+}
+
 // True if the break attack parries, and she is not hurt first.
 bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
     const std::unique_ptr<Fight> fight = row.stage(1);
@@ -176,12 +184,13 @@ bool parriesAt(const BossRow& row, const Parry& parry, int delay) {
     parry.blow.setUp(*fight);
     fight->provoke(parry.blow.attack, parry.blow.gap);
     const Real before = player().HP;
+    bool ringing = soundIsPlaying(snMirrorParry);
 
     for (int frame = 0; frame < delay + 50 && !isHurt(before); ++frame) {
         if (parry.jumpLead && frame == delay - parry.jumpLead) fight->hold(bindings().k_jump2);
         if (parry.jumpLead && frame == delay) fight->hold(Key::Up);
         frame == delay ? fight->tap(breakKey()) : fight->run();
-        if (row.parried()) return true;
+        if (parryRang(ringing) || row.parried()) return true;
     }
     return false;
 }
