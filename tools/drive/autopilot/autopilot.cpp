@@ -118,7 +118,9 @@ private:
         constexpr int readingTime = 12;
         const oPlayer* pyxa = first<oPlayer>();
         watchStory();
+        if (pyxa) notePortals(*pyxa);
         if (const oMenuHubSelect* menu = first<oMenuHubSelect>()) return chooseDistrict(*menu);
+        if (const oMenuOGNSelect* menu = first<oMenuOGNSelect>()) return chooseLastStage(*menu);
         if (waitsForConfirmation(pyxa)) {
             if (frame_ % readingTime == 0) hands_.confirm();
             return;
@@ -160,11 +162,31 @@ private:
         furthest_ = std::max(furthest_, route_.next());
     }
 
+    // A portal carries her far in one frame.
+    void notePortals(const oPlayer& pyxa) {
+        constexpr Real portalLeap = 640;
+        if (std::exchange(lastSeen_, frame_) == frame_ - 1 &&
+            distanceBetween(pyxa.x, pyxa.y, seenX_, seenY_) > portalLeap) {
+            route_.lose();
+        }
+        seenX_ = pyxa.x;
+        seenY_ = pyxa.y;
+    }
+
     void beat(const oPlayer& pyxa, class_attackable& foe) {
-        if (foe_ == foe && foe.HP < foeHP_) noteProgress();
+        // A new foe is progress too: the last one is beaten, or the fight has moved on to its next form.
+        if (foe_ != foe || foe.HP < foeHP_) noteProgress();
+        // She presses on at a foe that has kept out of her reach for a while.
+        constexpr int patience = 180;
+        const Real gap = gapBetween(pyxa, foe);
+        if (foe_ != foe || gap < nearest_) {
+            nearest_ = gap;
+            nearestSince_ = frame_;
+        }
         foe_ = foe;
         foeHP_ = foe.HP;
-        fight(pyxa, foe, hands_, style_.defends);
+        // Playing for the rank she keeps to her way meanwhile, for what it offers.
+        fight(pyxa, foe, hands_, style_.defends, !style_.hunts && frame_ - nearestSince_ > patience);
     }
 
     // From a rail she leaps at a foe that hovers ahead, and strikes it on her way past.
@@ -238,6 +260,19 @@ private:
         hands_.steer(menu.cursor() < *row ? 1 : -1);
     }
 
+    // At the rift in the Origin hub: the first of the last stages that she has yet to clear, or the scene before it.
+    void chooseLastStage(const oMenuOGNSelect& menu) {
+        if (frame_ % 12 != 0) return;
+        const MenuPage& rows = menu.rows();
+        int wanted = 0;
+        for (int row = 1; row < std::ssize(rows) && wanted == 0; ++row) {
+            const row::Exit* exit = rows[row].as<row::Exit>();
+            if (exit && isBuilt(exit->destination) && !stageCleared(exit->destination)) wanted = row;
+        }
+        if (menu.cursor() == wanted) return hands_.confirm();
+        hands_.steer(menu.cursor() < wanted ? 1 : -1);
+    }
+
     void watchStory() {
         const obj_textbox* box = first<obj_textbox>();
         const int line = box ? box->current_line : -1;
@@ -281,9 +316,13 @@ private:
     int quarrySince_ = 0;
     Ref<> foe_;
     Real foeHP_;
+    Real nearest_;  // the nearest she has come to it
+    int nearestSince_ = 0;
     int line_ = -1;
     int stalled_ = 0;  // frames on a rail without getting anywhere
     Real lastX_;
+    Real seenX_, seenY_;  // where she was on the last frame
+    int lastSeen_ = -1;
     Script<> sceneStep_;
     Script<Player> gimmick_;
 };

@@ -6,6 +6,7 @@
 #include "enemies/attackable.h"
 #include "enemies/attacks/hitbox.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/delayer.h"
@@ -180,9 +181,34 @@ void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     if (world().frame % 2 == 0) hands.attack();
 }
 
+// In drill ground she steers along both axes, and drives the drill into it, with a dash's boost from afar, which
+// carries her against a wind.
+void drillAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+    constexpr Real slack = 12, afar = 96;
+    const Box body = foe.box();
+    const Real dx = body.midX() - pyxa.x, dy = body.midY() - pyxa.y;
+    hands.steer(abs(dx) > slack ? sign(dx) : 0, abs(dy) > slack ? sign(dy) : 0);
+    if (gapBetween(pyxa, foe) > afar && pyxa.dashes >= pyxa.maxDashes) hands.dash();
+}
+
+// A wind that runs her on the spot, blowing her away from the foe: walking gets her no nearer. (On a rail she boosts.)
+bool heldBackByWind(const oPlayer& pyxa, int side) {
+    if (pyxa.state == PLAYER_STATE_GIMMICK) return false;
+    const oWind* wind = touching<oWind>(pyxa);
+    return wind && wind->absVelX > 0 && sign(wind->strengthX) == -side;
+}
+
+// So she leaps at one that hovers, and at the top of the leap dashes on at it.
+void leapAt(const oPlayer& pyxa, const Box& body, Hands& hands) {
+    if (pyxa.onGround) return hands.jump();
+    if (pyxa.velY < 0 || pyxa.dashes < 1 || pyxa.state != PLAYER_STATE_FREE) return;
+    aimAt(pyxa, body.midX(), body.midY(), hands);
+    hands.dash();
+}
+
 }  // namespace
 
-void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
+void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary, bool pressOn) {
     constexpr Real reach = 30, keepOff = 160, dashBack = 128;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
@@ -190,6 +216,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
         return fight(pyxa, *thing, hands, wary);
     }
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands);
+    if (inGimmick(pyxa, PlayerGimmick_Drill)) return drillAt(pyxa, foe, hands);
     if (wary && shieldedByHarm(foe)) {
         if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);
         return;
@@ -198,9 +225,13 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     const Box body = foe.box();
     if (gapBetween(pyxa, foe) > reach) {
         headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
-        // A rail carries her only as fast as it does: she boosts along it. Flying, she dashes back to what threw
-        // her off, before the chance to parry it is gone.
-        if (pyxa.state == PLAYER_STATE_GIMMICK && pyxa.dashes >= pyxa.maxDashes) hands.dash();
+        const bool hovers = body.bottom < pyxa.box().bottom - 48;
+        if (pressOn && hovers && heldBackByWind(pyxa, sign(body.midX() - pyxa.x))) leapAt(pyxa, body, hands);
+        // A rail carries her only as fast as it does: she boosts along it. On the board a dash spins it into a break,
+        // which she keeps for a foe that is not high above her. Flying, she dashes back to what threw her off, before
+        // the chance to parry it is gone.
+        const bool farBelow = inGimmick(pyxa, PlayerGimmick_Board) && body.bottom < pyxa.box().top - 96;
+        if (pyxa.state == PLAYER_STATE_GIMMICK && !farBelow && pyxa.dashes >= pyxa.maxDashes) hands.dash();
         if (pyxa.hyperForm() && foe.parryZone && gapBetween(pyxa, foe) > dashBack && pyxa.dashes >= 1) hands.dash();
         return;
     }

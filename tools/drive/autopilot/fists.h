@@ -25,6 +25,7 @@ class_attackable* preyAbove(const oPlayer& pyxa, int way);
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 
 // Closes in on it and hits it. A wary player, who defends herself, keeps her dashes for the blows she must meet.
-void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary = false);
+// `pressOn` once it has kept out of her reach for long: then a wind that runs her on the spot no longer holds her.
+void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary = false, bool pressOn = false);
 
 }  // namespace qp::drive

@@ -76,6 +76,16 @@ void adrift(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.steer(wayToward(pyxa, dx), abs(dy) > closeEnough ? sign(dy) : 0);
 }
 
+// The board carries her, and its jump takes her twice as high: she jumps for a spot well above her, also out of
+// the lava that it rides on, and at the top of the jump its break lifts her a little higher still.
+void onBoard(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
+    constexpr Real top = 3;
+    hands.steer(wayToward(pyxa, dx));
+    if (dy >= -stepHeight) return;
+    if (pyxa.velY >= 0 && pyxa.boardJumps > 0) return hands.jump();
+    if (!pyxa.onGround && abs(pyxa.velY) < top && pyxa.dashes >= pyxa.maxDashes) hands.breakAttack();
+}
+
 // Where terrain hangs between her and a spot above or below, the nearest column in which she can get past it.
 Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
     constexpr int halfWidth = 24, furthest = 320;
@@ -101,6 +111,7 @@ void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
     const Real dx = clearColumn(pyxa, x, y) - pyxa.x, dy = y - pyxa.y;
     if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return adrift(pyxa, dx, dy, hands);
+    if (inGimmick(pyxa, PlayerGimmick_Board)) return onBoard(pyxa, dx, dy, hands);
     if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
     if (pyxa.forceFall) return adrift(pyxa, dx, dy, hands);
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);

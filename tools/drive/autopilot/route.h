@@ -26,6 +26,8 @@ public:
     std::size_t next() const { return next_; }
     // On a leg that a lift, a cannon or a rail carries her along.
     bool riding() const;
+    // Something has carried her off, perhaps to a leg before the one that she was on: she looks for the nearest.
+    void lose() { joined_ = false; }
 
 private:
     bool needsBomb() const;
