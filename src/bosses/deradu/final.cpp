@@ -523,12 +523,18 @@ void FRAF_ACT_KO(oDeraduFinal& self) {
         spawn<oDeraduFinal_EndL>(self.x - halfApart, self.y, self.depth - 10);
     }
     if (t == fade) screenFade(self, 0.05, colors::white, 600);
+    // Her KO ends with her: it gives back the timer and the pause key that it held, the goal takes over, and nothing
+    // of her is left to stop its music.
     if (t >= end) {
         if (Layer* whiteout = findLayer("Whiteout")) whiteout->visible = true;
         stopMusic();
         destroyAll<trig_music>();
+        freezeLevelTimer(false);
+        game().canPause = true;
+        game().pauseOverride = false;
         if (oArena* arena = arenaOf(self)) destroy(*arena);
         if (oGoalTrig* goal = touching<oGoalTrig>(self)) goal->trigger_active = true;
+        destroy(self);
     }
 }
 
