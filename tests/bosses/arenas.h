@@ -256,8 +256,8 @@ public:
 };
 
 // The pit of Deradu's last form at her box (1280 to 2560, floor line 2048): her four platforms over it with a fall
-// checkpoint over each, and the shaft below with its freefall, its walls and the trigger at its bottom, under a kill
-// zone that the freefall removes. A checkpoint on the second platform is where a retry starts.
+// checkpoint over each, and the shaft below with its freefall, its walls and the trigger at its bottom; close under the
+// platforms a kill zone, which the freefall removes. A checkpoint on the second platform is where a retry starts.
 class DeraduPit : public BossFight<oDeraduFinal> {
 public:
     static constexpr Real shaftBottom = 3520;

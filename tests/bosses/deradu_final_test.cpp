@@ -2,6 +2,7 @@
 #include "bosses/arenas.h"
 #include "stage/goal.h"
 #include "ui/bindings.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -120,6 +121,14 @@ TEST(DeraduPit, KOFlingsTheHandsAndReachesTheGoal) {
     EXPECT_FALSE(any<oDeraduFinal_Hand>());
     pit.runUntil([] { return the<oGoalTrig>().trigger_active; }, 1000);
     EXPECT_TRUE(the<oGoalTrig>().trigger_active);
+    // Her KO ends with her, and gives back what it held until the goal is touched.
+    pit.run();
+    EXPECT_FALSE(any<oDeraduFinal>());
+    EXPECT_TRUE(game().canPause);
+    EXPECT_FALSE(game().pauseOverride);
+    const Real time = the<oLevelTimer>().elapsedFrameTime;
+    pit.run(10);
+    EXPECT_GT(the<oLevelTimer>().elapsedFrameTime, time);
 }
 
 // A death before her freefall meets her whole again without her entrance; one after it has begun starts in it, at

@@ -33,8 +33,8 @@ struct DeraduPitSetUp : Instance {
         cover(spawn<oDeraduFreefallWall>(0, 0), Box{right, top - 400, right + 64, DeraduPit::shaftBottom});
         cover(spawn<oDeraduFreefallTrigger>(0, 0),
               Box{left, DeraduPit::shaftBottom - 256, right, DeraduPit::shaftBottom - 64});
-        cover(spawn<oKillZone>(0, 0),
-              Box{left - 64, DeraduPit::shaftBottom - 256, right + 64, DeraduPit::shaftBottom - 64});
+        // Close under her platforms, so that a fall is soon sent back; her freefall takes it away.
+        cover(spawn<oKillZone>(0, 0), Box{left - 64, platformY + 352, right + 64, platformY + 544});
         spawn<oGoalTrig>((left + right) / 2, 1600);
     }
     void roomStart() override { destroy(*this); }

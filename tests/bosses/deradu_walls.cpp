@@ -11,7 +11,9 @@ struct DeraduWallsSetUp : Instance {
     void create() override {
         using Box = RivalArenas::Box;
         using W = DeraduWalls;
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{W::left - 64, W::top - 96, W::right + 64, W::ground + 32});
+        // It dashes as far as 640 px past its box, and its slabs go as far below its floor line: an arena that it left
+        // would count as won.
+        oArena& arena = cover(spawn<oArena>(0, 0), Box{W::left - 640, W::top - 640, W::right + 640, W::ground + 640});
         arena.type = ARENA_TYPE_BOSS;
         arena.boss = kind<oDeraduPhase1>;
         cover(spawn<trigCameraFocus>(0, 0), Box{W::left - 32, W::top - 32, W::right + 32, W::ground + 32}).cameraScale =
@@ -31,11 +33,11 @@ struct DeraduWallsSetUp : Instance {
 };
 REGISTER_KIND(DeraduWallsSetUp);
 
-// The construct's arena, with a floor of tiles under the slabs to land on before they come, and a landing beyond.
+// The construct's arena, whose floor of tiles lies well below its slabs, wherever they go, and a landing beyond.
 const std::string& deraduWallsTerrain() {
     static const std::string terrain = [] {
-        Chambers hall(1990, 90);
-        hall.chamber(1890, 1932, 44, 70);
+        Chambers hall(1990, 96);
+        hall.chamber(1890, 1932, 44, 92);
         hall.chamber(1942, 1972, 44, 70);
         hall.put(69, 1896, 'P');
         hall.put(62, 1922, 'c');
