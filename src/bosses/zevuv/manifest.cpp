@@ -3,7 +3,7 @@
 #include "bosses/zevuv/manifest.h"
 
 #include "art/bosses/zevuv/manifest.h"
-#include "art/dialogue/cutins.h"
+#include "art/bosses/zevuv/zevuv.h"
 #include "bosses/bastion/bastion.h"
 #include "bosses/kit.h"
 #include "bosses/zevuv/zevuv.h"
@@ -261,7 +261,7 @@ bool beamIsDue(const BeamPace& pace, int t) {
 
 fx_teleportLaser& raiseBeam(const oZevuvFinalP2& self, Real x, Real angle) {
     constexpr Real below = 320, beamFrames = 40.2;
-    fx_teleportLaser& beam = createTeleportLaser(self, x, self.arenaGroundY + below, sForteBeam);
+    fx_teleportLaser& beam = createTeleportLaser(self, x, self.arenaGroundY + below, sZevuvRay);
     beam.scaleX = beam.startXScale = randomRange(0.5, 1.25);
     beam.randomScale = true;
     beam.rotation = angle;

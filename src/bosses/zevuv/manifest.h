@@ -200,6 +200,7 @@ struct oFinalPhaseIntroBG : class_active {
     Real yTarg = 0;
 
     oFinalPhaseIntroBG();
+    void create() override;
     void step() override;
     void draw() override {}
     void drawScreen() override;
@@ -210,6 +211,7 @@ struct fxZevuvFP2_Intro : class_active {
     bool active = false, deactive = false;
 
     fxZevuvFP2_Intro();
+    void create() override;
     void step() override;
     void draw() override {}
     void drawScreen() override;

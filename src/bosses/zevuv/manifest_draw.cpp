@@ -150,9 +150,14 @@ void oZevuvFinalP2::drawScreen() {
 
 oFinalPhaseIntroBG::oFinalPhaseIntroBG() {
     sprite = sZevuvFP2_IntroBG;
-    depth = 500;
     animSpeed = 0;
     visible = false;
+}
+
+// Its own depth, whatever layer it was placed on: a hidden layer of markers would hide it at the layer's.
+void oFinalPhaseIntroBG::create() {
+    class_active::create();
+    depth = 500;
 }
 
 void oFinalPhaseIntroBG::step() {
@@ -175,6 +180,11 @@ REGISTER_KIND(oFinalPhaseIntroBG);
 fxZevuvFP2_Intro::fxZevuvFP2_Intro() {
     sprite = sZevuvFP2_Arrival;
     visible = false;
+}
+
+void fxZevuvFP2_Intro::create() {
+    class_active::create();
+    depth = 0;
 }
 
 void fxZevuvFP2_Intro::step() {
