@@ -2,7 +2,6 @@
 #include "core/transition.h"
 #include "dialogue/talk.h"
 #include "progress/achievements.h"
-#include "runtime/layout.h"
 #include "stage/checkpoint_record.h"
 
 namespace qp {
@@ -10,11 +9,6 @@ namespace {
 
 // The layer sets that the montage shows in turn, each by one of its layers.
 constexpr std::array<std::string_view, 6> looks{"OS_Sky", "PS_Sky", "HX_Sky", "TR_Sky", "NT_Sky", "CH_Sky"};
-
-bool hasLayout(Room room) {
-    const std::vector<std::string> rooms = layoutNames();
-    return std::ranges::find(rooms, roomName(room)) != rooms.end();
-}
 
 // Each district's look comes over the last, the two talks are had, EXCEED is Pyxa's, and the final battle starts from
 // its beginning; a rewatch goes back to the menu instead.
@@ -43,9 +37,7 @@ TEST(PowerTrip, ChasesHimThroughEveryDistrictIntoTheLastSky) {
         EXPECT_EQ(talks, (std::vector<std::string>{"DIA_CMH-Pre1", "DIA_CMH-Pre2"}));
         EXPECT_TRUE(achievementUnlocked("ACH_EXCEED"));
         EXPECT_FALSE(game().hasCheckpoint());
-        // Until the final battle has a room of its own, the story goes on from the global hub.
-        const Room next = hasLayout(Room::finalBattle) ? Room::finalBattle : Room::globalH;
-        EXPECT_EQ(the<oTrans>().target, rewatch ? Room::sceneSelect : next);
+        EXPECT_EQ(the<oTrans>().target, rewatch ? Room::sceneSelect : Room::finalBattle);
     }
 }
 

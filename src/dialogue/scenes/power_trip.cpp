@@ -27,7 +27,6 @@
 #include "music/tunes.h"
 #include "player/doubles.h"
 #include "progress/achievements.h"
-#include "runtime/layout.h"
 #include "sound/bosses/vavezirov.h"
 #include "sound/bosses/zevuv.h"
 #include "sound/combat.h"
@@ -618,18 +617,11 @@ void CUT_CSH_Intro_04() {
 
 // --- 5: the last sky ---
 
-// While the final battle has no room, the way on leads to the global hub, as the story's end does for now.
-Room afterTheMontage() {
-    if (game().rewatchingScene) return Room::sceneSelect;
-    const std::vector<std::string> rooms = layoutNames();
-    return std::ranges::find(rooms, roomName(Room::finalBattle)) != rooms.end() ? Room::finalBattle : Room::globalH;
-}
-
 void CUT_CSH_Intro_End() {
     cutsceneSetActiveScript(CUT_CSH_Intro_End);
     if (textboxIsOpen()) return;
     resetCheckpoints();
-    SlideTrans(afterTheMontage());
+    SlideTrans(game().rewatchingScene ? Room::sceneSelect : Room::finalBattle);
 }
 
 void CUT_CSH_Intro_05() {
