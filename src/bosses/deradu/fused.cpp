@@ -229,6 +229,10 @@ void oDeraduP2::step() {
 
 REGISTER_KIND(oDeraduP2);
 REGISTER_KIND(trig_deraduPortal);
+NAME_SCRIPT(FRA2_ACT_Intro);
+NAME_SCRIPT(FRA_ACT_Transform);
+NAME_SCRIPT(FRA2_ACT_KO);
+NAME_SCRIPT(FRA_KO_P2);
 
 void leaveStarNode(oDeraduP2& self, Real x, Real y) {
     if (self.nodeSpawnTimer > 0) return;
