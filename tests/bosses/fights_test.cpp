@@ -590,8 +590,6 @@ std::vector<BossRow> bosses() {
             // A retry skips his arrival and meets him whole.
             .deaths = {{.reached = below(2000), .phase = BOSS_PHASE_ONE, .HP = 2400},
                        {.reached = below(1000), .phase = BOSS_PHASE_ONE, .HP = 2400}},
-            // Unprotected, she parries too seldom yet to outlast the drain of her nodes.
-            .beatenByDefence = false,
             // A parried hand turns into a star at once.
             .parried = [] { return any<oZevuvFP2_ParryStar>(); },
         },

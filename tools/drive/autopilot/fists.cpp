@@ -161,6 +161,13 @@ bool shieldedByHarm(const class_attackable& foe) {
     return false;
 }
 
+bool touchesCounterable(const oPlayer& pyxa) {
+    for (const class_hazard* hazard : allTouching<class_hazard>(pyxa)) {
+        if (hazard->counterable) return true;
+    }
+    return false;
+}
+
 // A foe that no blow reaches may still be worn down by what it sends: whatever can be parried, nearest first.
 const class_attackable* nearestParryable(const oPlayer& pyxa) {
     const class_attackable* best = nullptr;
@@ -209,9 +216,15 @@ void leapAt(const oPlayer& pyxa, const Box& body, Hands& hands) {
 }  // namespace
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary, bool pressOn) {
-    constexpr Real reach = 30, keepOff = 160, dashBack = 128;
+    constexpr Real reach = 30, keepOff = 160, dashBack = 128, meetingReach = 90;
     constexpr int breakPeriod = 90;
     if (const oTutCrate* crate = as<oTutCrate>(foe)) return solve(pyxa, *crate, hands);
+    // The guard leaves the hyper form to her: what can be countered she dashes into, and counters out of the stop.
+    if (pyxa.hyperForm() && pyxa.dashDodge) return hands.attack();
+    if (pyxa.hyperForm() && touchesCounterable(pyxa)) {
+        if (pyxa.dashes >= 1 && pyxa.dodgeCD <= 0) hands.dash();
+        return;
+    }
     if (const class_attackable* thing = foe.intangible ? nearestParryable(pyxa) : nullptr) {
         return fight(pyxa, *thing, hands, wary);
     }
@@ -223,7 +236,9 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     }
 
     const Box body = foe.box();
-    if (gapBetween(pyxa, foe) > reach) {
+    // Flying into a blow to parry it, she strikes as she comes, so that hers lands first.
+    const Real strikeFrom = pyxa.hyperForm() && foe.parryZone ? meetingReach : reach;
+    if (gapBetween(pyxa, foe) > strikeFrom) {
         headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
         const bool hovers = body.bottom < pyxa.box().bottom - 48;
         if (pressOn && hovers && heldBackByWind(pyxa, sign(body.midX() - pyxa.x))) leapAt(pyxa, body, hands);
