@@ -72,7 +72,8 @@ TEST(ZevuvBridge, ADeathAfterHisEntranceRestartsWithoutItAndCanBeWon) {
     EXPECT_NE(zevuv.actionScript, EnemyScript{VDH_ACT_Intro});
     EXPECT_EQ(the<oArena>().mainMusic, mZevuvDuel);
     EXPECT_TRUE(layerShown("Bridge"));
-    EXPECT_TRUE(playUntil(world, [] { return false; }, 12'000));
+    EXPECT_TRUE(playUntil(
+        world, [] { return false; }, 12'000));
 }
 
 // Beaten, he sends his wave; the run ends on the shore, where the scene stops it, lifts his look off the Seed and arms
@@ -126,17 +127,26 @@ TEST(ZevuvBridge, ARewatchPlaysOnlyTheEndingAndReturnsToTheMenu) {
     EXPECT_EQ(the<oTrans>().target, Room::sceneSelect);
 }
 
-// The other modes have neither his leaving nor Ogenna's pod: their own goal takes Pyxa on from the shore.
-TEST(ZevuvBridge, TheOtherModesEndAtTheirOwnGoal) {
+// The other modes have neither his leaving nor Ogenna's pod: a stage rush runs on to the shore's own goal, and a boss
+// rush leads on from his fall.
+TEST(ZevuvBridge, TheOtherModesLeadOnWithoutHisLeaving) {
     static constexpr Room run[] = {Room::zevuvBattle1, Room::training_room};
-    TestWorld world(Room::zevuvBattle1, {.beforeRoom =
-                                             [] {
-                                                 game().gameMode = GAME_MODE_STAGE_RUSH;
-                                                 game().modeStageList = run;
-                                             },
-                                         .settled = false});
-    EXPECT_FALSE(any<trig_cut>() || any<oOgennaPod>());
-    EXPECT_TRUE(any<oGoalAlt>());
+    for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TestWorld world(Room::zevuvBattle1, {.beforeRoom =
+                                                 [&] {
+                                                     game().gameMode = mode;
+                                                     game().modeStageList = run;
+                                                 },
+                                             .settled = false});
+        EXPECT_FALSE(any<trig_cut>() || any<oOgennaPod>());
+        EXPECT_TRUE(any<oGoalAlt>());
+        world.settle();
+        ASSERT_TRUE(playUntil(
+            world, [] { return room() == Room::training_room; }, 20'000));
+        if (room() != Room::training_room) world.awaitNextRoom(600);
+        EXPECT_EQ(room(), Room::training_room);
+    }
 }
 
 }  // namespace
