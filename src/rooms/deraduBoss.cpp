@@ -1,8 +1,10 @@
 // The centre of the Origin Seed: Deradu fights Pyxa in all her forms, one after another. Her first form, her construct
 // and her brute fight at the rim, each in an arena of its own, and each KO carries Pyxa through a portal to the next;
-// the last leads down into the pit over the Seed's heart, where her last form waits. Her KO there is the goal.
+// the brute's leads to the Seed's heart, where her fused fighter waits in its hall, and its KO sets Pyxa down in the
+// pit under it, where her last form waits. Her KO there is the goal.
 #include "bosses/deradu/deradu.h"
 #include "bosses/deradu/final.h"
+#include "bosses/deradu/fused.h"
 #include "bosses/deradu/wall.h"
 #include "core/audio/triggers.h"
 #include "core/globals.h"
@@ -73,6 +75,18 @@ void formArena(oArena& arena) {
 }
 
 void hangar(trigCameraFocus& area) { area.cameraScale = 1.5; }
+void hall(trigCameraFocus& area) { area.cameraScale = 1.25; }
+
+// Her fused fighter shows her title card once its delay has run, and fights to the theme of all her fight, so that
+// the track never changes.
+void fusedFight(oArena& arena) {
+    arena.type = ARENA_TYPE_LEVEL_BOSS;
+    arena.boss = kind<oDeraduP2>;
+    arena.bossStartPhase = BOSS_PHASE_PINCH;
+    arena.mainMusic = arena.pinchMusic = mDeraduBoss;
+    arena.introDelay = 60;
+    arena.introCustomOverlayCol = Color{255, 34, 0};
+}
 
 // Whether the stored checkpoint is the one in her pit, on a retry after her introduction.
 bool retryAtHerPit(const Instance& near) {
@@ -117,12 +131,14 @@ const RoomSettings settings{Room::deraduBoss,
                                 {"start", startMarker},
                                 {"wide", focusWide},
                                 {"hangar", hangar},
+                                {"hall", hall},
+                                {"fusedFight", fusedFight},
                                 {"labFight", formArena<oDeraduP0>},
                                 {"constructFight", formArena<oDeraduPhase1>},
                                 {"bruteFight", formArena<oDeraduP1>},
                                 {"lab", lab},
                                 {"construct", construct},
-                                {"brute", facesLeft},
+                                {"fighter", facesLeft},
                                 {"finalForm", finalForm},
                                 {"finalTheme", finalTheme},
                                 {"goal", goal},

@@ -1,9 +1,11 @@
 // Deradu's arena at the Seed's centre: her forms one after another, each in an arena of its own, the portals between
 // them, her last form's pit and where its goal leads.
 #include "bosses/arenas.h"
+#include "bosses/deradu/fused.h"
 #include "core/audio/triggers.h"
 #include "core/globals.h"
 #include "dialogue/cutscene.h"
+#include "dialogue/talk.h"
 #include "dialogue/textbox.h"
 #include "progress/records.h"
 #include "stage/checkpoint.h"
@@ -28,9 +30,10 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
     const Ref<oDeraduP0> first = &the<oDeraduP0>();
     const Ref<oDeraduPhase1> construct = &the<oDeraduPhase1>();
     const Ref<oDeraduP1> brute = &the<oDeraduP1>();
+    const Ref<oDeraduP2> fighter = &the<oDeraduP2>();
     const Ref<oDeraduFinal> last = &the<oDeraduFinal>();
-    for (const class_enemy* form :
-         std::initializer_list<const class_enemy*>{first.get(), construct.get(), brute.get(), last.get()}) {
+    for (const class_enemy* form : std::initializer_list<const class_enemy*>{first.get(), construct.get(), brute.get(),
+                                                                             fighter.get(), last.get()}) {
         const oArena* arena = arenaOf(*form);
         ASSERT_NE(arena, nullptr) << Kind::of(*form).name();
         EXPECT_LE(arena->box().left, form->arenaLeft - 640) << Kind::of(*form).name();
@@ -80,13 +83,30 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
     world.runUntil(
         [&] {
             Fight::protectPlayer();
-            return inArenaOf(*last);
+            return !brute.alive() && inArenaOf(*fighter);
         },
         1200);
+    ASSERT_TRUE(inArenaOf(*fighter));
+
+    world.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            if (textboxIsOpen()) world.tap(confirmKey);
+            return fighter->state == ENEMY_STATE_FREE;
+        },
+        3000);
+    EXPECT_TRUE(findLayer("P2_Sky")->visible) << "the heart of the Seed shows from her fighter's hall on";
+    EXPECT_FALSE(findLayer("P1_Sky")->visible);
+    fighter->HP = 0;
+    world.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return !fighter.alive() && inArenaOf(*last);
+        },
+        2000);
     EXPECT_TRUE(inArenaOf(*last));
     world.run(60);
-    EXPECT_TRUE(findLayer("P2_Sky")->visible) << "the heart of the Seed shows over her pit";
-    EXPECT_FALSE(findLayer("P1_Sky")->visible);
+    EXPECT_TRUE(findLayer("P2_Sky")->visible) << "and over her pit";
 }
 
 // A fresh attempt makes the start its checkpoint; entered with a checkpoint held, the room keeps it, and a retry at her
