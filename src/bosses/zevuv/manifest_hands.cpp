@@ -337,7 +337,7 @@ void oZevuvFP2_Palm::step() {
         size = max(size * 0.95, 1);
         zoneOnHand(*this);
         if (isStruckDown(*this)) {
-            createEffectPulse(x, y, depth - 5, sprite, 0.025 * facingDir, 0.025);
+            createEffectPulse(x, y, depth - 5, sprite, scaleX, scaleY).scaleFactor = 0.025;
             return becomeStar(*this, 4, pyxa.facingDir > 0 ? 0 : 180, 75, 25);
         }
         breakPercent = 0;
@@ -420,6 +420,7 @@ void oZevuvFP2_Fist::step() {
     keepParryZone(*this, handArmor);
     makeHarmful(*this, true);
     beTangible(*this, true);
+    damageTaken = 1;  // so that a blow tells, and slows it
     sprite = sZevuvFP2_Fist;
     zoneOnHand(*this);
     if (activeDelay > 0) {
