@@ -1,0 +1,39 @@
+// What the four rooms of the lava spire's first draft share: the spire over its lava lake, which streams past a Pyxa
+// held on the spot by winds that face her right.
+#pragma once
+
+#include "gimmicks/zones/wind.h"
+#include "rooms/common.h"
+#include "stage/goal.h"
+
+namespace qp {
+
+inline void spireBackdrop(oBGController& sky) {
+    setLayerAsBackground(sky, "RocksF", {.scrollX = 0.75, .speedX = -12, .scale = 2});
+    setLayerAsBackground(sky, "RocksB", {.scrollX = 0.9, .speedX = -5, .scale = 2});
+    setLayerAsBackground(sky, "Lava", {.scrollX = 0.85, .speedX = -15, .scale = 2});
+    for (const char* fixed : {"Sky", "Spire", "Clouds"}) setLayerAsBackground(sky, fixed, {.scale = 2});
+    setLayerAsBackground(sky, "BuildsB", {.scrollX = 0.95, .speedX = -0.25, .scale = 2});
+}
+
+// Runs her on the spot at `pace` times her walk, facing right.
+inline void spireTreadmill(oWind& wind, Real pace) {
+    wind.absVelX = pace * player().walkSpeed;
+    wind.strengthX = -wind.absVelX;
+    wind.forceDir = 1;
+}
+
+// The same, with her rails slowed by `railDrag` and her own speed left out of it.
+inline void spireTreadmillOnRails(oWind& wind, Real pace, Real railDrag) {
+    spireTreadmill(wind, pace);
+    wind.grindAccX = railDrag;
+    wind.ignoreMomentum = true;
+}
+
+// Nothing of the spire stands yet: its goals lead back to the global hub.
+inline void leadsToTheGlobalHub(oGoal& goal) { goal.target = Room::globalH; }
+
+// The belt that most of these rooms use.
+inline void spireBelt(oWind& wind) { spireTreadmillOnRails(wind, 0.67, -1); }
+
+}  // namespace qp

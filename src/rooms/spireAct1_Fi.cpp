@@ -1,0 +1,53 @@
+// The lava spire's first draft, fire side: a climb on the spot past the flood behind her, up to a rail that she rides
+// to a gale she cannot pass.
+#include "gimmicks/launchers/rail_cannon.h"
+#include "gimmicks/rails/rail.h"
+#include "rooms/spire.h"
+#include "stage/hazards/lava.h"
+
+namespace qp {
+namespace {
+
+// She runs at three quarters of the belt's pace against a push of one and a half: she gives ground if she stands.
+void headwind(oWind& wind) {
+    const Real belt = 0.67 * player().walkSpeed;
+    wind.absVelX = belt * 0.75;
+    wind.strengthX = -belt * 1.5;
+    wind.grindAccX = -0.5;
+    wind.forceDir = 1;
+}
+
+// Ten times her walk against her: the end of the run.
+void gale(oWind& wind) {
+    wind.strengthX = -(player().walkSpeed * 2 * 5);
+    wind.grindAccX = -1.5;
+    wind.forceDir = 1;
+}
+
+void flood(oLavaWave& wave) {
+    wave.expSpeed = 6;
+    wave.returnPlayer = true;
+    wave.startScale = wave.scaleX;
+}
+
+const RoomSettings settings{Room::spireAct1_Fi,
+                            {
+                                {"view", zoomInAtPlayer},
+                                {"backdrop", spireBackdrop},
+                                {"goal", leadsToTheGlobalHub},
+                                {"wide", focusWide},
+                                {"beltOnRails", spireBelt},
+                                {"belt", [](oWind& wind) { spireTreadmill(wind, 0.67); }},
+                                {"headwind", headwind},
+                                {"gale", gale},
+                                {"flood", flood},
+                                {"fixedCannon",
+                                 [](oRailCannonLateral& cannon) {
+                                     cannon.oscRange = 0;
+                                     cannon.oscDist = 0;
+                                 }},
+                                {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+                            }};
+
+}  // namespace
+}  // namespace qp

@@ -1,0 +1,33 @@
+// An early draft of the lava spire's second act: a hall on belts between two fronts of lava that stay wide and keep
+// running wherever the camera is.
+#include "gimmicks/rails/rail.h"
+#include "rooms/spire.h"
+#include "stage/hazards/lava.h"
+
+namespace qp {
+namespace {
+
+void front(oLavaWave& wave, Real width) {
+    wave.deactiveOverride = true;
+    wave.scaleX = wave.startScale = width;
+}
+
+const RoomSettings settings{Room::spireAct2_Fi_old,
+                            {
+                                {"view", zoomInAtPlayer},
+                                {"backdrop", spireBackdrop},
+                                {"goal", leadsToTheGlobalHub},
+                                {"wide", focusWide},
+                                {"beltOnRails", spireBelt},
+                                {"slowBelt", [](oWind& wind) { spireTreadmillOnRails(wind, 0.5, 0); }},
+                                {"ghostRail",
+                                 [](class_rail& rail) {
+                                     rail.dropRail = true;
+                                     rail.forceIgnore = true;
+                                 }},
+                                {"wideFront", [](oLavaWave& wave) { front(wave, 3.545); }},
+                                {"narrowFront", [](oLavaWave& wave) { front(wave, 2); }},
+                            }};
+
+}  // namespace
+}  // namespace qp
