@@ -220,6 +220,7 @@ bool divaKO(Diva& self) {
     // One whom another boss has called in has no second arena to go on to: she leaves after the still.
     const bool calledIn = !self.bossDestroyDelayer;
     if (calledIn) self.boomScript = {};
+    if (self.summonedKO) self.boomScript = self.summonedKO;
     if (self.boomTimer <= 0) return true;
     bossBoomTimer(self);
     if (calledIn && self.boomTimer < self.maxBoomTimer - 1) {

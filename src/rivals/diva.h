@@ -46,6 +46,7 @@ struct Diva : class_enemy, BossRecord {
     ArenaBox firstBox, secondBox;
     bool endingStarted = false;  // the end of her fight runs once, wherever she stands
     bool wayOutOpened = false;   // the flash that carries the player out of the fight has begun
+    EnemyScript summonedKO;      // her KO when another boss has summoned her, whatever her phase
 
     virtual const DivaRow& row() const = 0;
     // Takes the room's arena delayers with her: the fight is over.
@@ -64,6 +65,10 @@ struct oDivaPhase2Teleporter : Zone {
 
 // The defaults of all four, for the start of her create event: the boss record, KO and arena wait.
 void divaCreate(Diva& self);
+
+// For the end of her create event: summoned into the final battle, she comes weakened and white, and her KO turns her
+// into a star that flies at the one who summoned her. Elsewhere it does nothing.
+void finalBossDivaStats(Diva& self);
 
 // --- Her step event ---
 

@@ -13,6 +13,7 @@
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/zaderode/zaderode.h"
+#include "bosses/zevuv/final.h"
 #include "bosses/zevuv/manifest.h"
 #include "bosses/zevuv/zevuv.h"
 #include "drive/autopilot/autopilot.h"
@@ -219,6 +220,20 @@ class ZevuvDuel : public BossFight<oZevuv> {
 public:
     static constexpr Real left = 320, right = 960, floor = 480;
     explicit ZevuvDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
+};
+
+// The sky of the final battle, in which Pyxa flies in her hyper form: Zevuv's first arena, where he floats at the
+// right of his box (14368 to 15456, 2560 to 3200), or his second, where he summons the rivals in the box of his room
+// (15456 to 16544, 3760 to 4192). A camera at zoom 1 over the box, which it shows whole, and the portal out of it sets her down beyond,
+// where whatever comes next sets the level timer going again.
+class FinalSky : public Fight {
+public:
+    enum class Phase { one, summons };
+    explicit FinalSky(std::uint64_t seed = 1, Phase phase = Phase::one, const std::function<void()>& beforeRoom = {});
+};
+class FinalSummons : public FinalSky {
+public:
+    explicit FinalSummons(std::uint64_t seed = 1) : FinalSky(seed, Phase::summons) {}
 };
 
 // Deradu's lab, where her first form fights, at a place of its own to the left of the construct's arena, and the

@@ -170,6 +170,7 @@ void oDaruv::create() {
         deactiveOverride = true;
         if (isAlternateGameMode()) bossRushContinue = true;
     }
+    finalBossDivaStats(*this);
 }
 
 void oDaruv::step() {

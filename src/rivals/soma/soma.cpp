@@ -143,6 +143,7 @@ void oSoma::create() {
     phase = BOSS_PHASE_ONE;
     xTarg = arenaMidX;
     yTarg = arenaGroundY;
+    finalBossDivaStats(*this);
 }
 
 void oSoma::step() {

@@ -127,6 +127,7 @@ void oZavo::create() {
                             .ko = {sZavo_KO}});
     maxBoomTimer = boomTimer = 60;
     phase = BOSS_PHASE_ONE;
+    finalBossDivaStats(*this);
 }
 
 void oZavo::step() {

@@ -141,6 +141,7 @@ void oZizu::create() {
                             .jumping = sZizu_jump,
                             .hit = sZizu_hurt,
                             .ko = {sZizu_KO}});
+    finalBossDivaStats(*this);
     if (game().cutsceneSkip) return;
 
     constexpr Real settleSpeed = 20;

@@ -26,11 +26,12 @@ bool canBeBeaten(const class_attackable& thing) {
     return !thing.intangible && thing.HP < mostBlows * thing.damageTaken;
 }
 
-// What has to go comes before what merely can be hit.
+// What has to go comes before what merely can be hit, and that before what her blows pass through: a guard that
+// takes no harm may still answer a blow.
 Real urgency(const oPlayer& pyxa, const class_attackable& foe) {
     constexpr Real afterthought = 2000;
-    const bool futile = foe.intangible || foe.damageTaken <= 0;
-    return -gapBetween(pyxa, foe) - (futile ? afterthought : 0);
+    const Real futility = foe.intangible ? 2 : foe.damageTaken <= 0 ? 1 : 0;
+    return -gapBetween(pyxa, foe) - futility * afterthought;
 }
 
 // Comes at it from the side that its arrow starts on.

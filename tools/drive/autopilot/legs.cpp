@@ -71,7 +71,7 @@ void inTheAir(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.dash();
 }
 
-// Hung in a free fall or on the jet, she steers up and down as freely as across.
+// Hung in a free fall, on the jet or in her endless flight, she steers up and down as freely as across.
 void adrift(const oPlayer& pyxa, Real dx, Real dy, Hands& hands) {
     hands.steer(wayToward(pyxa, dx), abs(dy) > closeEnough ? sign(dy) : 0);
 }
@@ -107,13 +107,18 @@ Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
 
 }  // namespace
 
+bool flies(const oPlayer& pyxa) {
+    return inGimmick(pyxa, PlayerGimmick_Jet) ||
+           (pyxa.state == PLAYER_STATE_FREE && (pyxa.status == PLAYER_STATUS_HYPER || pyxa.hyperFlight));
+}
+
 void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
     const Real dx = clearColumn(pyxa, x, y) - pyxa.x, dy = y - pyxa.y;
     if (pyxa.state == PLAYER_STATE_CLING) return onWall(pyxa, dx, dy, hands);
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return adrift(pyxa, dx, dy, hands);
     if (inGimmick(pyxa, PlayerGimmick_Board)) return onBoard(pyxa, dx, dy, hands);
     if (pyxa.state == PLAYER_STATE_GIMMICK) return hands.steer(wayToward(pyxa, dx));
-    if (pyxa.forceFall) return adrift(pyxa, dx, dy, hands);
+    if (pyxa.forceFall || flies(pyxa)) return adrift(pyxa, dx, dy, hands);
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
     inTheAir(pyxa, dx, dy, hands);
 }

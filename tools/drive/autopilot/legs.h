@@ -12,6 +12,9 @@ namespace qp::drive {
 // where a jump falls short. It plans nothing; the way round anything is the route's business.
 void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands);
 
+// On the jet or in her endless flight, where she steers up and down as freely as across.
+bool flies(const oPlayer& pyxa);
+
 // Holds the nearest of the eight directions to a spot.
 void aimAt(const oPlayer& pyxa, Real x, Real y, Hands& hands);
 
