@@ -224,8 +224,8 @@ public:
 
 // The sky of the final battle, in which Pyxa flies in her hyper form: Zevuv's first arena, where he floats at the
 // right of his box (14368 to 15456, 2560 to 3200), or his second, where he summons the rivals in the box of his room
-// (15456 to 16544, 3760 to 4192). A camera at zoom 1 over the box, which it shows whole, and the portal out of it sets her down beyond,
-// where whatever comes next sets the level timer going again.
+// (15456 to 16544, 3760 to 4192). A camera at zoom 1 over the box, which it shows whole, and the portal out of it sets
+// her down beyond, where whatever comes next sets the level timer going again.
 class FinalSky : public Fight {
 public:
     enum class Phase { one, summons };

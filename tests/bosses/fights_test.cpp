@@ -64,6 +64,7 @@ struct BossRow {
     bool beatenByDefence = true;
     // Whether a parry has landed. A boss whose parried blows turn into something else names that.
     std::function<bool()> parried = aFoeWasParried;
+    bool titleCard = true;  // its arena shows one on the first attempt
 };
 
 std::vector<BossRow> bosses();
@@ -122,7 +123,7 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
             }
             return false;
         });
-        EXPECT_TRUE(sawTitleCard);
+        EXPECT_EQ(sawTitleCard, row.titleCard);
         EXPECT_EQ(phasesSeen, row.phases);
         fight->fightUntil([] { return !cutsceneIsActive(); });
         fight->runUntil(fightIsOver);

@@ -61,13 +61,21 @@ struct FinalSkySetUp : Instance {
 };
 REGISTER_KIND(FinalSkySetUp);
 
-// Open sky over both boxes. The rivals fight on foot, so the second box has a floor and walls a body outside it.
+// Open sky over both boxes, walled in where the arenas end, as the room's own bounds would keep her to the fight. The
+// rivals fight on foot and are thrown about, so the second box has a floor, a ceiling and walls a body outside it.
 std::string skyTerrain(FinalSky::Phase phase) {
     constexpr int columns = 540, rows = 146;
     std::vector<std::string> cells(rows, std::string(columns, '.'));
     const auto put = [&](Real x, Real y, char what) { cells[toInt(y / 32)][toInt(x / 32)] = what; };
     put(14400, 2400, 's');
-    for (int column = 15392 / 32; column <= 16608 / 32; ++column) cells[4192 / 32][column] = '#';
+    for (int column = toInt(firstArena.left / 32); column <= toInt(firstArena.right / 32); ++column) {
+        cells[toInt(firstArena.top / 32)][column] = cells[toInt(firstArena.bottom / 32)][column] = '#';
+    }
+    for (int row = toInt(firstArena.top / 32); row <= toInt(firstArena.bottom / 32); ++row) {
+        cells[row][toInt(firstArena.left / 32)] = cells[row][toInt(firstArena.right / 32)] = '#';
+    }
+    for (int column = 15392 / 32; column <= 16608 / 32; ++column)
+        cells[4192 / 32][column] = cells[3616 / 32][column] = '#';
     for (int row = 3616 / 32; row <= 4192 / 32; ++row) cells[row][15392 / 32] = cells[row][16608 / 32] = '#';
     if (phase == FinalSky::Phase::one) {
         put(14500, 2880, 'P');

@@ -149,7 +149,8 @@ struct oZevuvFP12_DivaStar : class_attackable {
 
 void CreateZevuvDivaStar(Real x, Real y, int depth, Real size, Real direction, Real damage, int nodes);
 
-// A giant palm that he raises last, an enemy in his arena that nothing wears down. A parry, a blow that breaks it at once, or a stun turns it into a star.
+// A giant palm that he raises last, an enemy in his arena that nothing wears down. A parry, a blow that breaks it at
+// once, or a stun turns it into a star.
 struct oZevuvFP12_Palm : class_enemy {
     Real xSize = 1, ySize = 1;
 

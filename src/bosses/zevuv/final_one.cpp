@@ -182,6 +182,16 @@ void reactAndRing(oZevuvFinalP1& self) {
     if (self.iFrames > 0) --self.iFrames;
 }
 
+// Shrunk to nothing he is not drawn, but his mask keeps a speck of him in his arena, which would otherwise end under
+// him while he hides.
+void showAtSize(oZevuvFinalP1& self) {
+    constexpr Real speck = 0.05;
+    const Real size = max(self.size, speck);
+    self.visible = self.size > 0;
+    self.scaleX = self.xSize * size * self.facingDir;
+    self.scaleY = self.ySize * size;
+}
+
 // The same attack may come twice; the second repeat since the last clearing is always replaced.
 void chooseAttack(oZevuvFinalP1& self) {
     const std::array<EnemyScript, 3> attacks{HLF1_ATK_Orbs, HLF1_ATK_Staves, HLF1_ATK_Meteors};
@@ -238,8 +248,7 @@ void ZevuvFinalStepP1(oZevuvFinalP1& self) {
         if (self.phase == BOSS_PHASE_TWO && self.strongAtkCD > 0 && !cutsceneIsActive()) --self.strongAtkCD;
         EnemyStep(self);
     }
-    self.scaleX = self.xSize * self.size * self.facingDir;
-    self.scaleY = self.ySize * self.size;
+    showAtSize(self);
 }
 
 // --- The ring of orbs ---
@@ -454,8 +463,7 @@ void hideBehindBeam(oZevuvFinalP1& self) {
 }  // namespace
 
 void HLF1_ATK_Charge(oZevuvFinalP1& self) {
-    constexpr int moveFrom = 30, transformFrame = 60, chargeFrame = 75, chargeEnd = 375, popFrame = 405,
-                  endFrame = 420;
+    constexpr int moveFrom = 30, transformFrame = 60, chargeFrame = 75, chargeEnd = 375, popFrame = 405, endFrame = 420;
     constexpr Real behindStart = 480, crawlSpeed = -5, outside = 32;
     Real& t = self.elapsedATKFrames;
 
@@ -485,7 +493,7 @@ void HLF1_ATK_Charge(oZevuvFinalP1& self) {
         self.y = self.yStart;
     }
     const bool beamUp = any<oVoidBeam>();
-    if (beamUp && t >= chargeFrame && t <= chargeEnd) return hideBehindBeam(self);
+    if (beamUp && t >= chargeFrame) return hideBehindBeam(self);
     if (during(t, chargeFrame, chargeEnd - 1)) {
         crawl(self);
         if (self.x <= self.arenaLeft - outside) return raiseVoidBeam(self);

@@ -62,6 +62,8 @@ struct trigZevuvFinalHazards : Zone {
     Real maxMeteorSpawnTimer = 210, meteorSpawnTimer = 210;
     Real maxRockSpawnTimer = 120, rockSpawnTimer = 0;
 
+    // It streams wherever she flies, also once its own box is far out of view.
+    trigZevuvFinalHazards() { deactiveOverride = true; }
     void step() override;
 };
 

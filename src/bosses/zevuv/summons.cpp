@@ -262,6 +262,7 @@ void HLF1B_ACT_Recoil(oZevuvFinalP12& self) {
 
 void HLF1B_ACT_KO(oZevuvFinalP12& self) {
     constexpr int glowFrom = 90, burstFrame = 180, fadeFrame = 240, endFrame = 330;
+    constexpr Real swollen = 64;
     if (self.state != ENEMY_STATE_ACTION) {
         self.actionFrames = 0;
         self.actionScript = HLF1B_ACT_KO;
@@ -301,7 +302,8 @@ void HLF1B_ACT_KO(oZevuvFinalP12& self) {
         self.x = self.xStart;
         self.y = self.floatY = self.yStart;
         self.fadeAlph = 1;
-        self.size = max(1, self.size) * 1.25;
+        // He swells past the edges of the view within a second; beyond that a larger body would only overflow.
+        self.size = min(max(1, self.size) * 1.25, swollen);
     }
     if (t == fadeFrame) screenFade(self, 0.1, colors::white, 95);
     if (t >= endFrame) {
