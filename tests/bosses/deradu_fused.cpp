@@ -12,7 +12,9 @@ constexpr Real boxLeft = 1312, boxRight = 2528, boxMidX = 1920, boxGround = 576,
 
 struct DeraduHallSetUp : Instance {
     void create() override {
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{boxLeft - 640, 0, boxRight + 640, boxGround});
+        // Her arena holds her wherever she goes: also where her entrance dashes out of view far to the left, and
+        // high over her place, where her brute form comes down from.
+        oArena& arena = cover(spawn<oArena>(0, 0), Box{-1280, -1024, 3328, boxGround});
         arena.type = ARENA_TYPE_LEVEL_BOSS;
         arena.boss = kind<oDeraduP2>;
         arena.bossStartPhase = BOSS_PHASE_PINCH;

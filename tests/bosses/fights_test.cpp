@@ -60,8 +60,6 @@ struct BossRow {
     std::vector<Blow> blows;           // each hurts a player who stands still
     std::vector<Parry> parries;        // each can be parried within a fair window
     std::vector<Death> deaths;         // in the order in which they come
-    // False while the autopilot's guard keeps backing away from a boss that never stops attacking, and never strikes.
-    bool beatenByDefence = true;
     // Whether a parry has landed. A boss whose parried blows turn into something else names that.
     std::function<bool()> parried = aFoeWasParried;
     bool titleCard = true;  // its arena shows one on the first attempt
@@ -135,7 +133,6 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
 // Unprotected, she defends herself as a decent player would. A boss that beats her on most seeds so has a blow that no
 // timing avoids, or one that strikes from out of view.
 TEST_P(EveryBoss, IsBeatenOnMostSeedsByAPlayerWhoDefendsHerself) {
-    if (!GetParam().beatenByDefence) GTEST_SKIP() << "the guard finds no opening yet";
     constexpr int seeds = 5, enough = 3;
     int wins = 0;
     for (int seed = 1; seed <= seeds && wins < enough; ++seed) {
@@ -552,7 +549,6 @@ std::vector<BossRow> bosses() {
             // Her hall has no checkpoint: a death meets her again whole, but without her entrance.
             .deaths = {{.reached = below(120), .phase = BOSS_PHASE_PINCH, .HP = 170},
                        {.reached = below(60), .phase = BOSS_PHASE_PINCH, .HP = 170}},
-            .beatenByDefence = false,
         },
         {
             .name = "Rudez",
