@@ -13,6 +13,8 @@ struct fx_trail : class_active {
     Real trailAlphaCoeff = 0.5;
     bool timestopCleanupOverride = false;  // outlasts the sweep when a dodge turns into a counter
 
+    // Left behind out of view, it would sleep and never fade: one that is so short-lived is never put to sleep.
+    fx_trail() { deactiveOverride = true; }
     void step() override;
     void draw() override;
     void drawScreen() override;
