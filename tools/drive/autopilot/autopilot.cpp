@@ -134,6 +134,11 @@ private:
         if (style_.hunts && meetNode(*pyxa, hands_)) return;
 
         if (class_attackable* foe = arenaFoe(*pyxa, style_.hunts)) return beat(*pyxa, *foe);
+        // In the open sky of the last fight nothing walls a box in but the arena's own bounds: while its foe hides,
+        // she keeps to the middle of the view rather than set off along the route.
+        if (here().finale && heldInAFight(*pyxa) && !route_.finished()) {
+            return headFor(*pyxa, camera().x, camera().y, hands_);
+        }
         if (style_.hunts && pounce(*pyxa)) return;
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
         if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;

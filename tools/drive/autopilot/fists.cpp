@@ -71,6 +71,8 @@ class_attackable* lessonTask(const oPlayer& pyxa) {
     return nullptr;
 }
 
+bool heldInAFight(const oPlayer& pyxa) { return heldIn(pyxa) != nullptr; }
+
 class_attackable* arenaFoe(const oPlayer& pyxa, bool hunts) {
     const oArena* arena = heldIn(pyxa);
     if (!arena) return nullptr;

@@ -12,6 +12,8 @@ struct oPlayer;
 
 namespace qp::drive {
 
+// Whether an arena holds her.
+bool heldInAFight(const oPlayer& pyxa);
 // The nearest thing to beat in the arena that holds her, or null.
 class_attackable* arenaFoe(const oPlayer& pyxa, bool hunts = false);
 // What is still to be hit in the objective that she stands in, or null.
