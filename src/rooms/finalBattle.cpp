@@ -1,7 +1,7 @@
 // Cosmic Hazard: Pyxa crosses the sky in the hyper form to Zevuv, beats him in three forms, climbs to the meteor that
 // he calls down, holds it back and ends the story. The sky comes in seven sets, which the fight and its triggers swap.
 #include "art/dialogue/cast.h"
-#include "bosses/arena_portals.h"
+#include "bosses/zevuv/final.h"
 #include "bosses/zevuv/manifest.h"
 #include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
@@ -186,8 +186,11 @@ const RoomSettings settings{
         {"pyxa", pyxa},
         {"view", playZoomAtPlayer},
         {"sky", sky},
-        {"phaseOne", [](oArena& arena) { arena.endScript = OGN_ArenaTransition; }},
-        {"summons", {}},
+        // Each of Zevuv's first two forms opens the portal out of its arena itself, so neither arena opens one of its
+        // own when it ends.
+        {"phaseOne", [](oArena& arena) { arena.boss = kind<oZevuvFinalP1>; }},
+        {"firstForm", [](oZevuvFinalP1& zevuv) { setEnemyArenaCoords(zevuv, 14368, 15456, 14912, 3200, 2560, 2880); }},
+        {"summons", [](oArena& arena) { arena.boss = kind<oZevuvFinalP12>; }},
         {"manifest", manifestArena},
         {"zevuv", [](oZevuvFinalP2& zevuv) { zevuv.depth = zevuv.ogDepth = player().depth + 100; }},
         // Against her, with the lines; behind her, with the lines; with her; and at the edge, a wall of wind.

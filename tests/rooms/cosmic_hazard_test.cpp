@@ -89,7 +89,7 @@ TEST(CosmicHazard, TheRoomSetsUpItsSkyItsMusicAndItsEnds) {
     }
     // The checkpoints under the second and third tunes' areas and before the manifest figure.
     const std::tuple<std::string_view, Real, Real> checkpoints[] = {
-        {"second", 14112, 2880}, {"third", 15648, 4160}, {"phaseTwo", 16128, 1088}};
+        {"second", 13888, 2880}, {"third", 15648, 4160}, {"phaseTwo", 16128, 1088}};
     for (const auto& [at, x, y] : checkpoints) {
         SCOPED_TRACE(at);
         TestWorld world = restartAt(std::pair(x, y));
