@@ -283,11 +283,12 @@ private:
         const int line = box ? box->current_line : -1;
         if (std::exchange(line_, line) != line) noteProgress();
         if (std::exchange(sceneStep_, cutscene().cutsceneScript) != cutscene().cutsceneScript) noteProgress();
-        // A long gimmick, such as the last fight's finale, is progress as each step of it hands on; a goal, or
-        // anything else that holds her without control, such as a boss's long entrance, leaves her nothing to do.
+        // A long gimmick, such as the last fight's finale, is progress as each step of it hands on; a goal, the run
+        // through the credits, or anything else that holds her without control, such as a boss's long entrance,
+        // leaves her nothing to do.
         const oPlayer* pyxa = first<oPlayer>();
         const Script<Player> gimmick = pyxa ? pyxa->gimmickScript : Script<Player>{};
-        const bool held = pyxa && (pyxa->atGoal || pyxa->noControlFrames > 0);
+        const bool held = pyxa && (pyxa->atGoal || pyxa->noControlFrames > 0 || here().creditsRun);
         if (std::exchange(gimmick_, gimmick) != gimmick || held) noteProgress();
     }
 
