@@ -133,6 +133,7 @@ private:
         if (meetWall(*pyxa, hands_)) return;
         if (style_.hunts && meetNode(*pyxa, hands_)) return;
 
+        if (class_attackable* star = fuel(*pyxa)) return beat(*pyxa, *star);
         if (class_attackable* foe = arenaFoe(*pyxa, style_.hunts)) return beat(*pyxa, *foe);
         // In the open sky of the last fight nothing walls a box in but the arena's own bounds: while its foe hides,
         // she keeps to the middle of the view rather than set off along the route.

@@ -6,6 +6,7 @@
 #include "enemies/attackable.h"
 #include "enemies/attacks/hitbox.h"
 #include "gimmicks/gimmick.h"
+#include "gimmicks/pickups/star_node.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
@@ -135,6 +136,17 @@ class_attackable* preyAbove(const oPlayer& pyxa, int way) {
         }
     }
     return nullptr;
+}
+
+class_attackable* fuel(const oPlayer& pyxa) {
+    constexpr Real lowFuel = 80, reach = 720;
+    if (pyxa.status != PLAYER_STATUS_HYPER || pyxa.nodes >= lowFuel) return nullptr;
+    oStarNode* best = nullptr;
+    for (oStarNode& star : each<oStarNode>()) {
+        if (star.HP <= 0 || !star.visible || !objectOnscreen(star) || gapBetween(pyxa, star) > reach) continue;
+        if (!best || gapBetween(pyxa, star) < gapBetween(pyxa, *best)) best = &star;
+    }
+    return best;
 }
 
 class_attackable* obstacle(const oPlayer& pyxa, int way) {

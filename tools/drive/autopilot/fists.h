@@ -23,6 +23,9 @@ class_attackable* lessonTask(const oPlayer& pyxa);
 class_attackable* prey(const oPlayer& pyxa, std::span<const Ref<>> spared);
 // Such a foe that hovers within a leap ahead and above her, or null.
 class_attackable* preyAbove(const oPlayer& pyxa, int way);
+// In her endless flight her nodes are her fuel: once they run low, the nearest star in view that bursts into more, or
+// null.
+class_attackable* fuel(const oPlayer& pyxa);
 // A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 
