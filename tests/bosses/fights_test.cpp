@@ -304,6 +304,8 @@ std::vector<BossRow> bosses() {
     };
     // In the way of the fist that comes in high from the left.
     const auto inTheHighFistsWay = [](Fight& fight) { static_cast<ManifestSky&>(fight).standAbove = 224; };
+    // His meteor comes only in his second half.
+    const auto inHisSecondHalf = [](Fight& fight) { fight.foe().phase = BOSS_PHASE_TWO; };
     // Her boost turns her slash into the storm.
     const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
@@ -606,6 +608,22 @@ std::vector<BossRow> bosses() {
             // His entrance sets the checkpoint: a death meets him whole and waiting, without the entrance.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 365},
                        {.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 365}},
+        },
+        {
+            .name = "ZevuvInTheSky",
+            .stage = stage<FinalSky>(),
+            .attacks = {HLF1_ATK_Orbs, HLF1_ATK_Staves, HLF1_ATK_Meteors, HLF1_ATK_Charge},
+            .phases = {1, 2},
+            .blows = {{"orbs", HLF1_ATK_Orbs, 300},
+                      {"staves", HLF1_ATK_Staves, 300},
+                      {"rain", HLF1_ATK_Meteors, 200},
+                      {"meteor", HLF1_ATK_Charge, 300, inHisSecondHalf}},
+            .parries = {{{"meteor", HLF1_ATK_Charge, 200, inHisSecondHalf}, 140, 240}},
+            // The sky has no checkpoint of its own here: a death meets him whole, without his entrance.
+            .deaths = {{.reached = below(1200), .phase = BOSS_PHASE_ONE, .HP = 1600},
+                       {.reached = enragedBelow(700), .phase = BOSS_PHASE_ONE, .HP = 1600}},
+            // The stage's own card comes before the sky; his entrance stands in for one of his own.
+            .titleCard = false,
         },
     };
 }

@@ -11,8 +11,9 @@ using Box = RivalArenas::Box;
 
 FinalSky::Phase phaseLaidOut = FinalSky::Phase::one;
 
-// The arenas reach well past the boxes: his charge takes him 480 px behind his post, and the rivals are thrown about.
-constexpr Box firstArena{14000, 2300, 16000, 3500}, secondArena{15200, 3600, 16900, 4500};
+// The arenas reach well past the boxes: his charge takes him 480 px behind his post, from where a parry throws him back
+// further still, and the rivals are thrown about.
+constexpr Box firstArena{14000, 2300, 16700, 3500}, secondArena{15200, 3600, 16900, 4500};
 constexpr Box firstView{14368, 2560, 15456, 3200}, secondView{15456, 3760, 16544, 4192};
 
 // Whatever comes after the arena: as the next phase's entrance would, it sets the level timer going again.

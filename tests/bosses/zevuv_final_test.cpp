@@ -41,7 +41,8 @@ TEST(ZevuvFinal, OpensUpAtHalfHealthAndChargesFirst) {
     EXPECT_EQ(zevuv.restingSprite, sZevuvFinalOpen);
 }
 
-// Parried, the meteor is thrown back and costs him 15; unparried it crawls to the arena's left edge and ends in the
+// Parried, the meteor is thrown back and costs him 15, but never past where his charge began, for beyond it his arena
+// would end; unparried it crawls to the arena's left edge and ends in the
 // void beam, behind which he hides until it has faded.
 TEST(ZevuvFinal, ChargeIsParriedBackOrEndsInTheVoidBeam) {
     FinalSky fight;
@@ -57,6 +58,11 @@ TEST(ZevuvFinal, ChargeIsParriedBackOrEndsInTheVoidBeam) {
     EXPECT_GT(zevuv.velX, 0);
     fight.run();
     EXPECT_TRUE(zevuv.parryZone) << "a new one, so that it can always be parried";
+    for (int i = 0; i < 12; ++i) {
+        zevuv.parriedThisFrame = true;
+        fight.run(3);
+        EXPECT_LE(zevuv.x, zevuv.xTarg) << "thrown back no further than where his charge began";
+    }
 
     zevuv.x = zevuv.arenaLeft + 100;
     fight.runUntil([&] { return any<oVoidBeam>(); }, 600);

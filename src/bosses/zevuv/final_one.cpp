@@ -431,6 +431,12 @@ void crawl(oZevuvFinalP1& self) {
     } else if (self.velX < 0 && self.velX > crawlSpeed) {
         self.velX = max(self.velX * 1.25, crawlSpeed);
     }
+    // However often she parries, he is thrown back no further than where his charge began: beyond that lies the
+    // edge of his arena, which would end under him.
+    if (self.velX > 0 && self.x + self.velX > self.xTarg) {
+        self.velX = max(self.xTarg - self.x, 0);
+        if (self.velX <= 1) self.velX = -1;
+    }
 }
 
 // He reaches the arena's left edge: he hides, and the void beam takes his place.
