@@ -36,7 +36,9 @@
     ROOM(blankLevelTemplate, 75)                                                                                       \
     ROOM(memeRun, 22) ROOM(memeft, 26) ROOM(memeGrubwick, 44)                                                          \
     ROOM(spireAct1_Fi, 47) ROOM(spireAct1_Gr, 48) ROOM(spireAct1_I, 49) ROOM(spireAct2_Fi_old, 50)                     \
-    ROOM(deraduBossOLDER, 51) ROOM(deraduBossOLD, 52) ROOM(zevuvBattle2OLD, 58)
+    ROOM(deraduBossOLDER, 51) ROOM(deraduBossOLD, 52) ROOM(zevuvBattle2OLD, 58)                                        \
+    /* The developers' halls of the bosses that no stage holds */                                                      \
+    ROOM(khalifaFight, 76) ROOM(afaeaFight, 77) ROOM(rizidiFight, 78) ROOM(admiralFight, 79)
 // clang-format on
 
 namespace qp {

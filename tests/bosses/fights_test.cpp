@@ -2,8 +2,12 @@
 #include "art/backgrounds/bridge.h"
 #include "art/backgrounds/lava_line.h"
 #include "art/backgrounds/tritium_sea.h"
+#include "bosses/admiral/admiral.h"
+#include "bosses/afaea/afaea.h"
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
+#include "bosses/khalifa/khalifa.h"
+#include "bosses/rizidi/rizidi.h"
 #include "bosses/whack/whack.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
@@ -238,6 +242,19 @@ INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(bosses()),
 
 // --- The table ---
 
+// The developers' hall of a boss that no stage holds, at the box that it keeps.
+template <class Boss, Room hall>
+class DevHall : public BossFight<Boss> {
+public:
+    explicit DevHall(std::uint64_t seed = 1) : BossFight<Boss>(hall, {.seed = seed}) {}
+};
+
+// Past half health, where its shorter timings and the moves that it keeps for them come.
+void atHalfHealth(Fight& fight) { fight.foe().HP = fight.foe().maxHP / 2; }
+
+// Rizidi's upper height brought down to its lower one, so that its orb comes at her whichever height it picks.
+void bothHeightsLow(Fight& fight) { fight.foe().arenaMidY = fight.foe().arenaGroundY; }
+
 // Provoked as an attack, she takes up her stance.
 void daruvStance(class_attackable& self) {
     startAction(self, IND_ACT_Parry);
@@ -463,6 +480,54 @@ std::vector<BossRow> bosses() {
             // It takes no checkpoint of its own: a death meets it again whole.
             .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 150},
                        {.reached = below(60), .phase = BOSS_PHASE_ONE, .HP = 150}},
+        },
+        {
+            .name = "Khalifa",
+            .stage = stage<DevHall<oKhalifa, Room::khalifaFight>>(),
+            .attacks = {KFA_ATK_Combo},
+            .phases = {1},
+            .blows = {{"combo", KFA_ATK_Combo, 40}, {"its wave", KFA_ATK_Combo, 300, atHalfHealth}},
+            .parries = {{{"combo", KFA_ATK_Combo, 30}, 0, 40}},
+            // Her hall has no checkpoint: a death meets her again whole.
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 130},
+                       {.reached = below(50), .phase = BOSS_PHASE_ONE, .HP = 130}},
+        },
+        {
+            .name = "AFAEA",
+            .stage = stage<DevHall<oAFAEA, Room::afaeaFight>>(),
+            .attacks = {AFA_ATK_Shot, AFA_ATK_Punch},
+            .phases = {1},
+            .blows = {{"shot", AFA_ATK_Shot, 300}, {"punch", AFA_ATK_Punch, 120}},
+            .parries = {{{"punch", AFA_ATK_Punch, 200}, 26, 50}},
+            .deaths = {{.reached = below(90), .phase = BOSS_PHASE_ONE, .HP = 120},
+                       {.reached = below(50), .phase = BOSS_PHASE_ONE, .HP = 120}},
+        },
+        {
+            .name = "Rizidi",
+            .stage = stage<DevHall<oRizidi, Room::rizidiFight>>(),
+            .attacks = {MGN_ATK_Shot},
+            .phases = {1},
+            .blows = {{"orb", MGN_ATK_Shot, 300}},
+            .parries = {{{"orb", MGN_ATK_Shot, 100, bothHeightsLow}, 60, 110}},
+            .deaths = {{.reached = below(400), .phase = BOSS_PHASE_ONE, .HP = 500},
+                       {.reached = below(200), .phase = BOSS_PHASE_ONE, .HP = 500}},
+            // What is parried is its orb, which flies home once the parry's stop is over.
+            .parried =
+                [] {
+                    for (const oRizidi_shot& orb : each<oRizidi_shot>()) {
+                        if (orb.parriedThisFrame) return true;
+                    }
+                    return any<oRizidi_shotKO>();
+                },
+        },
+        {
+            .name = "Admiral",
+            .stage = stage<DevHall<oAdmiral, Room::admiralFight>>(),
+            .attacks = {ADM_ATK_Summon, ADM_ATK_Laser},
+            .phases = {1},
+            .blows = {{"dragonflies", ADM_ATK_Summon, 356}, {"laser", ADM_ATK_Laser, 300, atHalfHealth}},
+            .deaths = {{.reached = below(250), .phase = BOSS_PHASE_ONE, .HP = 300},
+                       {.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 300}},
         },
         {
             .name = "Zavo",

@@ -349,9 +349,11 @@ TEST(Menus, TheTrainingMenuOffersTheEnemiesOfItsDistrictInTheirOrder) {
           "Riot Knight", "Hogcopter"}},
         {Room::fireH,
          {"Sandbag", "Blast Baller", "Angry Penguin", "Blaze Trooper Hive", "Blaze Trooper", "Spidrone MDL-KS",
-          "Stingolin", "The Heater"}},
+          "Stingolin", "The Heater", "Sheriff AFAEA"}},
         {Room::groundH, {"Sandbag", "Dobbin Wedge", "Blade Sentry", "SawBlader", "PowerWheel", "Mole Hole"}},
-        {Room::waterH, {"Sandbag", "Soul Protopawn", "Rookzero", "Spirit Shark", "Old Haven Sentreye", "Equinox Mask"}},
+        {Room::waterH,
+         {"Sandbag", "Soul Protopawn", "Rookzero", "Spirit Shark", "Old Haven Sentreye", "Equinox Mask",
+          "Wanderer Khalifa"}},
         {Room::windH,
          {"Sandbag", "Batsumaki", "Lightning Mosquito", "Flygun", "Dragonfly", "Owl Cannon", "Spray Drone"}},
     };

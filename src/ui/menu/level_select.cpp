@@ -104,6 +104,10 @@ MenuPage menuDevLevel() {
                      {"FINAL BATTLE INTRO", Exit{finalBattleIntroScene}},
                      {"FINAL BATTLE", Exit{finalBattle}},
                      {"CHALLENGE BOSS 1", Exit{dozoridoBoss2}},
+                     {"WANDERER KHALIFA", Exit{khalifaFight}},
+                     {"SHERIFF AFAEA", Exit{afaeaFight}},
+                     {"RIZIDI", Exit{rizidiFight}},
+                     {"THE ADMIRAL", Exit{admiralFight}},
                      {"CREDITS", Exit{credits}},
                  });
     return rows;

@@ -1,0 +1,18 @@
+// A developers' hall where AFAEA holds the far end.
+#include "bosses/afaea/afaea.h"
+#include "rooms/halls.h"
+
+namespace qp {
+namespace {
+
+const RoomSettings settings{
+    Room::afaeaFight,
+    {
+        {"view", zoomIn},
+        {"backdrop", hallBackdrop},
+        {"showdown", bossArena<oAFAEA>},
+        {"sheriff", [](oAFAEA& boss) { setEnemyArenaCoords(boss, 1216, 1984, 1600, 704, 128, 416); }},
+    }};
+
+}  // namespace
+}  // namespace qp
