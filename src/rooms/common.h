@@ -23,6 +23,15 @@ inline void playZoomAtPlayer(oCamera& eye) {
     eye.y = player().y;
 }
 
+// The crags over the lava lake, behind the practice rooms.
+inline void practiceBackdrop(oBGController& sky) {
+    setLayerAsBackground(sky, "RocksF", {.scrollX = 0.75, .speedX = -12, .scale = 2});
+    setLayerAsBackground(sky, "RocksB", {.scrollX = 0.9, .speedX = -5, .scale = 2});
+    setLayerAsBackground(sky, "Lava", {.scrollX = 0.85, .speedX = -15, .scale = 2});
+    for (const char* fixed : {"Sky", "Spire", "Clouds"}) setLayerAsBackground(sky, fixed, {.scale = 2});
+    setLayerAsBackground(sky, "BuildsB", {.scrollX = 0.95, .speedX = -0.25, .scale = 2});
+}
+
 // The room opens twice as wide, and closes in to the usual zoom in its first frames...
 inline void zoomIn(oCamera& eye) { eye.zoom = eye.defaultZoom; }
 

@@ -88,6 +88,7 @@ const RoomSettings settings{
         {"tutorial", tutorial},
         {"training", trainingDoor},
         {"fromTunnels", fromTunnels},
+        {"fromBreaker", [](oDoor& door) { unseenDoor(door, Room::training_rzBreaker); }},
         {"demoRudez", demoRudez},
         {"backdrop", backdrop},
         {"goInside", goInside},
