@@ -1,6 +1,6 @@
 // A hall with a boss at the end of it, or so the title card says.
-#include "roster/oddities/joke_bosses.h"
 #include "rooms/common.h"
+#include "roster/oddities/joke_bosses.h"
 #include "stage/arena/arena.h"
 
 namespace qp {
