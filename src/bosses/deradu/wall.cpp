@@ -403,7 +403,6 @@ void glideHome(oDeraduPhase1& self) {
     atLeast(self.attackCD, 5);
     self.forceMovement = true;
     EnemyGotoPosition(self, self.xTo, self.yTo, {10, 1, 12.8});
-    debugLog("moving " + toText(self.wallConfig));
     if (++self.moveFrames < longest && (self.x != self.xTo || self.y != self.yTo)) return;
     self.move = false;
     self.moveFrames = 0;
