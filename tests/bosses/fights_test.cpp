@@ -618,6 +618,28 @@ std::vector<BossRow> bosses() {
                        {.reached = below(60), .phase = BOSS_PHASE_PINCH, .HP = 170}},
         },
         {
+            .name = "DeraduFinal",
+            .stage = stage<DeraduPit>(),
+            .attacks = {FRAF_ATK_Swing, FRAF_ATK_Smash, FRAF_ATK_Punch, FRAF_ATK_Shots, FRAF_ATK_Face,
+                        FRAF_ATK_Ultimate},
+            .phases = {1},
+            // A blow's gap is the platform she stands on, counted from the left.
+            .blows = {{"sweep", FRAF_ATK_Swing, 3},
+                      {"smash", FRAF_ATK_Smash, 1},
+                      {"punch", FRAF_ATK_Punch, 1},
+                      {"shots", FRAF_ATK_Shots, 1},
+                      {"head", FRAF_ATK_Face, 1}},
+            .parries = {{{"sweeping hand", FRAF_ATK_Swing, 3}, 40, 84},
+                        {{"smashing fist", FRAF_ATK_Smash, 1}, 40, 74},
+                        {{"falling head", FRAF_ATK_Face, 1}, 250, 330, 12}},
+            // The checkpoint on her second platform meets her again whole, without her introduction; once her
+            // freefall has begun, a retry starts in it.
+            .deaths = {{.reached = below(250), .phase = BOSS_PHASE_ONE, .HP = oDeraduFinal::fullHP},
+                       {.reached = [](const class_enemy& deradu) { return as<oDeraduFinal>(deradu)->hasUlted; },
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 0.15 * oDeraduFinal::fullHP}},
+        },
+        {
             .name = "Rudez",
             .stage = stage<BridgeDuel>(),
             .attacks = {NYA_ATK_Slash, NYA_ATK_Counter, NYA_ATK_Spin, NYA_ATK_Tornado, NYA_ATK_Ultimate,
