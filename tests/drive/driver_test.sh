@@ -23,6 +23,9 @@ refuses --until-room credits
 refuses --shot "1:$scratch/keys/in-a-file.png"
 
 "$drive" --autopilot --god --until-room neoH --frames 12000 || fail "a new game does not get through the tutorial"
+"$drive" --autopilot --god --room modeSelect --mode "BOSS RUSH" --until-room dozoridoBoss1 --frames 600 >/dev/null ||
+    fail "the autopilot does not start a mode from the mode menu"
+! "$drive" --autopilot --room modeSelect --mode "NO SUCH MODE" --frames 60 >/dev/null || fail "success with no such mode"
 
 "$drive" --frames 4 --shots-every 2 "$scratch/shots"
 [[ -s $scratch/shots/000002.png && -s $scratch/shots/000004.png ]] || fail "no pictures"

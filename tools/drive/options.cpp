@@ -58,6 +58,9 @@ void addPlayOptions(CLI::App& app, Options& options) {
     app.add_option("--district", options.district, "Take the great portal only to the district of this hub")
         ->type_name("HUB")
         ->needs(pilot);
+    app.add_option("--mode", options.mode, "In the mode menu, start the mode of this row and play it to its end")
+        ->type_name("LABEL")
+        ->needs(pilot);
     app.add_flag("--until-clear", options.untilClear, "Stop at a goal; fail if none is reached");
     app.add_option("--trace", options.traceInterval, "Print the player's position every Nth frame")->type_name("N");
     app.add_option("--frames", options.frames, "Stop after this many (default 600, or 36000 with --until-*)")

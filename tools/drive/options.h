@@ -32,6 +32,7 @@ struct Options {
     bool monkey = false, autopilot = false;
     bool god = false, hunt = false;
     std::string district;  // the hub of the only one the autopilot plays
+    std::string mode;      // the label of the mode the autopilot starts from the mode menu
 
     int frames = 600;
     std::string untilRoom;

@@ -21,7 +21,10 @@ Pilot choosePilot(const Options& options) {
     if (options.autopilot) {
         const std::optional<Room> district =
             options.district.empty() ? std::nullopt : std::optional(roomNamed(options.district));
-        return autopilot({.defends = !options.god || options.hunt, .hunts = options.hunt, .district = district});
+        return autopilot({.defends = !options.god || options.hunt,
+                          .hunts = options.hunt,
+                          .district = district,
+                          .mode = options.mode});
     }
     if (!options.keysFile.empty()) return keysFromFile(options.keysFile);
     return [](int, Input::Keys&) {};

@@ -20,6 +20,7 @@
 #include "stage/hub/door.h"
 #include "stage/hub/portals.h"
 #include "stage/wiring/button.h"
+#include "ui/menu/menu.h"
 #include "ui/menu/portal_menus.h"
 
 namespace qp::drive {
@@ -96,7 +97,7 @@ bool waitsForConfirmation(const oPlayer* pyxa) {
 
 class Autopilot {
 public:
-    explicit Autopilot(PilotStyle style) : style_(style) {}
+    explicit Autopilot(PilotStyle style) : style_(std::move(style)) {}
 
     void operator()(int frame, Input::Keys& keyboard) {
         frame_ = frame;
@@ -119,6 +120,8 @@ private:
         const oPlayer* pyxa = first<oPlayer>();
         watchStory();
         if (pyxa) notePortals(*pyxa);
+        if (!style_.mode.empty() && inRoom(Room::modeSelect)) return chooseMode();
+        if (isAlternateGameMode()) ranMode_ = true;
         if (const oMenuHubSelect* menu = first<oMenuHubSelect>()) return chooseDistrict(*menu);
         if (const oMenuOGNSelect* menu = first<oMenuOGNSelect>()) return chooseLastStage(*menu);
         if (waitsForConfirmation(pyxa)) {
@@ -279,6 +282,19 @@ private:
         hands_.steer(menu.cursor() < wanted ? 1 : -1);
     }
 
+    // In the mode menu she starts the mode she was sent to play; back there at its end, she is done.
+    void chooseMode() {
+        static const std::string startRow = "START GAME MODE";
+        const oMenuPaged* menu = first<oMenuPaged>();
+        if (ranMode_ || !menu || frame_ % 12 != 0) return;
+        const std::string& wanted = menu->page == MENU_PAGE_MODE_CONFIRM ? startRow : style_.mode;
+        const auto row = std::ranges::find(menu->rows(), wanted, &MenuRow::label);
+        if (row == menu->rows().end()) throw std::runtime_error(fmt::format("the mode menu has no row {}", wanted));
+        const int wantedRow = static_cast<int>(row - menu->rows().begin());
+        if (menu->cursor() == wantedRow) return hands_.confirm();
+        hands_.steer(0, menu->cursor() < wantedRow ? 1 : -1);
+    }
+
     void watchStory() {
         const obj_textbox* box = first<obj_textbox>();
         const int line = box ? box->current_line : -1;
@@ -298,6 +314,7 @@ private:
     void complainIfStuck() const {
         constexpr int patience = 30 * 60;
         if (frame_ - lastProgress_ < patience || doneWithTheHub(style_.district)) return;
+        if (ranMode_ && inRoom(Room::modeSelect)) return;
         std::string where(roomName(room()));
         if (const oPlayer* pyxa = first<oPlayer>()) where += fmt::format(" at {:.0f}, {:.0f}", pyxa->x, pyxa->y);
         if (!route_.finished()) {
@@ -313,6 +330,7 @@ private:
     Guard guard_;
     RouteFollower route_;
     int frame_ = 0, roomsEntered_ = 0;
+    bool ranMode_ = false;  // the mode she was sent to play has begun
 
     int lastProgress_ = 0;
     std::size_t furthest_ = 0;
@@ -336,6 +354,6 @@ private:
 
 }  // namespace
 
-Pilot autopilot(PilotStyle style) { return Autopilot(style); }
+Pilot autopilot(PilotStyle style) { return Autopilot(std::move(style)); }
 
 }  // namespace qp::drive

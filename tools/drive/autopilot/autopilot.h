@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "drive/pilot.h"
 #include "runtime/room.h"
@@ -14,6 +15,8 @@ struct PilotStyle {
     bool hunts = false;
     // The hub of the only district that she goes on to through the great portal; otherwise she takes them in turn.
     std::optional<Room> district;
+    // The label of the mode that she starts from the mode menu and plays to its end, back in that menu.
+    std::string mode;
 };
 
 // Plays the game by keys alone: it reads the world, but never writes to it. It confirms menus and text boxes, walks
