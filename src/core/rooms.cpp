@@ -406,6 +406,7 @@ constexpr RoomFacts table[] = {
     {.room = deraduBossOLDER},
     {.room = deraduBossOLD},
     {.room = zevuvBattle2OLD},
+    {.room = gumballFight, .name = "GUMBALL"},
 };
 
 #define QP_ROOM_INDEX(name, index) (index),

@@ -38,7 +38,8 @@
     ROOM(spireAct1_Fi, 47) ROOM(spireAct1_Gr, 48) ROOM(spireAct1_I, 49) ROOM(spireAct2_Fi_old, 50)                     \
     ROOM(deraduBossOLDER, 51) ROOM(deraduBossOLD, 52) ROOM(zevuvBattle2OLD, 58)                                        \
     /* The developers' halls of the bosses that no stage holds */                                                      \
-    ROOM(khalifaFight, 76) ROOM(afaeaFight, 77) ROOM(rizidiFight, 78) ROOM(admiralFight, 79)
+    ROOM(khalifaFight, 76) ROOM(afaeaFight, 77) ROOM(rizidiFight, 78) ROOM(admiralFight, 79)                           \
+    ROOM(gumballFight, 80)
 // clang-format on
 
 namespace qp {

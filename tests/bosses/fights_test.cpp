@@ -6,6 +6,7 @@
 #include "bosses/afaea/afaea.h"
 #include "bosses/arenas.h"
 #include "bosses/golem.h"
+#include "bosses/gumball/gumball.h"
 #include "bosses/khalifa/khalifa.h"
 #include "bosses/rizidi/rizidi.h"
 #include "bosses/whack/whack.h"
@@ -254,6 +255,11 @@ void atHalfHealth(Fight& fight) { fight.foe().HP = fight.foe().maxHP / 2; }
 
 // Rizidi's upper height brought down to its lower one, so that its orb comes at her whichever height it picks.
 void bothHeightsLow(Fight& fight) { fight.foe().arenaMidY = fight.foe().arenaGroundY; }
+
+// The Gumball's next bomb: 0 plain, 1 lasers, 2 bullets.
+std::function<void(Fight&)> gumballBomb(int config) {
+    return [config](Fight& fight) { static_cast<oGumball&>(fight.foe()).config = config; };
+}
 
 // Provoked as an attack, she takes up her stance.
 void daruvStance(class_attackable& self) {
@@ -528,6 +534,18 @@ std::vector<BossRow> bosses() {
             .blows = {{"dragonflies", ADM_ATK_Summon, 356}, {"laser", ADM_ATK_Laser, 300, atHalfHealth}},
             .deaths = {{.reached = below(250), .phase = BOSS_PHASE_ONE, .HP = 300},
                        {.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 300}},
+        },
+        {
+            .name = "Gumball",
+            .stage = stage<DevHall<oGumball, Room::gumballFight>>(),
+            .attacks = {EATK_Gumball},
+            .phases = {3},
+            // Its plain bomb is hers to strike back; the others go off where they lie. She stands under its chute.
+            .blows = {{"lasers", EATK_Gumball, -80, gumballBomb(1)}, {"bullets", EATK_Gumball, -80, gumballBomb(2)}},
+            // It takes no checkpoint of its own: a death meets it again whole.
+            .deaths = {{.reached = below(80), .phase = BOSS_PHASE_PINCH, .HP = 100},
+                       {.reached = below(40), .phase = BOSS_PHASE_PINCH, .HP = 100}},
+            .titleCard = false,
         },
         {
             .name = "Zavo",

@@ -108,6 +108,7 @@ MenuPage menuDevLevel() {
                      {"SHERIFF AFAEA", Exit{afaeaFight}},
                      {"RIZIDI", Exit{rizidiFight}},
                      {"THE ADMIRAL", Exit{admiralFight}},
+                     {"GUMBALL", Exit{gumballFight}},
                      {"CREDITS", Exit{credits}},
                  });
     return rows;
