@@ -1,7 +1,6 @@
 // A developers' hall where the Gumball glides from wall to wall, to a fight tune and without a title card.
 #include "bosses/gumball/gumball.h"
-#include "rooms/common.h"
-#include "stage/arena/arena.h"
+#include "rooms/halls.h"
 
 namespace qp {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 const RoomSettings settings{Room::gumballFight,
                             {
                                 {"view", zoomIn},
-                                {"backdrop", [](oBGController& hall) { setLayerAsBackground(hall, "staticBG", {}); }},
+                                {"backdrop", hallBackdrop},
                                 {"showdown", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
                                 {"wide", focusWide},
                             }};
