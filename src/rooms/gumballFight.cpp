@@ -9,7 +9,11 @@ const RoomSettings settings{Room::gumballFight,
                             {
                                 {"view", zoomIn},
                                 {"backdrop", hallBackdrop},
-                                {"showdown", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
+                                {"showdown",
+                                 [](oArena& arena) {
+                                     arena.type = ARENA_TYPE_MAJOR;
+                                     arena.boss = kind<oGumball>;
+                                 }},
                                 {"wide", focusWide},
                             }};
 
