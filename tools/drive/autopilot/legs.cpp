@@ -107,9 +107,11 @@ Real clearColumn(const oPlayer& pyxa, Real x, Real y) {
 
 }  // namespace
 
+// Her dash in that flight lasts while it is held and turns as she steers, so she steers it as she would fly.
 bool flies(const oPlayer& pyxa) {
+    const bool flight = pyxa.status == PLAYER_STATUS_HYPER || pyxa.hyperFlight;
     return inGimmick(pyxa, PlayerGimmick_Jet) ||
-           (pyxa.state == PLAYER_STATE_FREE && (pyxa.status == PLAYER_STATUS_HYPER || pyxa.hyperFlight));
+           (flight && (pyxa.state == PLAYER_STATE_FREE || (pyxa.state == PLAYER_STATE_DASH && pyxa.hyperDash)));
 }
 
 void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
