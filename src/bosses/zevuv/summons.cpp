@@ -82,6 +82,8 @@ void oZevuvFinalP12::create() {
     setGravity(*this, 0);
     ignoreCollision = deadOverride = true;
     bossRushContinue = false;
+    // A boss's KO sequence starts whole: its first frame stands still on the blow and counts the KO.
+    boomTimer = maxBoomTimer;
     showFlashing = false;
     setAttackCooldown(*this, 30);
     aggroRange = 3200;
