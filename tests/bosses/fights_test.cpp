@@ -329,6 +329,17 @@ std::vector<BossRow> bosses() {
     const auto inTheHighFistsWay = [](Fight& fight) { static_cast<ManifestSky&>(fight).standAbove = 224; };
     // His meteor comes only in his second half.
     const auto inHisSecondHalf = [](Fight& fight) { fight.foe().phase = BOSS_PHASE_TWO; };
+    // His palms raised, with the rival he summoned first sent away; he holds still in an attack that does nothing.
+    const auto hisPalmsRaised = [](Fight& fight) {
+        auto& zevuv = *as<oZevuvFinalP12>(&fight.foe());
+        for (Diva& rival : each<Diva>()) destroy(rival);
+        zevuv.ammo = 0;
+        startAction(zevuv, HLF1B_ACT_Summon);
+        fight.runUntil([] {
+            const oZevuvFP12_Palm* palm = first<oZevuvFP12_Palm>();
+            return palm && palm->visible;
+        });
+    };
     // Her boost turns her slash into the storm.
     const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
@@ -728,6 +739,20 @@ std::vector<BossRow> bosses() {
             .deaths = {{.reached = below(1200), .phase = BOSS_PHASE_ONE, .HP = 1600},
                        {.reached = enragedBelow(700), .phase = BOSS_PHASE_ONE, .HP = 1600}},
             // The stage's own card comes before the sky; his entrance stands in for one of his own.
+            .titleCard = false,
+        },
+        {
+            // He never strikes himself: the rivals he summons fight for him, each with the blows of her own row, and
+            // after them his two palms, which never throw her hyper form and turn into stars when parried.
+            .name = "ZevuvAndTheRivals",
+            .stage = stage<FinalSummons>(),
+            .attacks = {},
+            .phases = {1},
+            .parries = {{{"palm", HLF1B_ATK_Laser, 20, hisPalmsRaised}, 0, 30}},
+            // A death meets him whole, and he summons the first rival again at once.
+            .deaths = {{.reached = below(1000), .phase = BOSS_PHASE_ONE, .HP = 1250},
+                       {.reached = below(500), .phase = BOSS_PHASE_ONE, .HP = 1250}},
+            .parried = [] { return any<oZevuvFP12_DivaStar>(); },
             .titleCard = false,
         },
     };

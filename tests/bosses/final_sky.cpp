@@ -26,10 +26,11 @@ struct NextPhaseStandIn : Zone {
 };
 REGISTER_KIND(NextPhaseStandIn);
 
-void arenaFor(const Box& box, Kind boss) {
+oArena& arenaFor(const Box& box, Kind boss) {
     oArena& arena = cover(spawn<oArena>(0, 0), box);
     arena.type = ARENA_TYPE_BOSS;
     arena.boss = boss;
+    return arena;
 }
 
 // The camera over the box, and the wire from its focus to where the portal sets her down.
@@ -49,7 +50,8 @@ struct FinalSkySetUp : Instance {
             arenaFor(firstArena, kind<oZevuvFinalP1>);
             wayOn(firstView, 15000, 3900);
         } else {
-            arenaFor(secondArena, kind<oZevuvFinalP12>);
+            // As in his room, where the card came before the sky, his entrance stands in for one.
+            arenaFor(secondArena, kind<oZevuvFinalP12>).ignoreIntro = true;
             wayOn(secondView, 16400, 3000);
         }
     }
@@ -102,6 +104,19 @@ FinalSky::FinalSky(std::uint64_t seed, Phase phase, const std::function<void()>&
              .placed = {{'s', kind<FinalSkySetUp>}, {'z', bossOf(phase)}},
              .beforeRoom = beforeRoom,
              .seed = seed},
-            bossOf(phase)) {}
+            bossOf(phase)) {
+    // Once his palms are up, a blow comes from the one on his side of the box: she stands that far short of it.
+    standForBlow_ = [](class_enemy& zevuv, oPlayer& pyxa, Real gap) {
+        const class_enemy* palm = nullptr;
+        for (const oZevuvFP12_Palm& each : each<oZevuvFP12_Palm>()) {
+            if (!palm || abs(each.x - zevuv.x) < abs(palm->x - zevuv.x)) palm = &each;
+        }
+        const Real front = palm ? palm->box().left : zevuv.box().left;
+        zevuv.facingDir = -1;
+        pyxa.x += front - gap - pyxa.box().right;
+        pyxa.y = palm ? palm->y : pyxa.y;
+        pyxa.face(1);
+    };
+}
 
 }  // namespace qp

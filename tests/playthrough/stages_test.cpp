@@ -43,6 +43,7 @@ const Stage stages[] = {
     {Room::waterAct4},
     {Room::originSeed},
     {Room::zevuvBattle1},
+    {Room::finalBattle},
 };
 // clang-format on
 
