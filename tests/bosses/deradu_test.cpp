@@ -233,6 +233,32 @@ TEST(DeraduWalls, SpikeBallsRollInViewAndGoWellOutOfIt) {
     EXPECT_EQ(rolling.HP, rolling.maxHP) << "it takes no harm outside the hyper form";
 }
 
+// On the board, the lava is her floor from wall to wall of the arena, through every step of its scroll: dropped over
+// either end of the box, she comes to ride on it rather than falling past it into the open air underneath.
+TEST(DeraduWalls, LavaHoldsUpTheBoardFromWallToWall) {
+    for (const Real x : {DeraduWalls::left + 32, DeraduWalls::midX, DeraduWalls::right - 32}) {
+        SCOPED_TRACE(x.value());
+        DeraduWalls walls;
+        for (int config = 0; config < 4; ++config) {
+            freeIn(walls, config).HP = 0;
+            walls.run();
+        }
+        oDeraduPhase1& construct = freeIn(walls, 4);
+        const oLavaZoneF& lava = *construct.lava;
+        oPlayer& pyxa = player();
+        pyxa.x = x;
+        pyxa.y = lava.box().top - 96;
+        pyxa.velX = pyxa.velY = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Fight::protectPlayer();
+            walls.holdOff();
+            walls.run();
+            ASSERT_LT(pyxa.box().bottom, lava.box().bottom) << "frame " << frame;
+        }
+        EXPECT_LT(abs(pyxa.x - x), 160) << "she rides where she was dropped";
+    }
+}
+
 // A slab scrolls along its length and jumps back every loop, so that its plates seem to run on without end.
 TEST(DeraduWalls, SlabsScrollAndLoop) {
     DeraduWalls walls;

@@ -109,7 +109,10 @@ void oDeraduRail::step() {
     if (runSlab(*this, *this)) class_rail::step();
 }
 
-oLavaZoneF::oLavaZoneF() { deactiveOverride = true; }
+oLavaZoneF::oLavaZoneF() {
+    sprite = sDeraduLava;
+    deactiveOverride = true;
+}
 
 void oLavaZoneF::create() {
     oLavaZone::create();
