@@ -246,11 +246,11 @@ const RoomSettings settings{
         {"opening",
          [](trig_music& self) {
              self.fadeTime = 0;
-             self.musicTarget = mHyper;
-             self.interludeTarget = mBossIntro1;
+             self.musicTarget = mCosmicHazard;
+             self.interludeTarget = mCosmicHazardIntro;
          }},
-        {"second", [](trig_music& self) { tune(self, mBossPhase1, mBossInter); }},
-        {"third", [](trig_music& self) { tune(self, mBossPhase2, mBossPreIntro); }},
+        {"second", [](trig_music& self) { tune(self, mZevuvAscendant, mZevuvAscendantInter); }},
+        {"third", [](trig_music& self) { tune(self, mRivalsRecalled, mRivalsRecalledInter); }},
         {"phaseTwo", phaseTwoMusic},
         {"finale",
          [](trig_music& self) {
