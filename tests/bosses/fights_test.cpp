@@ -718,7 +718,10 @@ std::vector<BossRow> bosses() {
                       {"jab", VDH_ATK_Jab, 200},
                       {"boomerang", VDH_ATK_Boomerang, 200},
                       {"counter", VDH_ATK_Counter, 100},
-                      {"giant staves", VDH_ATK_Huge, 100, fourFalls}},
+                      {"giant staves", VDH_ATK_Huge, 100, fourFalls},
+                      // What he does with shades of himself, which no choice of his brings in this duel.
+                      {"shades' slash", VDH_ATK_SwingEX, 300},
+                      {"bouncing staff", VDH_ATK_BoomerangEX, 300}},
             .parries = {{{"swing", VDH_ATK_Swing, 100, aChainOfSwings}, 10, 40},
                         {{"guard", VDH_ATK_Parry, 20, guardingLow}, 16, 56}},
             // His entrance sets the checkpoint: a death meets him whole and waiting, without the entrance.

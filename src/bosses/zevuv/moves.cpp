@@ -65,14 +65,20 @@ bool anyOf() {
 
 // --- The blink ---
 
-bool VDH_ACT_TeleportTarg(ZevuvBody& self, Real x, Real y) {
-    constexpr int vanishFrame = 3, arriveFrame = 6, doneFrame = 9;
+namespace {
+
+// The frames of a blink: he vanishes, shows at the spot, and it is over.
+struct BlinkMarks {
+    int vanish, arrive, done;
+};
+
+bool blink(ZevuvBody& self, Real x, Real y, BlinkMarks marks) {
     constexpr Real burstAhead = 24;
     Real& t = clockOf(self);
 
     if (t == 0) {
         if (self.opacity <= 0) {
-            t = arriveFrame;
+            t = marks.arrive;
         } else {
             EnemyFreeze(self);
             self.xTarg = x;
@@ -80,12 +86,12 @@ bool VDH_ACT_TeleportTarg(ZevuvBody& self, Real x, Real y) {
             squashToVanish(self);
         }
     }
-    if (t == vanishFrame) {
+    if (t == marks.vanish) {
         vanish(self);
-        becomeIntangible(self, 7);
+        becomeIntangible(self, marks.arrive - marks.vanish + 4);
         playSound(snWoosh);
     }
-    if (t == arriveFrame) {
+    if (t == marks.arrive) {
         self.x = x;
         self.y = self.floatY = y;
         self.opacity = 1;
@@ -94,12 +100,28 @@ bool VDH_ACT_TeleportTarg(ZevuvBody& self, Real x, Real y) {
         createEffect(self.x + self.facingDir * burstAhead, self.y, self.depth - 10, sTeleport,
                      {.rotation = Real(randomInt(10, 80))});
     }
-    if (t < doneFrame) return false;
+    if (t < marks.done) return false;
     if (self.state == ENEMY_STATE_ACTION) {
         self.state = ENEMY_STATE_FREE;
         self.actionCD = self.maxActionCD;
     }
     return true;
+}
+
+}  // namespace
+
+bool VDH_ACT_TeleportTarg(ZevuvBody& self, Real x, Real y) { return blink(self, x, y, {3, 6, 9}); }
+
+bool VDH_ACT_Teleport(ZevuvBody& self) {
+    if (clockOf(self) == 0) {
+        const Real xs[] = {self.arenaRight - edgeInset, self.arenaMidX, self.arenaLeft + edgeInset};
+        const Real ys[] = {self.arenaGroundY, self.arenaMidY};
+        do {
+            self.xTarg = xs[randomInt(0, 2)];
+            self.yTarg = ys[randomInt(0, 1)];
+        } while (self.xTarg == self.x && self.yTarg == self.y);
+    }
+    return blink(self, self.xTarg, self.yTarg, {2, 7, 14});
 }
 
 // --- The flicker before each move ---

@@ -17,7 +17,7 @@
 namespace qp {
 namespace {
 
-ZevuvBody* zevuv() { return first<ZevuvBody>(); }
+ZevuvBody* zevuv() { return duelingZevuv(); }
 
 // The staves that only live within his move.
 bool moveIsOver(const ZevuvBody* owner) { return !owner || owner->state != ENEMY_STATE_ATTACK; }

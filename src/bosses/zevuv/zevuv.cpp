@@ -306,6 +306,13 @@ void oZevuvFinalP3::step() {
     deactiveOverride = true;
 }
 
+ZevuvBody* duelingZevuv() {
+    for (ZevuvBody& zevuv : each<ZevuvBody>()) {
+        if (!zevuv.cloneAttack) return &zevuv;
+    }
+    return nullptr;
+}
+
 void VoidStep(ZevuvBody& self) {
     if (!rideBridge(self)) return;
     watchBreaker(self);

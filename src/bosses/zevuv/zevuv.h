@@ -18,6 +18,8 @@ struct ZevuvTimings {
 };
 inline constexpr ZevuvTimings practiceTimings{4, 40, 6, 20, 90, 45, 12, 12};
 
+struct oZevuvBigStaff;
+
 // What runs his moves: himself, and the shades of him that some moves leave behind.
 struct ZevuvBody : class_enemy, BossRecord {
     Real floorScrollSpeed = -30;
@@ -27,8 +29,9 @@ struct ZevuvBody : class_enemy, BossRecord {
     EnemyScript lastStrongAtk;
     int staffIgnoreIdx = -1;  // the lane that the last fall of giant staves left free
     bool breakerCharging = false;
-    bool cloneAttack = false;  // a shade, which leaves to him what only he does
-    int clonesSummoned = 0;
+    bool cloneAttack = false;               // a shade, which leaves to him what only he does
+    int clonesSummoned = 0;                 // shades that the move under way has left
+    Ref<oZevuvBigStaff> bigStaff;           // the one that his or a shade's row of staves raised
     int numberOfClones = 0, maxClones = 4;  // Divas summoned so far, and to summon before he can fall
     bool freeWaiting = false;
     Real freeWaitingTimer = -1;
@@ -50,6 +53,17 @@ struct oZevuvFinalP3 : ZevuvBody {
     void create() override;
     void step() override;
 };
+
+// A shade of him that some moves leave where he was: it cannot be touched, only strikes when his move tells it to,
+// and goes with him, or once he is stunned.
+struct oZevuv_Clone : ZevuvBody {
+    oZevuv_Clone();
+    void create() override;
+    void step() override;
+};
+
+// The Zevuv of the duel, not one of his shades.
+ZevuvBody* duelingZevuv();
 
 void VoidStep(ZevuvBody& self);
 void VoidActionCheck(ZevuvBody& self);
@@ -83,6 +97,23 @@ void VDH_ATK_Huge(ZevuvBody& self);
 // The recovery after the swing and the boomerang.
 void VDH_ATK_Fake(ZevuvBody& self);
 
+// A slower blink to another of six posts of his box: at its left, middle or right, at its floor or middle height. True
+// once it is over, on its fourteenth frame.
+bool VDH_ACT_Teleport(ZevuvBody& self);
+
+// --- clones.cpp: what he does with shades of himself ---
+
+// A shade where the duel's Zevuv stands, however it is called.
+oZevuv_Clone& VDH_ACT_SummonClone(ZevuvBody& self);
+// Shades at three corners of his box and he at the fourth, round which a staff bounces twice before he catches it.
+void VDH_ATK_BoomerangEX(ZevuvBody& self);
+// Shades along the top of his box, and a row of giant staves over it that never fall.
+void VDH_ATK_HugeEX(ZevuvBody& self);
+void VDH_CLONE_Huge(ZevuvBody& self);
+// Shades on five posts across his box, high and low by turns, who all slash at once.
+void VDH_ATK_SwingEX(ZevuvBody& self);
+void VDH_CLONE_Swing(ZevuvBody& self);
+
 // The staff spin that he throws. It flies out and back along a sine; struck, it flies straight home.
 struct oZevuvStaffSpin : class_hazard {
     bool parried = false, active = false;
@@ -93,6 +124,17 @@ struct oZevuvStaffSpin : class_hazard {
     bool caught = false;
 
     oZevuvStaffSpin();
+    void create() override;
+    void step() override;
+};
+
+// The staff that his shades bounce: it flies straight, and each that it meets turns it along the next side of his box.
+struct oZevuvStaffSpinEX : class_hazard {
+    Real delay = 19, bounces = 0, maxBounces = 6, baseSpeed = 24;
+    int xDir = 1, yDir = 0;
+    Real legSteps = 0;  // steps since its last turn
+
+    oZevuvStaffSpinEX();
     void create() override;
     void step() override;
 };
