@@ -407,6 +407,7 @@ constexpr RoomFacts table[] = {
     {.room = deraduBossOLD},
     {.room = zevuvBattle2OLD},
     {.room = gumballFight, .name = "GUMBALL"},
+    {.room = cloudOrbFight, .name = "ZADERODE ORB"},
 };
 
 #define QP_ROOM_INDEX(name, index) (index),

@@ -10,6 +10,7 @@
 #include "bosses/khalifa/khalifa.h"
 #include "bosses/rizidi/rizidi.h"
 #include "bosses/whack/whack.h"
+#include "bosses/zaderode/orb.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
@@ -557,6 +558,17 @@ std::vector<BossRow> bosses() {
             .deaths = {{.reached = below(80), .phase = BOSS_PHASE_PINCH, .HP = 100},
                        {.reached = below(40), .phase = BOSS_PHASE_PINCH, .HP = 100}},
             .titleCard = false,
+        },
+        {
+            .name = "ZaderodeOrb",
+            .stage = stage<DevHall<oCloudBossOrb, Room::cloudOrbFight>>(),
+            .attacks = {CLDORB_ATK_Elec, CLDORB_ATK_Shoot},
+            .phases = {3},
+            // She stands under it: its charge comes round to her along the floor, its shots come down at her.
+            .blows = {{"charge", CLDORB_ATK_Elec, -60}, {"shots", CLDORB_ATK_Shoot, -60}},
+            // Its hall has no checkpoint: a death meets it again whole.
+            .deaths = {{.reached = below(80), .phase = BOSS_PHASE_PINCH, .HP = 110},
+                       {.reached = below(40), .phase = BOSS_PHASE_PINCH, .HP = 110}},
         },
         {
             .name = "Zavo",

@@ -109,6 +109,7 @@ MenuPage menuDevLevel() {
                      {"RIZIDI", Exit{rizidiFight}},
                      {"THE ADMIRAL", Exit{admiralFight}},
                      {"GUMBALL", Exit{gumballFight}},
+                     {"ZADERODE ORB", Exit{cloudOrbFight}},
                      {"CREDITS", Exit{credits}},
                  });
     return rows;
