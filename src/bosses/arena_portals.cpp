@@ -14,10 +14,12 @@ trig_portal& openPortalAt(const Instance& spot, Real scaleX, Real scaleY) {
     return portal;
 }
 
-// A portal starts when it finds her on it, so she is lent to it for one step.
+// A portal starts when it finds her on it, so she is lent to it for one step. Should another portal still be carrying
+// her, this one takes her as soon as she is through.
 void sendPlayerThrough(trig_portal& portal) {
     oPlayer* pyxa = first<oPlayer>();
     if (!pyxa) return;
+    portal.summons = true;
     ScopedValue x(pyxa->x, portal.x), y(pyxa->y, portal.y);
     portal.step();
 }

@@ -73,7 +73,8 @@ void arrive(const trig_portal& self) {
 }  // namespace
 
 void trig_portal::step() {
-    if (oPlayer* pyxa = touching<oPlayer>(*this); pyxa && !anotherIsActive()) fire(*this, *pyxa);
+    oPlayer* pyxa = summons && !active ? first<oPlayer>() : touching<oPlayer>(*this);
+    if (pyxa && !anotherIsActive()) fire(*this, *pyxa);
     if (!active || destroyOnContact) return;
 
     const Real half = floor(maxTimer / 2);

@@ -16,6 +16,7 @@ struct trig_portal : Zone {
     bool destroyOnContact = false;  // a touch only removes it and its destination
     bool instant = false;           // no hitstop, flash or sound
     bool resetState = false;        // she arrives free, whatever she was doing
+    bool summons = false;           // it takes her wherever she is, as soon as no other portal is carrying her
     bool playSound = true;
 
     trig_portal() { deactiveOverride = true; }
