@@ -14,6 +14,7 @@
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "player/player.h"
+#include "progress/modes.h"
 #include "rivals/daruv/daruv.h"
 #include "rooms/common.h"
 #include "stage/arena/arena.h"
@@ -148,6 +149,13 @@ void rushRetry(Instance& marker) {
     for (oDaruv& daruv : each<oDaruv>()) daruv.bossRushContinue = true;
 }
 
+// A stage rush finds no fight in Daruv's hall: a portal shows up once the hall is clear, and takes her on to the goal.
+void wayOut(spawn_noArena& spawner) {
+    keepOnlyIf(spawner, isStageRush());
+    spawner.itemToSpawn = kind<trig_portal>;
+    spawner.scale = true;
+}
+
 // Only her switch carries anyone as far as her sanctum, so a restart there is a retry of her second phase.
 void sanctumRetry(oCheckpoint& post) {
     if (game().hasCheckpoint() && game().checkpointX == post.x && game().checkpointY == post.y)
@@ -234,6 +242,7 @@ const RoomSettings settings{Room::waterAct4,
                                 {"daruv", daruv},
                                 {"sanctumRetry", sanctumRetry},
                                 {"rushRetry", rushRetry},
+                                {"wayOut", wayOut},
                                 {"backToTheHub", backToTheHub},
                                 {"goal", goal},
                             }};
