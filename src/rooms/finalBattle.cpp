@@ -162,6 +162,9 @@ void silhouette(oPlayerCutscene2& her) {
     her.opacity = 0;
 }
 
+// A boss rush begins at the end of the crossing, unless a restart puts her at a checkpoint.
+void rushStart(Instance& marker) { keepOnlyIf(marker, !game().hasCheckpoint()); }
+
 void pyxa(oPlayer& self) {
     self.status = PLAYER_STATUS_HYPER;
     self.statusTimer = 9999;
@@ -184,6 +187,7 @@ const RoomSettings settings{
     Room::finalBattle,
     {
         {"pyxa", pyxa},
+        {"rushStart", rushStart},
         {"view", playZoomAtPlayer},
         {"sky", sky},
         // Each of Zevuv's first two forms opens the portal out of its arena itself, so neither arena opens one of its

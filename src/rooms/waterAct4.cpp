@@ -156,6 +156,9 @@ void wayOut(spawn_noArena& spawner) {
     spawner.scale = true;
 }
 
+// A boss rush begins on the way to the mirror, unless it comes back to her second phase.
+void rushStart(Instance& marker) { keepOnlyIf(marker, !game().checkpointPhase2); }
+
 // Only her switch carries anyone as far as her sanctum, so a restart there is a retry of her second phase.
 void sanctumRetry(oCheckpoint& post) {
     if (game().hasCheckpoint() && game().checkpointX == post.x && game().checkpointY == post.y)
@@ -242,6 +245,7 @@ const RoomSettings settings{Room::waterAct4,
                                 {"daruv", daruv},
                                 {"sanctumRetry", sanctumRetry},
                                 {"rushRetry", rushRetry},
+                                {"rushStart", rushStart},
                                 {"wayOut", wayOut},
                                 {"backToTheHub", backToTheHub},
                                 {"goal", goal},

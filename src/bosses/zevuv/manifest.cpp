@@ -438,6 +438,10 @@ void handOver(oZevuvFinalP2& self) {
         stopMusic();
         destroyAll<oArena>();
         goal->trigger_active = true;
+        // It is hers wherever the fight has left her: the whiteout hides where it lies.
+        const Box spot = goal->box();
+        pyxa.x = spot.midX();
+        pyxa.y = spot.midY();
     }
     destroy(self);
 }
