@@ -124,6 +124,9 @@ private:
         if (isAlternateGameMode()) ranMode_ = true;
         if (const oMenuHubSelect* menu = first<oMenuHubSelect>()) return chooseDistrict(*menu);
         if (const oMenuOGNSelect* menu = first<oMenuOGNSelect>()) return chooseLastStage(*menu);
+        if (!style_.mode.empty() && !ranMode_ && here().type == ROOM_TYPE_HUB && !any<obj_textbox>()) {
+            return goToTheModes();
+        }
         if (waitsForConfirmation(pyxa)) {
             if (frame_ % readingTime == 0) hands_.confirm();
             return;
@@ -282,17 +285,32 @@ private:
         hands_.steer(menu.cursor() < wanted ? 1 : -1);
     }
 
-    // In the mode menu she starts the mode she was sent to play; back there at its end, she is done.
+    // Moves the cursor of a list menu one row a step towards the row so labelled, and confirms it there if asked to.
+    void pointAt(const oMenuPaged& menu, const std::string& label, std::string_view menuName, bool confirm = true) {
+        const auto row = std::ranges::find(menu.rows(), label, &MenuRow::label);
+        if (row == menu.rows().end()) throw std::runtime_error(fmt::format("the {} has no row {}", menuName, label));
+        const int wanted = static_cast<int>(row - menu.rows().begin());
+        if (menu.cursor() != wanted) return hands_.steer(0, menu.cursor() < wanted ? 1 : -1);
+        if (confirm) hands_.confirm();
+    }
+
+    // In the mode menu she starts the mode she was sent to play; back there at its end, she looks up its record.
     void chooseMode() {
         static const std::string startRow = "START GAME MODE";
         const oMenuPaged* menu = first<oMenuPaged>();
-        if (ranMode_ || !menu || frame_ % 12 != 0) return;
-        const std::string& wanted = menu->page == MENU_PAGE_MODE_CONFIRM ? startRow : style_.mode;
-        const auto row = std::ranges::find(menu->rows(), wanted, &MenuRow::label);
-        if (row == menu->rows().end()) throw std::runtime_error(fmt::format("the mode menu has no row {}", wanted));
-        const int wantedRow = static_cast<int>(row - menu->rows().begin());
-        if (menu->cursor() == wantedRow) return hands_.confirm();
-        hands_.steer(0, menu->cursor() < wantedRow ? 1 : -1);
+        if (!menu || frame_ % 12 != 0) return;
+        if (ranMode_) return pointAt(*menu, style_.mode, "mode menu", false);
+        pointAt(*menu, menu->page == MENU_PAGE_MODE_CONFIRM ? startRow : style_.mode, "mode menu");
+    }
+
+    // Sent to play a mode, she takes the pause menu's way to the mode menu from the hub that her game opens in.
+    void goToTheModes() {
+        static const std::string extras = "EXTRAS", modes = "OTHER GAME MODES";
+        if (frame_ % 12 != 0) return;
+        const oMenuPaged* menu = first<oMenuPaged>();
+        if (!gameIsPaused() || !menu) return hands_.pause();
+        if (menu->page == MENU_PAGE_PAUSE) return pointAt(*menu, extras, "pause menu");
+        if (menu->page == MENU_PAGE_EXTRAS) return pointAt(*menu, modes, "pause menu");
     }
 
     void watchStory() {

@@ -21,6 +21,7 @@ void Hands::apply(Input::Keys& keyboard) {
     work(attack_, bindings().k_punch2);
     work(heavy_, bindings().k_heavy2);
     work(confirm_, Key::Enter);
+    work(pause_, Key::Escape);
 }
 
 }  // namespace qp::drive

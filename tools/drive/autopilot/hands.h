@@ -15,6 +15,7 @@ public:
     void attack() { press(attack_, 1); }
     void breakAttack() { press(heavy_, 1); }
     void confirm() { press(confirm_, 1); }
+    void pause() { press(pause_, 1); }
     void endJump() { jump_.framesLeft = 0; }
 
     void apply(Input::Keys& keyboard);
@@ -31,7 +32,7 @@ private:
     }
 
     int x_ = 0, y_ = 0;
-    Button jump_, dash_, attack_, heavy_, confirm_;
+    Button jump_, dash_, attack_, heavy_, confirm_, pause_;
 };
 
 }  // namespace qp::drive
