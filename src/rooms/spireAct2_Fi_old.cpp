@@ -1,7 +1,9 @@
 // An early draft of the lava spire's second act: a hall on belts between two fronts of lava that stay wide and keep
-// running wherever the camera is.
+// running wherever the camera is, where the lava boss floods the floor with the wide one.
+#include "bosses/lava/lava.h"
 #include "gimmicks/rails/rail.h"
 #include "rooms/spire.h"
+#include "stage/arena/arena.h"
 #include "stage/hazards/lava.h"
 
 namespace qp {
@@ -27,6 +29,13 @@ const RoomSettings settings{Room::spireAct2_Fi_old,
                                  }},
                                 {"wideFront", [](oLavaWave& wave) { front(wave, 3.545); }},
                                 {"narrowFront", [](oLavaWave& wave) { front(wave, 2); }},
+                                {"lavaArena",
+                                 [](oArena& arena) {
+                                     arena.type = ARENA_TYPE_LEVEL_BOSS;
+                                     arena.boss = kind<oLavaBoss>;
+                                 }},
+                                // Its flood is the wide front's.
+                                {"lavaBoss", [](oLavaBoss& boss) { boss.wave = placed<oLavaWave>("wideFront"); }},
                             }};
 
 }  // namespace

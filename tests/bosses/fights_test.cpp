@@ -8,6 +8,7 @@
 #include "bosses/golem.h"
 #include "bosses/gumball/gumball.h"
 #include "bosses/khalifa/khalifa.h"
+#include "bosses/lava/lava.h"
 #include "bosses/rizidi/rizidi.h"
 #include "bosses/whack/whack.h"
 #include "bosses/zaderode/orb.h"
@@ -260,6 +261,15 @@ void bothHeightsLow(Fight& fight) { fight.foe().arenaMidY = fight.foe().arenaGro
 // The Gumball's next bomb: 0 plain, 1 lasers, 2 bullets.
 std::function<void(Fight&)> gumballBomb(int config) {
     return [config](Fight& fight) { static_cast<oGumball&>(fight.foe()).config = config; };
+}
+
+// On the ledge at the top of the lava boss's room, where its blocks ride by.
+void onTheHighestLedge(Fight& /*fight*/) {
+    constexpr Real ledgeX = 768, ledgeY = 176;
+    oPlayer& pyxa = player();
+    pyxa.x = ledgeX;
+    pyxa.y = ledgeY - (pyxa.box().bottom + 1 - pyxa.y);
+    pyxa.velX = pyxa.velY = 0;
 }
 
 // Provoked as an attack, she takes up her stance.
@@ -569,6 +579,21 @@ std::vector<BossRow> bosses() {
             // Its hall has no checkpoint: a death meets it again whole.
             .deaths = {{.reached = below(80), .phase = BOSS_PHASE_PINCH, .HP = 110},
                        {.reached = below(40), .phase = BOSS_PHASE_PINCH, .HP = 110}},
+        },
+        {
+            .name = "LavaBoss",
+            .stage = stage<DevHall<oLavaBoss, Room::spireAct2_Fi_old>>(),
+            // Its blocks come only at the end of a flood that runs its course, which a stun cuts short: her blows
+            // stun it long before that (lava_boss_test.cpp sees them come).
+            .attacks = {LVA_ATK_Sting, LVA_ATK_Wave},
+            .phases = {1},
+            // They ride across the top, and reach her on the highest ledge.
+            .blows = {{"drone's lasers", LVA_ATK_Sting, 300},
+                      {"flood", LVA_ATK_Wave, 300},
+                      {"blocks", LVA_ATK_Block, 150, onTheHighestLedge}},
+            // Its room has no checkpoint: a death meets it again whole.
+            .deaths = {{.reached = below(250), .phase = BOSS_PHASE_ONE, .HP = 350},
+                       {.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 350}},
         },
         {
             .name = "Zavo",
