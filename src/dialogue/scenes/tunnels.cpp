@@ -41,7 +41,10 @@ void talkInHub(Script<> step, int talkFrame, std::string_view key) {
         spawn<oOgennaPod>(pyxa.x - 32 * pyxa.facingDir, pyxa.y, pyxa.depth);
     }
     if (t == talkFrame) start_dialogue(cutscene(), key);
-    if (t >= talkFrame + 6 && !textboxIsOpen()) cutsceneDeactivate();
+    if (t < talkFrame + 6 || textboxIsOpen()) return;
+    cutsceneDeactivate();
+    // Watched again from the scene menu, it ends back there.
+    if (game().rewatchingScene) SlideTrans(Room::sceneSelect);
 }
 
 // --- The bridge ---
@@ -51,6 +54,8 @@ void CUT_HUB_Intro_03() { talkInHub(CUT_HUB_Intro_03, 90, "CUT_HUB1-D3"); }
 void CUT_HUB_Intro_02() {
     cutsceneSetActiveScript(CUT_HUB_Intro_02);
     if (textboxIsOpen()) return;
+    // Watched again, the crossing is the whole of it.
+    if (game().rewatchingScene) return SlideTrans(Room::sceneSelect);
     game().roomStartScriptChecked = true;
     game().roomStartScript = CUT_HUB_Intro_03;
     game().roomStartScriptTarget = Room::globalH;
