@@ -10,8 +10,10 @@ namespace qp {
 bool playUntil(TestWorld& world, const std::function<bool()>& done, int limit) {
     drive::Pilot pilot = drive::autopilot();
     for (int frame = 1; frame <= limit; ++frame) {
-        if (done() || player().atGoal) return true;
-        drive::protect(player());
+        // A scene may take her off the stage for a while.
+        oPlayer* pyxa = first<oPlayer>();
+        if (done() || (pyxa && pyxa->atGoal)) return true;
+        if (pyxa) drive::protect(*pyxa);
         pilot(frame, global<Input>().keyboard);
         world.run();
     }
