@@ -118,6 +118,7 @@ const RoomSettings settings{Room::finalBattleTutorial,
                                 {"backdrop", practiceBackdrop},
                                 {"close", unfocusClose},
                                 {"wide", unfocusWide},
+                                {"zevuvsBox", focusWide},
                                 // The keys of the hyper form
                                 {"jumpKey", prompt<&Keys::k_jump, &Pad::b_jump>},
                                 {"flyOrFall", [](oText& text) { words(text, "-FLY/FALL-", 0.75); }},

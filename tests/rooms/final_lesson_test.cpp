@@ -1,5 +1,7 @@
 // The hyper form's lesson before the last sky: its foes, its wings, Zevuv at his quickest, and the way on.
 #include "bosses/zevuv/zevuv.h"
+#include "drive/autopilot/autopilot.h"
+#include "drive/autopilot/protection.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 #include "stage/arena/wave_spawner.h"
@@ -79,6 +81,22 @@ TEST(FinalLesson, ZevuvDrillsQuickerAndSimplyFalls) {
     world.run(120);
     EXPECT_EQ(room(), Room::finalBattleTutorial);
     EXPECT_EQ(placed<oLevelTrans>("toTheLastSky")->destination, Room::finalBattle);
+}
+
+// Played through, the way on opens only once he has fallen: the lid of his box keeps her blows from throwing him out
+// of it, which would end his fight with him alive.
+TEST(FinalLesson, LeadsIntoTheLastSkyOnceZevuvHasFallen) {
+    TestWorld world(Room::finalBattleTutorial, {.settled = false});
+    drive::Pilot pilot = drive::autopilot({.defends = false});
+    Real lowest = 1000;
+    for (int frame = 1; frame <= 20'000 && room() == Room::finalBattleTutorial; ++frame) {
+        if (oPlayer* pyxa = first<oPlayer>()) drive::protect(*pyxa);
+        for (const oZevuv& zevuv : each<oZevuv>()) lowest = min(lowest, zevuv.HP);
+        pilot(frame, global<Input>().keyboard);
+        world.run();
+    }
+    EXPECT_EQ(room(), Room::finalBattle);
+    EXPECT_LE(lowest, 0);
 }
 
 }  // namespace
