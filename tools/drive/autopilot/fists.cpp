@@ -194,6 +194,21 @@ const class_attackable* nearestParryable(const oPlayer& pyxa) {
     return best;
 }
 
+// A foe whose body takes no harm may be hurt in some part of it that does, such as a core that its plates bare. The part
+// is a foe of the same sort, so a star that drifts past a Diva is not taken for her heart.
+const class_attackable* tenderSpot(const class_attackable& foe) {
+    if (foe.damageTaken > 0) return nullptr;
+    const Box body = foe.box();
+    for (const class_attackable* spot :
+         allTouching<class_attackable>(Probe::rect(body.left, body.top, body.right, body.bottom))) {
+        if (spot != &foe && spot->type == foe.type && !is<class_hazard>(*spot) && spot->damageTaken > 0 &&
+            canBeBeaten(*spot)) {
+            return spot;
+        }
+    }
+    return nullptr;
+}
+
 // On the jet she lines up with it from a little way off and keeps firing; her pellets fly right.
 void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     constexpr Real standOff = 160, slack = 12;
@@ -243,6 +258,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     if (const class_attackable* thing = foe.intangible ? nearestParryable(pyxa) : nullptr) {
         return fight(pyxa, *thing, hands, wary);
     }
+    if (const class_attackable* spot = tenderSpot(foe)) return fight(pyxa, *spot, hands, wary, pressOn);
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands);
     if (inGimmick(pyxa, PlayerGimmick_Drill)) return drillAt(pyxa, foe, hands);
     if (wary && shieldedByHarm(foe)) {
