@@ -1,6 +1,8 @@
 // An early draft of the lava spire's second act: a hall on belts between two fronts of lava that stay wide and keep
-// running wherever the camera is, where the lava boss floods the floor with the wide one.
+// running wherever the camera is, where the lava boss floods the floor with the wide one; under it the wind titan's
+// sky, which she crosses on the jet.
 #include "bosses/lava/lava.h"
+#include "bosses/wind_titan/wind_titan.h"
 #include "gimmicks/rails/rail.h"
 #include "rooms/spire.h"
 #include "stage/arena/arena.h"
@@ -8,6 +10,11 @@
 
 namespace qp {
 namespace {
+
+void windSky(oArena& arena) {
+    arena.type = ARENA_TYPE_BOSS;
+    arena.boss = kind<oWindTitan>;
+}
 
 void front(oLavaWave& wave, Real width) {
     wave.deactiveOverride = true;
@@ -20,6 +27,8 @@ const RoomSettings settings{Room::spireAct2_Fi_old,
                                 {"backdrop", spireBackdrop},
                                 {"goal", leadsToTheGlobalHub},
                                 {"wide", focusWide},
+                                {"windSky", windSky},
+                                {"windView", [](trigCameraFocus& area) { area.cameraScale = 1.1; }},
                                 {"beltOnRails", spireBelt},
                                 {"slowBelt", [](oWind& wind) { spireTreadmillOnRails(wind, 0.5, 0); }},
                                 {"ghostRail",

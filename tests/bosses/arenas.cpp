@@ -66,6 +66,12 @@ Kind Hall::arenaFor(Kind boss) {
 
 SpireTop::SpireTop(std::uint64_t seed) : HallFight(seed, kind<SpireVavezirov>) {}
 
+WindSky::WindSky(std::uint64_t seed) : BossFight(Room::spireAct2_Fi_old, {.seed = seed}) {
+    player().x = startX;
+    player().y = startY;
+    run();
+}
+
 Shaft::Shaft(std::uint64_t seed) : BossFight(Room::groundAct2, {.seed = seed}) {
     standForBlow_ = [](class_enemy& foe, oPlayer& pyxa, Real gap) {
         auto& boss = static_cast<oDrillBoss&>(foe);

@@ -12,6 +12,7 @@
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
+#include "bosses/wind_titan/wind_titan.h"
 #include "bosses/zaderode/zaderode.h"
 #include "bosses/zevuv/final.h"
 #include "bosses/zevuv/manifest.h"
@@ -122,6 +123,14 @@ class Sky : public BossFight<oCloudBoss> {
 public:
     static constexpr Real left = 0, right = 640, midX = 320, floor = 360, top = 0, midY = 180;
     explicit Sky(std::uint64_t seed = 1) : BossFight(Room::windAct2, {.seed = seed}) {}
+};
+
+// The wind titan's sky under the spire's hall: its box (1328, 2512, 1920, 1424, 720, 1088), the view that takes in
+// 128 px beyond it, and Pyxa on the jet at the left of it.
+class WindSky : public BossFight<oWindTitan> {
+public:
+    static constexpr Real startX = 1400, startY = 1000;
+    explicit WindSky(std::uint64_t seed = 1);
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.
