@@ -194,8 +194,8 @@ const class_attackable* nearestParryable(const oPlayer& pyxa) {
     return best;
 }
 
-// A foe whose body takes no harm may be hurt in some part of it that does, such as a core that its plates bare. The part
-// is a foe of the same sort, so a star that drifts past a Diva is not taken for her heart.
+// A foe whose body takes no harm may be hurt in some part of it that does, such as a core that its plates bare. The
+// part is a foe of the same sort, so a star that drifts past a Diva is not taken for her heart.
 const class_attackable* tenderSpot(const class_attackable& foe) {
     if (foe.damageTaken > 0) return nullptr;
     const Box body = foe.box();
@@ -209,9 +209,11 @@ const class_attackable* tenderSpot(const class_attackable& foe) {
     return nullptr;
 }
 
-// On the jet she lines up with it from a little way off and keeps firing; her pellets fly right.
-void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
-    constexpr Real standOff = 160, slack = 12;
+// On the jet she lines up with it from a little way off and keeps firing; her pellets fly right. Wary, she keeps
+// farther off a boss, out of the mouth of what it fires and with time to see it coming.
+void shootAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
+    constexpr Real slack = 12;
+    const Real standOff = wary && foe.type == ENEMY_TYPE_BOSS ? 400 : 160;
     const Box body = foe.box();
     const Real dx = body.left - standOff - pyxa.x, dy = clamp(pyxa.y, body.top + slack, body.bottom - slack) - pyxa.y;
     hands.steer(abs(dx) > slack ? sign(dx) : 0, abs(dy) > slack / 2 ? sign(dy) : 0);
@@ -259,7 +261,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
         return fight(pyxa, *thing, hands, wary);
     }
     if (const class_attackable* spot = tenderSpot(foe)) return fight(pyxa, *spot, hands, wary, pressOn);
-    if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands);
+    if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands, wary);
     if (inGimmick(pyxa, PlayerGimmick_Drill)) return drillAt(pyxa, foe, hands);
     if (wary && shieldedByHarm(foe)) {
         if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);

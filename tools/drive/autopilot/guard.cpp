@@ -104,7 +104,120 @@ bool struggle(const oPlayer& pyxa, Hands& hands) {
     return false;
 }
 
+// --- On the jet ---
+
+// What she sees coming at her on the jet: a thing that will hurt, with the way it has been going, or a warning band,
+// which bites where it lies once it runs out.
+struct Danger {
+    Box box;
+    Real velX = 0, velY = 0;
+    const oDangerRect* band = nullptr;
+    int from = 0, until = 0;  // the frames ahead in which a band's blow lands
+};
+
+// A course on the jet: a heading held for some frames, and then let go.
+struct Course {
+    int x = 0, y = 0, frames = 0;
+};
+
+constexpr int lookAhead = 36;   // frames of flight she weighs a course over
+constexpr int boltLasts = 24;   // frames for which the blow of a warning band goes on once it runs out
+constexpr Real jetReach = 800;  // how far off a danger can be and still meet her within that time
+constexpr Real shave = 4;       // what she keeps between herself and a danger
+
+// Her speed on one axis, frame by frame, as the jet gives it: it builds up while held and dies away once let go.
+Real nextJetSpeed(const oPlayer& pyxa, Real speed, int held) {
+    if (held != 0) return held * clamp(abs(speed) * pyxa.jetAccFactor, 1, pyxa.jetMaxSpeed);
+    speed /= pyxa.jetAccFactor;
+    return abs(speed) <= 0.5 ? 0 : speed;
+}
+
+// The first frame ahead in which that course meets a danger, or one past the look-ahead if it meets none; and how far
+// it carries her from where she is. The jet keeps her within the view.
+std::pair<int, Real> weigh(const oPlayer& pyxa, const Box& body, const std::vector<Danger>& dangers,
+                           const Course& course) {
+    const View& shown = view();
+    const Real halfW = body.width() / 2.0 + 48, halfH = body.height() / 2.0 + 48;
+    Real x = pyxa.x, y = pyxa.y, speedX = pyxa.velX + pyxa.addlX, speedY = pyxa.velY + pyxa.addlY;
+    for (int t = 1; t <= lookAhead; ++t) {
+        const bool held = t <= course.frames;
+        speedX = nextJetSpeed(pyxa, speedX, held ? course.x : 0);
+        speedY = nextJetSpeed(pyxa, speedY, held ? course.y : 0);
+        x = clamp(x + speedX, shown.x + halfW, shown.x + shown.width - halfW);
+        y = clamp(y + speedY, shown.y + halfH, shown.y + shown.height - halfH);
+        const Real dx = x - pyxa.x, dy = y - pyxa.y;
+        for (const Danger& danger : dangers) {
+            if (danger.band) {
+                if (t < danger.from || t > danger.until) continue;
+                const oDangerRect& band = *danger.band;
+                if (onLane(x, y, band.x, band.y, band.length, band.baseWidth, band.rotation, body.width() / 2.0)) {
+                    return {t, distanceBetween(x, y, pyxa.x, pyxa.y)};
+                }
+                continue;
+            }
+            const Real shiftX = dx - danger.velX * t, shiftY = dy - danger.velY * t;
+            const Box moved{toInt(body.left + shiftX - shave), toInt(body.top + shiftY - shave),
+                            toInt(body.right + shiftX + shave), toInt(body.bottom + shiftY + shave)};
+            if (moved.meets(danger.box)) return {t, distanceBetween(x, y, pyxa.x, pyxa.y)};
+        }
+    }
+    return {lookAhead + 1, distanceBetween(x, y, pyxa.x, pyxa.y)};
+}
+
 }  // namespace
+
+// On the jet in a boss's fight she can go any way at once. She looks ahead at where each shot, rock, wall and warning
+// that she has seen is going, and when the way she is flying meets one, she takes the course that keeps her clear the
+// longest: up or down into a gap in a wall, out of the side of a spread, from under a band. She keeps shooting
+// meanwhile.
+bool Guard::flyClear(const oPlayer& pyxa, const std::vector<Sighting>& before, Hands& hands) const {
+    constexpr int soonest = 24;
+    const Box body = pyxa.hurtbox->box();
+    std::vector<Danger> dangers;
+    for (const class_hazard& hazard : each<class_hazard>()) {
+        if (hazard.attackDamage <= 0 || gapBetween(pyxa, hazard) > jetReach || !inView(hazard.box())) continue;
+        if (!foreseen(hazard)) continue;
+        Danger danger{.box = hazard.box()};
+        for (const Sighting& last : before) {
+            if (last.thing == Handle(&hazard)) danger.velX = hazard.x - last.x, danger.velY = hazard.y - last.y;
+        }
+        dangers.push_back(danger);
+    }
+    for (const oDangerRect& band : each<oDangerRect>()) {
+        const Sighting* seen = sighting(band);
+        if (!seen || frame_ - seen->since < reaction) continue;
+        const int left = toInt(band.duration);
+        dangers.push_back({.band = &band, .from = left - dashLead, .until = left + boltLasts});
+    }
+    if (dangers.empty()) return false;
+
+    const int headingX = sign(pyxa.jetSpeedHorz), headingY = sign(pyxa.jetSpeedVert);
+    const int onCourse = std::min(weigh(pyxa, body, dangers, {headingX, headingY, lookAhead}).first,
+                                  weigh(pyxa, body, dangers, {}).first);
+    if (onCourse > soonest) return false;
+
+    Course best;
+    std::pair<int, Real> bestWeight{-1, 0};
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            for (const int frames : {6, 14, 24, lookAhead}) {
+                const Course course{x, y, x == 0 && y == 0 ? 0 : frames};
+                const std::pair<int, Real> weight = weigh(pyxa, body, dangers, course);
+                if (weight.first > bestWeight.first ||
+                    (weight.first == bestWeight.first && weight.second < bestWeight.second)) {
+                    best = course;
+                    bestWeight = weight;
+                }
+            }
+        }
+    }
+    // Nothing clears a blow that lands now: her boost is the way through that.
+    if (bestWeight.first <= dashLead + 1 && canDodge(pyxa)) return false;
+    if (bestWeight.first <= onCourse) return false;
+    hands.steer(best.x, best.y);
+    if (frame_ % 2 == 0) hands.attack();
+    return true;
+}
 
 void Guard::look() {
     std::vector<Sighting> seen;
@@ -202,6 +315,7 @@ bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
     if (!hurtbox || untouchable(pyxa) || heldStill(pyxa)) return false;
     if (struggle(pyxa, hands)) return true;
     if (leaveWhatWillHurt(pyxa, hands)) return true;
+    if (inGimmick(pyxa, PlayerGimmick_Jet) && inABossFight(pyxa) && flyClear(pyxa, before, hands)) return true;
     const Real herVelX = pyxa.velX + pyxa.addlX, herVelY = pyxa.velY + pyxa.addlY;
     std::optional<Threat> threat;
     for (const class_hazard& hazard : each<class_hazard>()) {

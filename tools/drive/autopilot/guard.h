@@ -43,6 +43,7 @@ private:
     bool foreseen(const class_hazard& hazard) const;
     bool heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const;
     bool leaveWhatWillHurt(const oPlayer& pyxa, Hands& hands) const;
+    bool flyClear(const oPlayer& pyxa, const std::vector<Sighting>& before, Hands& hands) const;
 
     std::vector<Sighting> seen_;
     std::vector<Lane> lanes_;
