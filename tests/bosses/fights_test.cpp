@@ -351,6 +351,8 @@ std::vector<BossRow> bosses() {
             return palm && palm->visible;
         });
     };
+    // Its bolt strikes where she is, every three seconds, whatever else it does.
+    const auto lightningSoon = [](Fight& fight) { static_cast<oWindTitan&>(fight.foe()).lightningCD = 90; };
     // Her boost turns her slash into the storm.
     const auto inHerBoost = [](Fight& fight) { as<oRudez>(fight.foe())->catBoostFrames = 480; };
     return {
@@ -436,6 +438,20 @@ std::vector<BossRow> bosses() {
             // Its sky has no checkpoint: every death meets it again whole, machine and all.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_TWO, .HP = 400},
                        {.reached = below(150), .phase = BOSS_PHASE_TWO, .HP = 400}},
+        },
+        {
+            .name = "WindTitan",
+            .stage = stage<WindSky>(),
+            .attacks = {WND_ATK_Meteor, WND_ATK_Tornado, WND_ATK_ShootFan, WND_ATK_ShootSpread},
+            .phases = {1},
+            .blows = {{"meteors", WND_ATK_Meteor, 300},
+                      {"tornadoes", WND_ATK_Tornado, 300},
+                      {"fan", WND_ATK_ShootFan, 300},
+                      {"spread", WND_ATK_ShootSpread, 300},
+                      {"lightning", {}, 300, lightningSoon}},
+            // Its sky has no checkpoint: every death meets it again whole.
+            .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 400},
+                       {.reached = below(150), .phase = BOSS_PHASE_ONE, .HP = 400}},
         },
         {
             .name = "Dedezuzar",

@@ -11,6 +11,7 @@
 #include "enemies/attacks/telegraph.h"
 #include "sound/common.h"
 #include "sound/enemies.h"
+#include "stage/arena/arena.h"
 
 namespace qp {
 namespace {
@@ -58,6 +59,14 @@ void openOrCloseCore(oWindTitan& self) {
     self.weakpoint->intangible = !open;
 }
 
+// Its arena's warning and then its title card hold her still. It waits for both, or its first bolt would be on its
+// way by the time she is let go.
+bool holdsOff(oWindTitan& self) {
+    if (!arenaHasOpened(self) || any<class_cutin>()) return true;
+    const oArena* arena = touching<oArena>(self);
+    return arena && !arena->arenaStart;
+}
+
 }  // namespace
 
 // --- The titan ---
@@ -95,9 +104,8 @@ void oWindTitan::create() {
     weakpoint->intangible = true;
 }
 
-// It fights as soon as she is there, but not while a title card holds her.
 void oWindTitan::step() {
-    if (!any<oPlayer>() || any<class_cutin>() || enemyFreezeCheck(*this)) return;
+    if (!any<oPlayer>() || enemyFreezeCheck(*this) || holdsOff(*this)) return;
     notePlayer(*this);
     ObjectFloat(*this, floatPeriod, floatDistance);
     if (hpBar) hpBar->visOverride = true;
