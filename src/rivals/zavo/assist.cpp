@@ -44,7 +44,8 @@ void oZavoTitanAssist::step() {
     if (playIsHalted()) return;
 
     y = yStart;
-    createEffect(x, y, depth - 10, sDashPuff, {.rotation = 180});
+    // Out of sight a puff would never play out, and the camera would keep it for good.
+    if (objectOnscreen(*this)) createEffect(x, y, depth - 10, sDashPuff, {.rotation = 180});
     leaveAfterimage(*this, trailColor, trailFrames);
     for (int i = 0; i < subSteps; ++i) {
         sweepShots(*this);
