@@ -86,9 +86,11 @@ bool isHurt(Real healthBefore) { return player().HP < healthBefore || PlayerIsHy
 
 class EveryBoss : public testing::TestWithParam<BossRow> {};
 
-// A KO that sends her through a portal is over once she has come out of it.
+// A KO that sends her through a portal is over once she has come out of it. An arena elsewhere in the room, for
+// another fight, does not hold this one up.
 bool fightIsOver() {
-    if (any<oArena>()) return false;
+    const oPlayer* pyxa = first<oPlayer>();
+    if (!pyxa || touching<oArena>(*pyxa)) return false;
     for (const trig_portal& portal : each<trig_portal>()) {
         if (portal.active) return false;
     }
