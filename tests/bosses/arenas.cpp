@@ -66,11 +66,14 @@ Kind Hall::arenaFor(Kind boss) {
 
 SpireTop::SpireTop(std::uint64_t seed) : HallFight(seed, kind<SpireVavezirov>) {}
 
-WindSky::WindSky(std::uint64_t seed) : BossFight(Room::spireAct2_Fi_old, {.seed = seed}) {
-    player().x = startX;
-    player().y = startY;
-    run();
-}
+// She starts in the sky, as from the checkpoint above it, and never in the lava boss's hall.
+WindSky::WindSky(std::uint64_t seed)
+    : BossFight(Room::spireAct2_Fi_old, {.beforeRoom =
+                                             [] {
+                                                 game().checkpointX = startX;
+                                                 game().checkpointY = startY;
+                                             },
+                                         .seed = seed}) {}
 
 Shaft::Shaft(std::uint64_t seed) : BossFight(Room::groundAct2, {.seed = seed}) {
     standForBlow_ = [](class_enemy& foe, oPlayer& pyxa, Real gap) {

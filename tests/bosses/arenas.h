@@ -126,7 +126,7 @@ public:
 };
 
 // The wind titan's sky under the spire's hall: its box (1328, 2512, 1920, 1424, 720, 1088), the view that takes in
-// 128 px beyond it, and Pyxa on the jet at the left of it.
+// 128 px beyond it, and Pyxa on the jet at the left of it, below the lava boss's hall.
 class WindSky : public BossFight<oWindTitan> {
 public:
     static constexpr Real startX = 1400, startY = 1000;
