@@ -105,9 +105,11 @@ void Fight::fightUntil(const std::function<bool()>& done, int limit, Cover cover
 }
 
 class_enemy& Fight::ready() {
+    // A plain arena has no opening of its own: its fight is on once it holds her.
     const auto introduced = [&] {
         const oArena* arena = arenaOf(foe());
-        return arena && arena->arenaStart && !any<oBossIntro>();
+        const bool opened = arena && (arena->arenaStart || (arena->type == ARENA_TYPE_PLAIN && arena->active));
+        return opened && !any<oBossIntro>();
     };
     readUntil(
         [&] {

@@ -70,6 +70,8 @@ struct BossRow {
     // Whether a parry has landed. A boss whose parried blows turn into something else names that.
     std::function<bool()> parried = aFoeWasParried;
     bool titleCard = true;  // its arena shows one on the first attempt
+    // What is left to beat in its arena once it is gone, for a boss whose KO leaves something standing there.
+    std::function<void(Fight&)> clearUp = [](Fight&) {};
 };
 
 std::vector<BossRow> bosses();
@@ -133,6 +135,7 @@ TEST_P(EveryBoss, IsPlayedToItsKOOnTwentySeeds) {
         EXPECT_EQ(sawTitleCard, row.titleCard);
         EXPECT_EQ(phasesSeen, row.phases);
         fight->fightUntil([] { return !cutsceneIsActive(); });
+        row.clearUp(*fight);
         fight->runUntil(fightIsOver);
         expectPlayGoesOn(*fight);
     }
@@ -238,6 +241,7 @@ TEST_P(EveryBoss, StartsAgainAfterADeathInEachPhase) {
     }
     fight->fightUntil([&] { return fight->foeIsGone(); });
     fight->fightUntil([] { return !cutsceneIsActive(); });
+    row.clearUp(*fight);
     fight->runUntil(fightIsOver);
     expectPlayGoesOn(*fight);
 }

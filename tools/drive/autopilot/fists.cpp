@@ -2,6 +2,7 @@
 
 #include "core/camera/camera.h"
 #include "drive/autopilot/legs.h"
+#include "drive/autopilot/rails.h"
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "enemies/attacks/hitbox.h"
@@ -272,6 +273,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     // Flying into a blow to parry it, she strikes as she comes, so that hers lands first.
     const Real strikeFrom = pyxa.hyperForm() && foe.parryZone ? meetingReach : reach;
     if (gapBetween(pyxa, foe) > strikeFrom) {
+        if (rideToFoe(pyxa, foe, hands)) return;
         headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
         const bool hovers = body.bottom < pyxa.box().bottom - 48;
         if (pressOn && hovers && heldBackByWind(pyxa, sign(body.midX() - pyxa.x))) leapAt(pyxa, body, hands);

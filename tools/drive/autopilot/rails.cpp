@@ -49,25 +49,51 @@ std::vector<RailAbove> railsAcross(Real x) {
     return rails;
 }
 
+// The rail under her feet, if she grinds one of these.
+const RailAbove* railUnder(const oPlayer& pyxa, const std::vector<RailAbove>& rails) {
+    const Real feet = pyxa.box().bottom;
+    const auto mine = std::ranges::find_if(rails, [&](const RailAbove& rail) { return abs(rail.y - feet) <= onIt; });
+    return mine == rails.end() ? nullptr : &*mine;
+}
+
+// Up with a jump, or down through a rail that lets her drop.
+bool leapTo(const RailAbove& mine, const RailAbove& other, Hands& hands) {
+    if (other.y > mine.y && !mine.canDrop) return false;
+    hands.steer(0, other.y > mine.y ? 1 : 0);
+    hands.jump();
+    return true;
+}
+
 }  // namespace
+
+bool rideToFoe(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+    // Far enough ahead that she lands on its rail short of it, and not so far that the rail may end first.
+    constexpr Real nearest = 320, furthest = 640;
+    const Real ahead = abs(foe.x - pyxa.x);
+    if (!PlayerIsGrinding() || foe.type == ENEMY_TYPE_BOSS || ahead < nearest || ahead > furthest) return false;
+    const std::vector<RailAbove> rails = railsAcross(pyxa.x);
+    const RailAbove* mine = railUnder(pyxa, rails);
+    if (!mine) return false;
+    const Box body = foe.box();
+    const auto itsRail = std::ranges::find_if(
+        rails, [&](const RailAbove& rail) { return rail.y >= body.top && rail.y <= body.bottom + herHeight; });
+    if (itsRail == rails.end() || &*itsRail == mine) return false;
+    return leapTo(*mine, *itsRail, hands);
+}
 
 bool changeRails(const oPlayer& pyxa, Hands& hands) {
     if (!PlayerIsGrinding()) return false;
     const std::vector<RailAbove> rails = railsAcross(pyxa.x);
-    const Real feet = pyxa.box().bottom;
-    const auto mine = std::ranges::find_if(rails, [&](const RailAbove& rail) { return abs(rail.y - feet) <= onIt; });
-    if (rails.size() < 2 || mine == rails.end() || !endangered(pyxa, mine->y)) return false;
+    const RailAbove* mine = railUnder(pyxa, rails);
+    if (rails.size() < 2 || !mine || !endangered(pyxa, mine->y)) return false;
 
     const RailAbove* clear = nullptr;
     for (const RailAbove& rail : rails) {
         const bool reachable = rail.y < mine->y || mine->canDrop;
-        if (&rail == &*mine || !reachable || endangered(pyxa, rail.y)) continue;
+        if (&rail == mine || !reachable || endangered(pyxa, rail.y)) continue;
         if (!clear || abs(rail.y - mine->y) < abs(clear->y - mine->y)) clear = &rail;
     }
-    if (!clear) return false;
-    hands.steer(0, clear->y > mine->y ? 1 : 0);
-    hands.jump();
-    return true;
+    return clear && leapTo(*mine, *clear, hands);
 }
 
 bool getMovingAgain(const oPlayer& pyxa, int way, int stalled, Hands& hands) {

@@ -3,6 +3,7 @@
 #include "drive/autopilot/hands.h"
 
 namespace qp {
+struct class_attackable;
 struct oPlayer;
 }  // namespace qp
 
@@ -12,6 +13,10 @@ namespace qp::drive {
 // land on it, for the nearest that is clear: up with a jump, down through a rail that lets her drop. True when it has
 // taken the hands for this frame.
 bool changeRails(const oPlayer& pyxa, Hands& hands);
+
+// What stands across another rail a little ahead of her, and is no boss that comes and goes, she goes to that rail
+// for: up with a jump, down through a rail that lets her drop. True when it has taken the hands for this frame.
+bool rideToFoe(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
 
 // A rail that has brought her to a stop, or that carries her back, does not turn her round by itself: she boosts along
 // it, or hops to get going. `stalled` is how many frames she has stood on it.
