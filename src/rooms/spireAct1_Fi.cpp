@@ -1,8 +1,11 @@
-// The lava spire's first draft, fire side: a climb on the spot past the flood behind her, up to a rail that she rides
-// to a gale she cannot pass.
+// The lava spire's first draft, fire side: the lava titan's three fights, and then a climb on the spot past the flood
+// behind her, up to a rail that she rides to a gale she cannot pass.
+#include "bosses/arena_portals.h"
+#include "bosses/lava_titan/lava_titan.h"
 #include "gimmicks/launchers/rail_cannon.h"
 #include "gimmicks/rails/rail.h"
 #include "rooms/spire.h"
+#include "stage/arena/arena.h"
 #include "stage/hazards/lava.h"
 
 namespace qp {
@@ -24,6 +27,13 @@ void gale(oWind& wind) {
     wind.forceDir = 1;
 }
 
+// Each of the titan's fights leads on by a portal once nothing is left in it.
+template <class Part>
+void titanFight(oArena& arena) {
+    arena.boss = kind<Part>;
+    arena.endScript = OGN_ArenaTransition;
+}
+
 void flood(oLavaWave& wave) {
     wave.expSpeed = 6;
     wave.returnPlayer = true;
@@ -41,6 +51,12 @@ const RoomSettings settings{Room::spireAct1_Fi,
                                 {"headwind", headwind},
                                 {"gale", gale},
                                 {"flood", flood},
+                                {"shoulderCourse", titanFight<oLavaTitan_shoulder>},
+                                {"handHall", titanFight<oLavaTitan_hand>},
+                                {"headPit", titanFight<oLavaTitan_head>},
+                                {"handView", [](trigCameraFocus& area) { area.cameraScale = 1.1; }},
+                                {"headView", [](trigCameraFocus& area) { area.cameraScale = 1.1; }},
+                                {"shoulderFlood", flood},
                                 {"fixedCannon",
                                  [](oRailCannonLateral& cannon) {
                                      cannon.oscRange = 0;

@@ -9,6 +9,7 @@
 #include "bosses/gumball/gumball.h"
 #include "bosses/khalifa/khalifa.h"
 #include "bosses/lava/lava.h"
+#include "bosses/lava_titan_fights.h"
 #include "bosses/rizidi/rizidi.h"
 #include "bosses/whack/whack.h"
 #include "bosses/zaderode/orb.h"
@@ -276,6 +277,18 @@ void onTheHighestLedge(Fight& /*fight*/) {
     pyxa.x = ledgeX;
     pyxa.y = ledgeY - (pyxa.box().bottom + 1 - pyxa.y);
     pyxa.velX = pyxa.velY = 0;
+}
+
+// The orbs that the lava titan's shoulder leaves on its rails keep its arena shut until they are broken.
+void breakTheOrbs(Fight& fight) {
+    fight.fightUntil([] { return !any<oLavaTitan_shoulderOrb>(); });
+}
+
+// Where the lava titan's hand strikes her: on the floor of its hall, or on the platform within reach of its claws.
+void onTheHallFloor(Fight&) { player().y = HandHall::startY; }
+void onTheClawsPlatform(Fight&) {
+    player().y = HandHall::platformY - 32;
+    player().onGround = false;
 }
 
 // Provoked as an attack, she takes up her stance.
@@ -786,6 +799,45 @@ std::vector<BossRow> bosses() {
             // His entrance sets the checkpoint: a death meets him whole and waiting, without the entrance.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 365},
                        {.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 365}},
+        },
+        {
+            .name = "LavaTitanShoulder",
+            .stage = stage<ShoulderCourse>(),
+            .attacks = {LVA_ATK_ShoulderLaser},
+            .phases = {3},
+            // It strikes only from out of view, from the top of its box.
+            .blows = {{"beam", LVA_ATK_ShoulderLaser, 2000}},
+            // The course has no checkpoint of its own: a death meets it again whole.
+            .deaths = {{.reached = below(90),
+                        .phase = BOSS_PHASE_PINCH,
+                        .HP = 120,
+                        .atRestart = onlyThisStage<oLavaTitan_shoulder>},
+                       {.reached = below(40),
+                        .phase = BOSS_PHASE_PINCH,
+                        .HP = 120,
+                        .atRestart = onlyThisStage<oLavaTitan_shoulder>}},
+            .titleCard = false,
+            .clearUp = breakTheOrbs,
+        },
+        {
+            .name = "LavaTitanHand",
+            .stage = stage<HandHall>(),
+            .attacks = {LVA_ATK_HandShockwave, LVA_ATK_HandSpheres, LVA_ATK_HandBullets, LVA_ATK_HandLaser},
+            .phases = {1},
+            .blows = {{"shockwave", LVA_ATK_HandShockwave, 600, onTheHallFloor},
+                      {"fireballs", LVA_ATK_HandSpheres, 560, onTheClawsPlatform},
+                      {"shots", LVA_ATK_HandBullets, 560, onTheClawsPlatform},
+                      {"beam", LVA_ATK_HandLaser, 560, onTheClawsPlatform}},
+            // The checkpoint at the portal meets it again whole, claws and all.
+            .deaths = {{.reached = below(140),
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 180,
+                        .atRestart = onlyThisStage<oLavaTitan_hand>},
+                       {.reached = below(60),
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 180,
+                        .atRestart = onlyThisStage<oLavaTitan_hand>}},
+            .titleCard = false,
         },
         {
             .name = "ZevuvInTheSky",
