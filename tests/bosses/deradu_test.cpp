@@ -217,6 +217,23 @@ TEST(DeraduWalls, ItsTransformationClearsWhatAnAttackLeft) {
     }
 }
 
+// Its beam comes down where its band warned of it, also when it glides home before it fires.
+TEST(DeraduWalls, BeamComesWhereItsBandWarned) {
+    DeraduWalls walls;
+    for (int config = 0; config < 3; ++config) {
+        freeIn(walls, config).HP = 0;
+        walls.run();
+    }
+    oDeraduPhase1& construct = freeIn(walls, 3);
+    construct.y = construct.arenaTopY;
+    walls.provoke(FRA_ATK_Laser, 300);
+    walls.runUntil([&] { return construct.elapsedATKFrames >= 59; }, 100);
+    ASSERT_NE(construct.y, construct.arenaTopY) << "it has glided on";
+    const oDangerRect& band = the<oDangerRect>();
+    EXPECT_EQ(band.x, construct.x);
+    EXPECT_EQ(band.y, construct.y);
+}
+
 // A spike ball rolls while it is in view, stops just out of it, and is gone once it is well out of view.
 TEST(DeraduWalls, SpikeBallsRollInViewAndGoWellOutOfIt) {
     DeraduWalls walls;

@@ -148,7 +148,8 @@ void FRA_ATK_Laser(oDeraduPhase1& self) {
             const Real y2 = self.rail2.alive() ? self.rail2->y : self.arenaGroundY;
             self.railHeight = abs(y1 - self.playerY) < abs(y2 - self.playerY) ? y1 : y2;
         }
-        CreateDangerRect(self, self.x, self.y, bandLength, bandWidth, self.xTarg, fireFrame);
+        // It glides on before it fires, and the band goes with it, so that it marks where the beam will come.
+        CreateDangerRectFollow(self, self.x, self.y, bandLength, bandWidth, self.xTarg, fireFrame, self, self);
         playSound(snDeraduLaserPrep);
     }
     if (t < fireFrame) {
