@@ -1,6 +1,8 @@
 // The autopilot defends herself only from what a player would have seen coming.
 #include "art/enemies/shots.h"
 #include "drive/autopilot/autopilot.h"
+#include "enemies/attacks/telegraph.h"
+#include "gimmicks/gimmick.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -37,6 +39,25 @@ TEST(Guard, IsHitByAShotThatSpringsUpBesideHer) {
     const Outcome sudden = shotFrom(40);
     EXPECT_FALSE(sudden.stoppedTime);
     EXPECT_TRUE(sudden.hurt);
+}
+
+// On the jet she steers out of a warning across its width as soon as she has watched it, though her dashes could
+// carry her through what comes along it: a beam lasts longer than any dash.
+TEST(Guard, FliesOutOfAWarningAcrossItsWidth) {
+    Street street;
+    oPlayer& pyxa = player();
+    pyxa.y -= 160;
+    startGimmick(pyxa, PlayerGimmick_Jet);
+    street.run(10);
+    const Real bandY = pyxa.y + 40, halfWidth = 128;
+    const Ref<oDangerRect> band = CreateDangerRect(pyxa, pyxa.x + 400, bandY, 800, 2 * halfWidth, 180, 60);
+    drive::Pilot pilot = drive::autopilot();
+    for (int frame = 1; frame <= 60 && band; ++frame) {
+        pilot(frame, global<Input>().keyboard);
+        street.run();
+    }
+    EXPECT_GT(abs(pyxa.y - bandY), halfWidth);
+    EXPECT_EQ(pyxa.dashes, pyxa.maxDashes);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/core.h"
+#include "drive/autopilot/legs.h"
 #include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
@@ -75,21 +76,36 @@ bool onLane(Real x, Real y, Real bandX, Real bandY, Real length, Real width, Rea
     return along >= -margin && along <= length + margin && abs(across) <= width / 2 + margin;
 }
 
+// On the jet and in drill ground she steers up and down as freely as across.
+bool steersFreely(const oPlayer& pyxa) { return flies(pyxa) || inGimmick(pyxa, PlayerGimmick_Drill); }
+
+struct Way {
+    int x, y;
+};
+
+// The way across a line at that angle, to the side of it that the point (dx, dy) from the line lies on.
+Way across(Real rotation, Real dx, Real dy) {
+    const Real dirX = alongX(1, rotation), dirY = alongY(1, rotation);
+    const Real side = dx * -dirY + dy * dirX;
+    const int way = side < 0 ? -1 : 1;
+    return {sign(-dirY * way), sign(dirX * way)};
+}
+
 // Which way she has to go to leave a warning that covers her, or nothing if it does not. A band is left across its
 // length, a ring away from its middle.
-std::optional<int> wayOutOf(const oDangerRect& band, Real x, Real y) {
+std::optional<Way> wayOutOf(const oDangerRect& band, Real x, Real y) {
     constexpr Real herHalfWidth = 24;
     const Real dirX = alongX(1, band.rotation), dirY = alongY(1, band.rotation);
     const Real along = (x - band.x) * dirX + (y - band.y) * dirY;
-    const Real across = (x - band.x) * -dirY + (y - band.y) * dirX;
-    if (along < 0 || along > band.length || abs(across) > band.baseWidth / 2 + herHalfWidth) return {};
-    return sign(-dirY * (across == 0 ? 1 : sign(across)));
+    const Real side = (x - band.x) * -dirY + (y - band.y) * dirX;
+    if (along < 0 || along > band.length || abs(side) > band.baseWidth / 2 + herHalfWidth) return {};
+    return across(band.rotation, x - band.x, y - band.y);
 }
 
-std::optional<int> wayOutOf(const oDangerCircle& ring, Real x, Real y) {
+std::optional<Way> wayOutOf(const oDangerCircle& ring, Real x, Real y) {
     constexpr Real herHalfWidth = 24;
     if (distanceBetween(x, y, ring.x, ring.y) > ring.maxRadius + herHalfWidth) return {};
-    return sign(x - ring.x);
+    return Way{sign(x - ring.x), sign(y - ring.y)};
 }
 
 // Held fast under a ring that closes on her, she struggles with the dash key, the one way a player has out.
@@ -278,7 +294,7 @@ bool Guard::heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const {
         const Sighting* seen = sighting(warning);
         return seen && frame_ - seen->since >= reaction;
     };
-    std::optional<int> out;
+    std::optional<Way> out;
     for (const oDangerRect& band : each<oDangerRect>()) {
         if (!out && heeded(band)) out = wayOutOf(band, pyxa.x, pyxa.y);
     }
@@ -286,7 +302,11 @@ bool Guard::heedWarnings(const oPlayer& pyxa, int way, Hands& hands) const {
         if (!out && heeded(ring)) out = wayOutOf(ring, pyxa.x, pyxa.y);
     }
     if (!out) return false;
-    hands.steer(*out != 0 ? *out : way != 0 ? way : pyxa.facingDir);
+    if (steersFreely(pyxa)) {
+        hands.steer(out->x, out->y);
+        return true;
+    }
+    hands.steer(out->x != 0 ? out->x : way != 0 ? way : pyxa.facingDir);
     // Off a rail, which would carry her on into it.
     if (pyxa.state == PLAYER_STATE_GIMMICK) hands.jump();
     return true;
@@ -331,17 +351,27 @@ bool Guard::protect(const oPlayer& pyxa, int way, Hands& hands) {
             }
         }
     }
-    if (!threat || !foreseen(*threat->hazard)) return !canDodge(pyxa) && heedWarnings(pyxa, way, hands);
+    // Flying or drilling, she can leave a warning whatever lies across it, and whether or not she could dash.
+    if (!threat || !foreseen(*threat->hazard)) {
+        return (steersFreely(pyxa) || !canDodge(pyxa)) && heedWarnings(pyxa, way, hands);
+    }
 
     const Box body = threat->hazard->box();
     const int side = sign(body.midX() - pyxa.x);
-    // In a boss's fight, what cannot be countered she dashes out of, across its length, rather than into.
     const class_hazard& hazard = *threat->hazard;
+    // She gets out of the way of what comes at her, across its path, and out of a beam across its length; only what
+    // is on its way past her she may boost through instead.
+    const bool moving = abs(threat->velX) + abs(threat->velY) > 1;
+    if (steersFreely(pyxa) && !(moving && canDodge(pyxa))) {
+        const Way out = moving ? across(directionOf(threat->velX, threat->velY), pyxa.x - hazard.x, pyxa.y - hazard.y)
+                               : across(hazard.rotation, pyxa.x - hazard.x, pyxa.y - hazard.y);
+        hands.steer(out.x, out.y);
+        return true;
+    }
+    // In a boss's fight, what cannot be countered she dashes out of, across its length, rather than into.
     if (canDodge(pyxa) && !hazard.counterable && inABossFight(pyxa) && threat->inFrames <= dashLead) {
-        const Real dirX = alongX(1, hazard.rotation), dirY = alongY(1, hazard.rotation);
-        const Real across = (pyxa.x - hazard.x) * -dirY + (pyxa.y - hazard.y) * dirX;
-        const int way = across < 0 ? -1 : 1;
-        hands.steer(sign(-dirY * way), sign(dirX * way));
+        const Way out = across(hazard.rotation, pyxa.x - hazard.x, pyxa.y - hazard.y);
+        hands.steer(out.x, out.y);
         hands.dash();
         return true;
     }

@@ -14,7 +14,8 @@ namespace qp::drive {
 
 // Keeps her out of harm as a player would, by what there is to see: the blows, shots and beams that are about to
 // land on her. With a dash left she dashes through them, which stops time, and then counters the attacker or gets
-// clear; without one she jumps a shot or backs away. She only meets what she has had time to see coming: a danger, or
+// clear; without one she jumps a shot or backs away. Flying or drilling, she steers out of a warning or a beam across
+// its width, and out of the path of what comes at her. She only meets what she has had time to see coming: a danger, or
 // an enemy or warning beside it, in view for as long as a player needs to react. It knows nothing of who attacks, so
 // it serves every enemy and boss alike.
 class Guard {
