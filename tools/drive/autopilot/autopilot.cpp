@@ -197,6 +197,9 @@ private:
         }
         foe_ = foe;
         foeHP_ = foe.HP;
+        // A rail may carry her to and fro over a foe below it for ever: in the end she drops through it.
+        constexpr int longPatience = 600;
+        if (frame_ - nearestSince_ > longPatience && dropToward(pyxa, foe, hands_)) return;
         // Playing for the rank she keeps to her way meanwhile, for what it offers.
         fight(pyxa, foe, hands_, style_.defends, !style_.hunts && frame_ - nearestSince_ > patience);
     }

@@ -8,6 +8,7 @@
 #include "enemies/attacks/hitbox.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
+#include "gimmicks/rails/rail.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
@@ -247,6 +248,14 @@ void leapAt(const oPlayer& pyxa, const Box& body, Hands& hands) {
 }
 
 }  // namespace
+
+bool dropToward(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+    const class_rail* rail = PlayerIsGrinding() ? touching<class_rail>(pyxa, pyxa.x, pyxa.y + 5) : nullptr;
+    if (!rail || !rail->dropRail || foe.box().top <= pyxa.box().bottom) return false;
+    hands.steer(0, 1);
+    hands.jump();
+    return true;
+}
 
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary, bool pressOn) {
     constexpr Real reach = 30, keepOff = 160, dashBack = 128, meetingReach = 90;

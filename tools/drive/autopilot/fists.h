@@ -29,6 +29,8 @@ class_attackable* fuel(const oPlayer& pyxa);
 // A breakable thing, an enemy or a crate that a switch is waiting for, right in her way, or null.
 class_attackable* obstacle(const oPlayer& pyxa, int way);
 
+// Drops through the rail that she grinds to a foe below it, if she can. False if she cannot.
+bool dropToward(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
 // Closes in on it and hits it. A wary player, who defends herself, keeps her dashes for the blows she must meet.
 // `pressOn` once it has kept out of her reach for long: then a wind that runs her on the spot no longer holds her.
 void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary = false, bool pressOn = false);
