@@ -679,6 +679,19 @@ std::vector<BossRow> bosses() {
                        {.reached = below(20), .phase = BOSS_PHASE_ONE, .HP = 90}},
         },
         {
+            .name = "DeraduConstruct",
+            .stage = stage<DeraduWalls>(),
+            .attacks = {FRA_ATK_Shot, FRA_ATK_Dash, FRA_ATK_Laser},
+            .phases = {2},
+            // Pyxa stands so far in from the left of its box; the beam comes down where it floats.
+            .blows = {{"volley", FRA_ATK_Shot, 300}, {"dash", FRA_ATK_Dash, 300}, {"beam", FRA_ATK_Laser, 960}},
+            // Its arena has no checkpoint: a death, on foot or on a ride, meets it again whole, back on the floor.
+            .deaths = {{.reached = below(40), .phase = BOSS_PHASE_TWO, .HP = 80},
+                       {.reached = [](const class_enemy& walls) { return as<oDeraduPhase1>(walls)->wallConfig >= 2; },
+                        .phase = BOSS_PHASE_TWO,
+                        .HP = 80}},
+        },
+        {
             .name = "DeraduBrute",
             .stage = stage<DeraduHangar>(),
             .attacks = {FRA1_ATK_Punch, FRA1_ATK_Dash, FRA1_ATK_Stomp},
