@@ -853,6 +853,26 @@ std::vector<BossRow> bosses() {
             .titleCard = false,
         },
         {
+            .name = "LavaTitanHead",
+            .stage = stage<HeadPit>(),
+            .attacks = {LVA_ATK_HeadBullets, LVA_ATK_EyeLasers, LVA_ATK_HeadLaserVert},
+            .phases = {1},
+            // She stands on the left ledge: at its tip, where the sweep of shots passes, and where two of the columns
+            // of beams meet.
+            .blows = {{"shots", LVA_ATK_HeadBullets, 124},
+                      {"eye beams", LVA_ATK_EyeLasers, 300},
+                      {"beams from below", LVA_ATK_HeadLaserVert, 166}},
+            .deaths = {{.reached = below(300),
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 400,
+                        .atRestart = onlyThisStage<oLavaTitan_head>},
+                       {.reached = below(120),
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 400,
+                        .atRestart = onlyThisStage<oLavaTitan_head>}},
+            .titleCard = false,
+        },
+        {
             .name = "ZevuvInTheSky",
             .stage = stage<FinalSky>(),
             .attacks = {HLF1_ATK_Orbs, HLF1_ATK_Staves, HLF1_ATK_Meteors, HLF1_ATK_Charge},

@@ -248,8 +248,9 @@ void LVA_ATK_HeadLaserVert(oLavaTitan_head& self) {
 NAME_SCRIPT(LVA_ATK_HeadLaserVert);
 
 void LVA_ATK_EyeLasers(oLavaTitan_head& self) {
-    constexpr Real markFrame = 15, aimsUntil = 49, fireFrame = 60, againFrame = 105, backTo = 13, endFrame = 135,
-                   width = 0.25, burns = 15;
+    constexpr Real markFrame = 15, lookFrame = 36, aimsUntil = 49, fireFrame = 60, againFrame = 105, backTo = 13,
+                   endFrame = 135, width = 0.25, burns = 15, reach = 1920, laneWidth = 32;
+    constexpr std::array<Real, 2> eyeOffsets{oLavaTitan_head::eyeLeftOff, oLavaTitan_head::eyeRightOff};
     constexpr int inFront = 10;
     const Real f = self.elapsedATKFrames;
 
@@ -263,11 +264,16 @@ void LVA_ATK_EyeLasers(oLavaTitan_head& self) {
         self.xTarg = self.playerX;
         self.yTarg = self.playerY;
     }
-    if (f == fireFrame) {
-        playSound(snAEGThunder);
-        for (const Real eye : {oLavaTitan_head::eyeLeftOff, oLavaTitan_head::eyeRightOff}) {
-            const Real x = self.x + eye, y = self.y + oLavaTitan_head::eyeYOff;
-            oZizuLaser& beam = fireBeam(x, y, self.depth - inFront, directionBetween(x, y, self.xTarg, self.yTarg));
+    // For the last 24 frames a band shows where each eye looks, and holds still once they have taken aim.
+    for (int i = 0; i < 2; ++i) {
+        const Real x = self.x + eyeOffsets[i], y = self.y + oLavaTitan_head::eyeYOff;
+        const Real aim = directionBetween(x, y, self.xTarg, self.yTarg);
+        if (f == lookFrame)
+            self.eyeLanes[i] = CreateDangerRect(self, x, y, reach, laneWidth, aim, fireFrame - lookFrame);
+        if (f > lookFrame && f <= aimsUntil && self.eyeLanes[i]) self.eyeLanes[i]->rotation = aim;
+        if (f == fireFrame) {
+            if (i == 0) playSound(snAEGThunder);
+            oZizuLaser& beam = fireBeam(x, y, self.depth - inFront, aim);
             beam.scaleX = width;
             beam.duration = burns;
         }

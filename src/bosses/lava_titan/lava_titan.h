@@ -84,9 +84,10 @@ struct oLavaTitan_head : class_enemy, BossRecord {
     static constexpr Real eyeLeftOff = -162, eyeRightOff = 162, eyeYOff = -258, coreYOff = -350;
 
     Ref<oLavaTitan_core> core;
-    Real lastLaser;             // the column of its last falling beam
-    Real xTarg, yTarg;          // where its eyes aim
-    Real sweepStart, sweepEnd;  // its shots' sweep, in degrees
+    Real lastLaser;                            // the column of its last falling beam
+    Real xTarg, yTarg;                         // where its eyes aim
+    std::array<Ref<oDangerRect>, 2> eyeLanes;  // where its eyes look, before they fire
+    Real sweepStart, sweepEnd;                 // its shots' sweep, in degrees
     Real sweepAngle;
 
     oLavaTitan_head();
@@ -151,7 +152,7 @@ void LVA_ACT_HandWave(oLavaTitan_hand& self);
 
 // Thirty shots that sweep across the arena from the side that Pyxa stands on.
 void LVA_ATK_HeadBullets(oLavaTitan_head& self);
-// Three volleys of two thin beams from its eyes, at where she was a moment before.
+// Three volleys of two thin beams from its eyes, at where she was a moment before; a band shows where each eye looks.
 void LVA_ATK_EyeLasers(oLavaTitan_head& self);
 // Seven beams up from below its arena, one column at a time and never the same twice running.
 void LVA_ATK_HeadLaserVert(oLavaTitan_head& self);
