@@ -1,6 +1,7 @@
 // MANIFEST ZEVUV: what the table of fights does not look into.
 #include "art/bosses/zevuv/manifest.h"
 #include "bosses/arenas.h"
+#include "bosses/zevuv/final.h"
 #include "combat/moves.h"
 #include "dialogue/cutins/boss_intro.h"
 #include "stage/goal.h"
@@ -240,6 +241,34 @@ TEST(ManifestSky, TheMeteorIsKeptUpByParriesOrLandsInAVoidBeam) {
     EXPECT_EQ(the<oVoidBeam>().baseSize, 3);
     EXPECT_EQ(the<oZevuvFinalP2>().state, ENEMY_STATE_ATTACK) << "it waits for the beam";
     (void)boss;
+}
+
+// The rain that he never chooses: 45 of the first form's small orbs, one every second frame from 39 to 127, out of
+// one point over the middle of his box, each falling within 30 degrees of straight down and unable to hurt him; the
+// attack ends at 204.
+TEST(ManifestSky, HisRainOfSmallOrbsFallsFromOverTheMiddleOfHisBox) {
+    ManifestSky sky;
+    oZevuvFinalP2& boss = sky.ready();
+    sky.provoke(HLF2_ATK_Meteors, 0);
+    int firstAt = -1;
+    for (int frame = 1; frame <= 200; ++frame) {
+        Fight::protectPlayer();
+        sky.holdOff();
+        sky.run();
+        if (firstAt < 0 && any<oZevuvFP1_MiniOrb>()) firstAt = toInt(boss.elapsedATKFrames);
+    }
+    EXPECT_EQ(firstAt, 40) << "the first orb comes on frame 39";
+    EXPECT_EQ(countOf<oZevuvFP1_MiniOrb>(), 45);
+    for (const oZevuvFP1_MiniOrb& orb : each<oZevuvFP1_MiniOrb>()) {
+        EXPECT_TRUE(orb.active && !orb.intangible && !orb.damageBoss);
+        EXPECT_GE(orb.direction, 240);
+        EXPECT_LE(orb.direction, 300);
+        EXPECT_EQ(toInt(orb.direction) % 5, 0);
+        EXPECT_GT(orb.y, boss.arenaTopY - 192) << "it falls";
+    }
+    EXPECT_EQ(boss.state, ENEMY_STATE_ATTACK);
+    sky.runUntil([&] { return boss.state == ENEMY_STATE_FREE; }, 10);
+    EXPECT_EQ(boss.size, 1);
 }
 
 // At no health he stands still once, falls over 420 frames, and sets her down at the marker for what comes after,

@@ -65,8 +65,9 @@ void HLF2_ATK_Orbs(oZevuvFinalP2& self);
 void HLF2_ATK_Palm(oZevuvFinalP2& self);
 void HLF2_ATK_Fists(oZevuvFinalP2& self);
 void HLF2_ATK_Clap(oZevuvFinalP2& self);
-void HLF2_ATK_Lasers(oZevuvFinalP2& self);  // never chosen
-void HLF2_ATK_Staves(oZevuvFinalP2& self);  // never chosen
+void HLF2_ATK_Lasers(oZevuvFinalP2& self);   // never chosen
+void HLF2_ATK_Staves(oZevuvFinalP2& self);   // never chosen
+void HLF2_ATK_Meteors(oZevuvFinalP2& self);  // never chosen
 
 // A star that homes on him and strikes him for its damage. Creation leaves it active and shown.
 struct oZevuvFP2_ParryStar : class_active {

@@ -3,6 +3,7 @@
 #include "art/bosses/zevuv/manifest.h"
 #include "art/bosses/zevuv/zevuv.h"
 #include "bosses/kit.h"
+#include "bosses/zevuv/final.h"
 #include "bosses/zevuv/manifest.h"
 #include "combat/attack.h"
 #include "combat/strike.h"
@@ -623,6 +624,27 @@ void HLF2_ATK_Lasers(oZevuvFinalP2& self) {
 NAME_SCRIPT(HLF2_ATK_Lasers);
 
 void HLF2_ATK_Staves(oZevuvFinalP2& self) { endAttack(self); }
+NAME_SCRIPT(HLF2_ATK_Staves);
+
+// A rain of the first form's small orbs from over the middle of his box, each falling within 30 degrees of straight
+// down; they cannot hurt him.
+void HLF2_ATK_Meteors(oZevuvFinalP2& self) {
+    constexpr int rainFrom = 39, rainTo = 127, every = 2, ends = 204;
+    constexpr Real above = 192, down = 270, spread = 5;
+    const int t = toInt(self.elapsedATKFrames);
+    if (t >= rainFrom && t <= rainTo && (t - rainFrom) % every == 0) {
+        auto& orb = spawn<oZevuvFP1_MiniOrb>(self.arenaMidX, self.arenaTopY - above, self.depth - 10);
+        orb.active = true;
+        orb.intangible = false;
+        orb.damageBoss = false;
+        orb.direction = down + spread * randomInt(-6, 6);
+    }
+    if (t >= ends) {
+        self.size = 1;
+        endAttack(self);
+    }
+}
+NAME_SCRIPT(HLF2_ATK_Meteors);
 
 // --- Kinds that nothing makes ---
 
@@ -637,7 +659,6 @@ void oZevuvFP2_Orb::create() {
     makeHarmful(*this, true);
     beTangible(*this, true);
 }
-NAME_SCRIPT(HLF2_ATK_Staves);
 
 void oZevuvFP2_Orb::step() {
     constexpr Real bandFrames = 15, fireFrames = 12, settle = 0.9;
