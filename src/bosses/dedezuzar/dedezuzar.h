@@ -93,6 +93,12 @@ struct oWaterBossGeyser : class_active {
     oWaterBossGeyser();
     void create() override;
     void step() override;
+
+protected:
+    // Half a second before it erupts: a line from it straight up.
+    virtual void warn();
+    // The spout it has just raised, which carries her and does no harm.
+    virtual void armSpout(oWaterBossSpout& /*spout*/) {}
 };
 
 // A column of water that carries her along its angle plus 90 degrees: a current, or with `override` a hazard.

@@ -84,11 +84,12 @@ void oWaterBossGeyser::step() {
 
     if (windup > 0) {
         --windup;
-        if (windup == warnAt) CreateDangerLine(*this, x, y, x, 0, warnAt);
+        if (windup == warnAt) warn();
         if (windup == showAt) sprite = sWaterBossPoolTele;
         if (windup > 0) return;
         sprite = sWaterBossPool;
         spout = spawn<oWaterBossSpout>(x, y, depth - 10);
+        armSpout(*spout);
         windup = done;
     }
     if (duration > 0) {
@@ -115,6 +116,11 @@ void oWaterBossGeyser::step() {
     if (duration > 0) return;
     destroy(spout);
     destroy(*this);
+}
+
+void oWaterBossGeyser::warn() {
+    constexpr Real lasts = 30;
+    CreateDangerLine(*this, x, y, x, 0, lasts);
 }
 
 oWaterBossSpout::oWaterBossSpout() {
