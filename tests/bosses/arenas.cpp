@@ -75,6 +75,14 @@ WindSky::WindSky(std::uint64_t seed)
                                              },
                                          .seed = seed}) {}
 
+IceHall::IceHall(std::uint64_t seed)
+    : BossFight(Room::spireAct1_I, {.beforeRoom =
+                                        [] {
+                                            game().checkpointX = startX;
+                                            game().checkpointY = startY;
+                                        },
+                                    .seed = seed}) {}
+
 Shaft::Shaft(std::uint64_t seed) : BossFight(Room::groundAct2, {.seed = seed}) {
     standForBlow_ = [](class_enemy& foe, oPlayer& pyxa, Real gap) {
         auto& boss = static_cast<oDrillBoss&>(foe);

@@ -9,6 +9,7 @@
 #include "bosses/deradu/final.h"
 #include "bosses/deradu/fused.h"
 #include "bosses/deradu/wall.h"
+#include "bosses/ice_titan/ice_titan.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
 #include "bosses/vazaderoz/vazaderoz.h"
@@ -131,6 +132,15 @@ class WindSky : public BossFight<oWindTitan> {
 public:
     static constexpr Real startX = 1400, startY = 1000;
     explicit WindSky(std::uint64_t seed = 1);
+};
+
+// The ice titan's frozen hall in the spire: its box (3840, 4480, 1296, 720, 1072) over a floor at 1312, with a ledge
+// at 992 to either side of it, up in the band that its crescents sweep. Pyxa starts at the left of it, as from a
+// checkpoint there.
+class IceHall : public BossFight<oIceTitan> {
+public:
+    static constexpr Real startX = 3968, startY = 1292, ledgeY = 992;
+    explicit IceHall(std::uint64_t seed = 1);
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.

@@ -370,6 +370,8 @@ std::vector<BossRow> bosses() {
             return palm && palm->visible;
         });
     };
+    // Up on the ledge to the left of the ice titan, in the band that its crescents sweep.
+    const auto onTheLeftLedge = [](Fight& /*fight*/) { player().y = IceHall::ledgeY - 40; };
     // Its bolt strikes where she is, every three seconds, whatever else it does.
     const auto lightningSoon = [](Fight& fight) { static_cast<oWindTitan&>(fight.foe()).lightningCD = 90; };
     // Her boost turns her slash into the storm.
@@ -471,6 +473,22 @@ std::vector<BossRow> bosses() {
             // Its sky has no checkpoint: every death meets it again whole.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 400},
                        {.reached = below(150), .phase = BOSS_PHASE_ONE, .HP = 400}},
+        },
+        {
+            .name = "IceTitan",
+            .stage = stage<IceHall>(),
+            .attacks = {ICE_ATK_blades2, ICE_ATK_moonBlades, ICE_ATK_waterBlades, ICE_ATK_Vortex, ICE_ATK_Geysers},
+            .phases = {1},
+            // She stands in the way of a blade, on a ledge in the crescents' band, over a column that a water blade
+            // takes on the first seed, and where the third pair of spouts rises.
+            .blows = {{"blades", ICE_ATK_blades2, 200},
+                      {"crescents", ICE_ATK_moonBlades, 350, onTheLeftLedge},
+                      {"water blades", ICE_ATK_waterBlades, 200},
+                      {"whirlpools", ICE_ATK_Vortex, 300},
+                      {"spouts", ICE_ATK_Geysers, 170}},
+            // Its hall has no checkpoint: a death meets it again whole.
+            .deaths = {{.reached = below(200), .phase = BOSS_PHASE_ONE, .HP = 300},
+                       {.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 300}},
         },
         {
             .name = "Dedezuzar",
