@@ -88,6 +88,21 @@ TEST(SkyFleet, TheSuperJetAndTheWayOnFootBothLeadOntoTheJet) {
     }
 }
 
+// The autopilot takes that way on foot too, by the legs of the route that hold only in the quick attack.
+TEST(SkyFleet, TheQuickAttackIsPlayedByTheWayOnFootToTheGoal) {
+    TestWorld world(windAct3, {.beforeRoom = [] {
+                        game().gameMode = GAME_MODE_QUICK_ATK;
+                        setCheckpoint(tenderX, tenderY);
+                    }});
+    bool superJet = false;
+    const auto noteTheRide = [&] {
+        superJet |= inGimmick(player(), PlayerGimmick_SuperJet);
+        return false;
+    };
+    EXPECT_TRUE(playUntil(world, noteTheRide, 20000));
+    EXPECT_FALSE(superJet);
+}
+
 // Won in the story, the last fight brings Zavo down out of the sky. Her catch takes even the hyper form out of its
 // flight; once she has had her say and gone, a laser from her fleet knocks Pyxa into a tumble that ends on the goal.
 TEST(SkyFleet, ZavoCatchesHerAndALaserKnocksHerDownOntoTheGoal) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/core.h"
 #include "drive/autopilot/legs.h"
 #include "gimmicks/blocks/strong_block.h"
 #include "gimmicks/bombs/combo_bomb.h"
@@ -12,8 +13,9 @@
 namespace qp::drive {
 namespace {
 
-constexpr std::string_view knownMarks[] = {"jump", "hop",  "dash",  "attack", "break", "drop",   "ride", "land",
-                                           "wait", "left", "right", "up",     "down",  "repeat", "bomb"};
+constexpr std::string_view knownMarks[] = {"jump", "hop",    "dash", "attack", "break",  "drop",
+                                           "ride", "land",   "wait", "left",   "right",  "up",
+                                           "down", "repeat", "bomb", "mode",   "notmode"};
 
 // Calls `visit(name, number)` for each word of a mark such as "wait=30 jump".
 template <class Visit>
@@ -51,12 +53,20 @@ void sendBomb(const oPlayer& pyxa, const RoutePoint& point, Hands& hands) {
 
 }  // namespace
 
-RouteFollower::RouteFollower(std::span<const RoutePoint> route) : route_(route) {
+// A leg marked `mode=N` or `notmode=N`, with the unmarked points after it, holds only in that game mode or in every
+// other.
+RouteFollower::RouteFollower(std::span<const RoutePoint> route) {
+    bool holds = true;
     for (const RoutePoint& point : route) {
         forEachWord(point.mark, [&](std::string_view name, int) {
             if (std::find(std::begin(knownMarks), std::end(knownMarks), name) != std::end(knownMarks)) return;
             reportError(fmt::format("unknown route mark '{}' at {}, {}", name, point.x, point.y));
         });
+        if (!point.mark.empty()) {
+            const std::optional<int> only = marked(point, "mode"), except = marked(point, "notmode");
+            holds = (!only || *only == getGameMode()) && (!except || *except != getGameMode());
+        }
+        if (holds) route_.push_back(point);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "drive/autopilot/hands.h"
 #include "runtime/layout.h"
@@ -17,6 +18,7 @@ namespace qp::drive {
 class RouteFollower {
 public:
     RouteFollower() = default;
+    // Keeps only the legs for the game mode being played.
     explicit RouteFollower(std::span<const RoutePoint> route);
 
     void follow(const oPlayer& pyxa, Hands& hands);
@@ -37,7 +39,7 @@ private:
     Real strayFrom(const oPlayer& pyxa, std::size_t leg) const;
     void obeyMarks(const oPlayer& pyxa, Hands& hands) const;
 
-    std::span<const RoutePoint> route_;
+    std::vector<RoutePoint> route_;
     std::size_t next_ = 0;
     int framesOnLeg_ = 0;
     bool joined_ = false;
