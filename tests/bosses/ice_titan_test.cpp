@@ -1,9 +1,28 @@
 // What the shared table of fights does not show of the ice titan.
 #include "bosses/arenas.h"
+#include "dialogue/cutins/boss_intro.h"
 #include "gimmicks/zones/conveyor.h"
 
 namespace qp {
 namespace {
+
+// The arena's warning and its title card hold Pyxa still, and it starts no attack until they are over.
+TEST(IceTitan, StartsNoAttackWhileItsWarningAndTitleCardHoldHer) {
+    IceHall fight;
+    oIceTitan& titan = fight.boss();
+    bool sawCard = false, attacked = false;
+    fight.runUntil(
+        [&] {
+            sawCard |= any<oBossIntro>();
+            attacked |= titan.state == ENEMY_STATE_ATTACK;
+            return sawCard && !any<oBossIntro>();
+        },
+        1200);
+    EXPECT_TRUE(sawCard);
+    EXPECT_FALSE(attacked);
+    fight.runUntil([&] { return titan.state == ENEMY_STATE_ATTACK; }, 200);
+    EXPECT_EQ(titan.state, ENEMY_STATE_ATTACK);
+}
 
 // Over a whole fight it never makes the same attack twice running, and never sends two water blades in a row up
 // through one column.
