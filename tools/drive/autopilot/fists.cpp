@@ -6,6 +6,7 @@
 #include "drive/autopilot/switches.h"
 #include "enemies/attackable.h"
 #include "enemies/attacks/hitbox.h"
+#include "gimmicks/drill/drill_zone.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
 #include "gimmicks/rails/rail.h"
@@ -232,6 +233,19 @@ void drillAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     if (gapBetween(pyxa, foe) > afar && pyxa.dashes >= pyxa.maxDashes) hands.dash();
 }
 
+// A foe buried in drill ground that she stands on: she dashes down into it, at the foe. A wary player keeps out of
+// the ground, where she cannot dodge, and fights what she can reach from above it.
+bool diveInAfter(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
+    constexpr Real above = 4;
+    const oDrillZone* ground = touching<oDrillZone>(foe);
+    if (!ground || !pyxa.onGround || pyxa.dashes < 1 || pyxa.box().bottom > ground->box().top + above) return false;
+    if (!touching<oDrillZone>(Probe::point(pyxa.x, pyxa.box().bottom + above))) return false;
+    const Box body = foe.box();
+    aimAt(pyxa, body.midX(), body.midY(), hands);
+    hands.dash();
+    return true;
+}
+
 // A wind that runs her on the spot, blowing her away from the foe: walking gets her no nearer. (On a rail she boosts.)
 bool heldBackByWind(const oPlayer& pyxa, int side) {
     if (pyxa.state == PLAYER_STATE_GIMMICK) return false;
@@ -273,6 +287,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
     if (const class_attackable* spot = tenderSpot(foe)) return fight(pyxa, *spot, hands, wary, pressOn);
     if (inGimmick(pyxa, PlayerGimmick_Jet)) return shootAt(pyxa, foe, hands, wary);
     if (inGimmick(pyxa, PlayerGimmick_Drill)) return drillAt(pyxa, foe, hands);
+    if (!wary && diveInAfter(pyxa, foe, hands)) return;
     if (wary && shieldedByHarm(foe)) {
         if (gapBetween(pyxa, foe) < keepOff) hands.steer(pyxa.x < foe.x ? -1 : 1);
         return;
