@@ -83,6 +83,33 @@ IceHall::IceHall(std::uint64_t seed)
                                         },
                                     .seed = seed}) {}
 
+namespace {
+
+void startAt(Real x, Real y, TestWorld& world) {
+    player().x = x;
+    player().y = y;
+    world.run();
+}
+
+}  // namespace
+
+TitanRock::TitanRock(std::uint64_t seed) : BossFight(Room::spireAct1_Gr, {.seed = seed}) {
+    startAt(startX, startY, *this);
+    standForBlow_ = [this](class_enemy& hand, oPlayer& pyxa, Real gap) {
+        pyxa.x += hand.box().left - gap - pyxa.box().right;
+        pyxa.y = onTheLid ? startY : hand.y;
+        pyxa.face(1);
+    };
+}
+
+TitanShaft::TitanShaft(std::uint64_t seed) : BossFight(Room::spireAct1_Gr, {.seed = seed}) {
+    startAt(startX, startY, *this);
+}
+
+WheelPit::WheelPit(std::uint64_t seed) : BossFight(Room::spireAct1_Gr, {.seed = seed}) {
+    startAt(startX, startY, *this);
+}
+
 Shaft::Shaft(std::uint64_t seed) : BossFight(Room::groundAct2, {.seed = seed}) {
     standForBlow_ = [](class_enemy& foe, oPlayer& pyxa, Real gap) {
         auto& boss = static_cast<oDrillBoss&>(foe);

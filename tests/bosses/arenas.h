@@ -9,6 +9,7 @@
 #include "bosses/deradu/final.h"
 #include "bosses/deradu/fused.h"
 #include "bosses/deradu/wall.h"
+#include "bosses/ground_titan/ground_titan.h"
 #include "bosses/ice_titan/ice_titan.h"
 #include "bosses/revor/revor.h"
 #include "bosses/vavezirov/vavezirov.h"
@@ -141,6 +142,30 @@ class IceHall : public BossFight<oIceTitan> {
 public:
     static constexpr Real startX = 3968, startY = 1292, ledgeY = 992;
     explicit IceHall(std::uint64_t seed = 1);
+};
+
+// The ground titan's hands in the spire's rock: their box (2560, 3824, 3200, 704, 32, 384), the top hand over its
+// middle and the bottom hand in the drill ground under it. Pyxa starts at the left of the box on the lid over the
+// ground. A provoked blow finds her drilling at the bottom hand's height, or on the lid.
+class TitanRock : public BossFight<oGroundTitan> {
+public:
+    static constexpr Real startX = 2680, startY = 386;
+    bool onTheLid = false;
+    explicit TitanRock(std::uint64_t seed = 1);
+};
+
+// The titan's shoulder at the foot of its shaft, its box (4560, 5024) over the floor at 3536, with Pyxa beside it.
+class TitanShaft : public BossFight<oGroundTitan_shoulder> {
+public:
+    static constexpr Real startX = 4600, startY = 3540;
+    explicit TitanShaft(std::uint64_t seed = 1);
+};
+
+// The drill wheel's pit, its box (61776, 62336) over the floor at 5856, with Pyxa at the left of it.
+class WheelPit : public BossFight<oDrillWheel> {
+public:
+    static constexpr Real startX = 61500, startY = 5820;
+    explicit WheelPit(std::uint64_t seed = 1);
 };
 
 // Vavezirov's box as the spire gives it, in a hall of the spire's width.

@@ -291,6 +291,9 @@ void onTheClawsPlatform(Fight&) {
     player().onGround = false;
 }
 
+// The ground titan's clap raises its spikes along the lid over the rock, where she stands for it.
+void onTheLid(Fight& fight) { static_cast<TitanRock&>(fight).onTheLid = true; }
+
 // Provoked as an attack, she takes up her stance.
 void daruvStance(class_attackable& self) {
     startAction(self, IND_ACT_Parry);
@@ -514,6 +517,38 @@ std::vector<BossRow> bosses() {
             .parries = {{{"stamp", Golem_ATK_Stamp, 30}, 10, 50}, {{"throw", Golem_ATK_Throw, 30}, 0, 30}},
             .deaths = {{.reached = below(80), .phase = BOSS_PHASE_ONE, .HP = 120},
                        {.reached = enragedBelow(40), .phase = BOSS_PHASE_ONE, .HP = 120}},
+        },
+        {
+            .name = "GroundTitan",
+            .stage = stage<TitanRock>(),
+            .attacks = {GRD_ATK_Punch, GRD_ATK_Lockdown, GRD_ATK_Vertical, GRD_ATK_Clap},
+            .phases = {1},
+            // She meets the bottom hand's blows drilling in the rock at its height, and the clap's spikes on the lid.
+            .blows = {{"punch", GRD_ATK_Punch, 300},
+                      {"spike balls", GRD_ATK_Lockdown, 300},
+                      {"vertical strike", GRD_ATK_Vertical, 200},
+                      {"clap", GRD_ATK_Clap, 200, onTheLid}},
+            // The rock has no checkpoint: a death meets both hands again whole.
+            .deaths = {{.reached = below(150), .phase = BOSS_PHASE_ONE, .HP = 200},
+                       {.reached = below(60), .phase = BOSS_PHASE_ONE, .HP = 200}},
+        },
+        {
+            .name = "GroundTitanShoulder",
+            .stage = stage<TitanShaft>(),
+            .phases = {3},
+            // The checkpoint by its shaft meets it again whole.
+            .deaths = {{.reached = below(120), .phase = BOSS_PHASE_PINCH, .HP = 150},
+                       {.reached = below(50), .phase = BOSS_PHASE_PINCH, .HP = 150}},
+        },
+        {
+            .name = "DrillWheel",
+            .stage = stage<WheelPit>(),
+            .attacks = {GRD_ATK_Charge, GRD_ATK_RockShot, GRD_ATK_Dig},
+            .phases = {1},
+            .blows = {{"charge", GRD_ATK_Charge, 300}, {"rocks", GRD_ATK_RockShot, 200}, {"dive", GRD_ATK_Dig, 100}},
+            // The checkpoint at the pit's edge meets it again whole.
+            .deaths = {{.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 140},
+                       {.reached = below(40), .phase = BOSS_PHASE_ONE, .HP = 140}},
         },
         {
             .name = "Zizu",
