@@ -102,4 +102,7 @@ void CUT_ND3_1();
 // What a scene trigger starts if its room names nothing: a short trial of the runner.
 void CUT_Test_Start();
 
+// The hidden rooms' pickup that makes her pull a face: the talk after it, whose row makes her fade away.
+void CUT_MEME();
+
 }  // namespace qp

@@ -1,6 +1,7 @@
 #include "art/roster/oddities/gags.h"
 
 #include "art/gimmicks/nodes.h"
+#include "dialogue/scenes/scenes.h"
 #include "enemies/enemy.h"
 #include "sound/combat.h"
 
@@ -20,6 +21,7 @@ struct oGrimace : class_active {
         pyxa->nodes = 69;
         pyxa->noControlFrames = 50;
         destroy(*this);
+        CUT_MEME();
     }
 };
 REGISTER_KIND(oGrimace);
