@@ -67,10 +67,11 @@ bool leapTo(const RailAbove& mine, const RailAbove& other, Hands& hands) {
 }  // namespace
 
 bool rideToFoe(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
-    // Far enough ahead that she lands on its rail short of it, and not so far that the rail may end first.
-    constexpr Real nearest = 320, furthest = 640;
+    // A leap up lands far enough ahead of where it starts that she must set off well short of the foe; a drop lands
+    // below her, beside it unless she is right over it. Neither is worth it so far off that the rail may end first.
+    constexpr Real leapNearest = 320, dropNearest = 48, furthest = 640;
     const Real ahead = abs(foe.x - pyxa.x);
-    if (!PlayerIsGrinding() || foe.type == ENEMY_TYPE_BOSS || ahead < nearest || ahead > furthest) return false;
+    if (!PlayerIsGrinding() || foe.type == ENEMY_TYPE_BOSS || ahead > furthest) return false;
     const std::vector<RailAbove> rails = railsAcross(pyxa.x);
     const RailAbove* mine = railUnder(pyxa, rails);
     if (!mine) return false;
@@ -78,6 +79,7 @@ bool rideToFoe(const oPlayer& pyxa, const class_attackable& foe, Hands& hands) {
     const auto itsRail = std::ranges::find_if(
         rails, [&](const RailAbove& rail) { return rail.y >= body.top && rail.y <= body.bottom + herHeight; });
     if (itsRail == rails.end() || &*itsRail == mine) return false;
+    if (ahead < (itsRail->y < mine->y ? leapNearest : dropNearest)) return false;
     return leapTo(*mine, *itsRail, hands);
 }
 

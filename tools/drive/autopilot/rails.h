@@ -14,8 +14,8 @@ namespace qp::drive {
 // taken the hands for this frame.
 bool changeRails(const oPlayer& pyxa, Hands& hands);
 
-// What stands across another rail a little ahead of her, and is no boss that comes and goes, she goes to that rail
-// for: up with a jump, down through a rail that lets her drop. True when it has taken the hands for this frame.
+// What stands across another rail near her, and is no boss that comes and goes, she goes to that rail for: up with a
+// jump well short of it, down through a rail that lets her drop. True when it has taken the hands for this frame.
 bool rideToFoe(const oPlayer& pyxa, const class_attackable& foe, Hands& hands);
 
 // A rail that has brought her to a stop, or that carries her back, does not turn her round by itself: she boosts along
