@@ -368,8 +368,6 @@ void clearLockdowns() {
     for (oGroundTitan_ball& ball : each<oGroundTitan_ball>()) destroy(ball);
 }
 
-void GRD_ATK_Ultimate(class_groundTitan& self) { endAttack(self); }
-
 // --- The spikes ---
 
 oGroundTitan_spike::oGroundTitan_spike() { sprite = sGroundTitan_spike; }

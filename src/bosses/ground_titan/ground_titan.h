@@ -126,8 +126,6 @@ void GRD_ATK_Vertical(class_groundTitan& self);
 void GRD_ATK_Clap(class_groundTitan& self);
 // Takes away the spike balls of its lockdowns, which go with the titan.
 void clearLockdowns();
-// Both hands together, under their cut-in. No choice leads to it.
-void GRD_ATK_Ultimate(class_groundTitan& self);
 
 // --- The wheel's attacks ---
 
