@@ -1,3 +1,5 @@
+#include "bosses/arena_portals.h"
+#include "core/camera/triggers.h"
 #include "gimmicks/drill/drill_zone.h"
 #include "gimmicks/field.h"
 #include "gimmicks/launchers/flight.h"
@@ -102,6 +104,18 @@ TEST(Teleport, MovesHerAtTheWhitestMomentOrAtOnce) {
         EXPECT_FALSE(trigger);
         EXPECT_TRUE(objectOnscreen(field.pyxa));
     }
+}
+
+// A portal that a fight opens while another is still carrying her waits for her to be through, and takes her on.
+TEST(Teleport, OneThatAFightOpensOnHerWayTakesHerOnOnceSheIsThrough) {
+    Field field;
+    wireUp(field.put<trig_portal>(0, 30), field.put<trig_portalEnd>(1500, 30));
+    const oCameraFocus& focus = field.put<oCameraFocus>(3000, 30);
+    wireUp(focus, field.put<trig_portalEnd>(4500, 30));
+    field.runUntil([] { return inHitstop(); });
+    OGN_ArenaTransition(field.pyxa);
+    field.runUntil([&] { return field.right() == 1500; });
+    field.runUntil([&] { return field.right() == 4500; }, 80);  // the rest of the first one's flash, and the second
 }
 
 TEST(Teleport, LeadsToTheNearestBattleEnd) {

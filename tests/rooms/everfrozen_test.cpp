@@ -162,5 +162,23 @@ TEST(Everfrozen, OutsideTheStoryTheMirrorTakesHerAtOnce) {
     }
 }
 
+// A stage rush finds Daruv's hall empty, with no switch to carry her on: once the hall is clear a portal shows up in
+// it, which takes her out to the goal. A boss rush fights her there, and has none.
+TEST(Everfrozen, AStageRushLeavesHerEmptyHallByAPortalToTheGoal) {
+    static constexpr Room run[] = {Room::waterAct4, Room::waterH};
+    for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
+        SCOPED_TRACE(mode);
+        TestWorld world(Room::waterAct4, {.beforeRoom = [=] {
+                            game().gameMode = mode;
+                            game().modeStageList = run;
+                        }});
+        player().x = 6500;
+        player().y = 7874;
+        world.hold(Key::Right);
+        world.run(240);
+        EXPECT_EQ(player().atGoal, mode == GAME_MODE_STAGE_RUSH);
+    }
+}
+
 }  // namespace
 }  // namespace qp
