@@ -253,10 +253,13 @@ bool heldBackByWind(const oPlayer& pyxa, int side) {
     return wind && wind->absVelX > 0 && sign(wind->strengthX) == -side;
 }
 
-// So she leaps at one that hovers, and at the top of the leap dashes on at it.
-void leapAt(const oPlayer& pyxa, const Box& body, Hands& hands) {
+// So she leaps at one that hovers, and at the top of the leap dashes on at it; a wary player keeps a dash back while it
+// attacks, for what it sends to meet her up there.
+void leapAt(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool wary) {
+    const int needed = wary && foe.state == ENEMY_STATE_ATTACK ? 2 : 1;
+    const Box body = foe.box();
     if (pyxa.onGround) return hands.jump();
-    if (pyxa.velY < 0 || pyxa.dashes < 1 || pyxa.state != PLAYER_STATE_FREE) return;
+    if (pyxa.velY < 0 || pyxa.dashes < needed || pyxa.state != PLAYER_STATE_FREE) return;
     aimAt(pyxa, body.midX(), body.midY(), hands);
     hands.dash();
 }
@@ -300,7 +303,7 @@ void fight(const oPlayer& pyxa, const class_attackable& foe, Hands& hands, bool 
         if (rideToFoe(pyxa, foe, hands)) return;
         headFor(pyxa, clamp(pyxa.x, body.left, body.right), clamp(pyxa.y, body.top, body.bottom), hands);
         const bool hovers = body.bottom < pyxa.box().bottom - 48;
-        if (pressOn && hovers && heldBackByWind(pyxa, sign(body.midX() - pyxa.x))) leapAt(pyxa, body, hands);
+        if (pressOn && hovers && heldBackByWind(pyxa, sign(body.midX() - pyxa.x))) leapAt(pyxa, foe, hands, wary);
         // A rail carries her only as fast as it does: she boosts along it. On the board a dash spins it into a break,
         // which she keeps for a foe that is not high above her. Flying, she dashes back to what threw her off, before
         // the chance to parry it is gone.
