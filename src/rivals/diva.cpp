@@ -137,6 +137,7 @@ REGISTER_KIND(oDivaPhase2Teleporter);
 void Diva::cleanUp() {
     class_enemy::cleanUp();
     if (bossDestroyDelayer && !inRoom(Room::finalBattle)) destroyAll<oBossArenaDelayer>();
+    if (!bossDestroyDelayer && summonerWakes) summonerWakes();
 }
 
 bool Diva::hardForm() const { return phase >= BOSS_PHASE_TWO || inRoom(Room::finalBattle); }

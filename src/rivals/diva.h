@@ -47,9 +47,11 @@ struct Diva : class_enemy, BossRecord {
     bool endingStarted = false;  // the end of her fight runs once, wherever she stands
     bool wayOutOpened = false;   // the flash that carries the player out of the fight has begun
     EnemyScript summonedKO;      // her KO when another boss has summoned her, whatever her phase
+    // What the boss who called her in, not to leave her fight for another arena, does once she is gone.
+    void (*summonerWakes)() = nullptr;
 
     virtual const DivaRow& row() const = 0;
-    // Takes the room's arena delayers with her: the fight is over.
+    // Takes the room's arena delayers with her: the fight is over. One who was called in wakes her summoner instead.
     void cleanUp() override;
 
     // Her moves take this form in her second phase, and in the final battle, where she fights with phase 1.
