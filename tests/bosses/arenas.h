@@ -266,6 +266,12 @@ public:
     explicit ZevuvDuel(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
+// The developers' second duel with Zevuv, in its own room: he calls the rivals in, and Rudez fights beside Pyxa.
+class VoidHall : public BossFight<oZevuv> {
+public:
+    explicit VoidHall(std::uint64_t seed = 1) : BossFight(Room::zevuvBattle2OLD, {.seed = seed}) {}
+};
+
 // The sky of the final battle, in which Pyxa flies in her hyper form: Zevuv's first arena, where he floats at the
 // right of his box (14368 to 15456, 2560 to 3200), or his second, where he summons the rivals in the box of his room
 // (15456 to 16544, 3760 to 4192). A camera at zoom 1 over the box, which it shows whole, and the portal out of it sets

@@ -345,6 +345,11 @@ std::vector<BossRow> bosses() {
         zevuv.ammo = zevuv.maxAmmo = zevuv.timings.swings;
     };
     const auto fourFalls = [](Fight& fight) { as<ZevuvBody>(&fight.foe())->ammo = 3; };
+    // His counter's rays go out level and aslant from him: at his middle height they cross where she stands.
+    const auto atHisMiddleHeight = [](Fight& fight) {
+        class_enemy& zevuv = fight.foe();
+        zevuv.y = zevuv.floatY = zevuv.arenaMidY;
+    };
     const auto guardingLow = [](Fight& fight) {
         class_enemy& zevuv = fight.foe();
         zevuv.y = zevuv.floatY = zevuv.arenaGroundY - 48;
@@ -865,6 +870,31 @@ std::vector<BossRow> bosses() {
             // His entrance sets the checkpoint: a death meets him whole and waiting, without the entrance.
             .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 365},
                        {.reached = below(120), .phase = BOSS_PHASE_ONE, .HP = 365}},
+        },
+        {
+            .name = "ZevuvWithRivals",
+            .stage = stage<VoidHall>(),
+            .attacks = {VDH_ATK_Swing, VDH_ATK_Jab, VDH_ATK_Boomerang, VDH_ATK_Parry, VDH_ATK_Huge, VDH_ATK_Fake,
+                        VDH_KO_1, VDH_PreUlt, VDH_ATK_Ultimate},
+            .phases = {1},
+            .blows = {{"swing", VDH_ATK_Swing, 100, aChainOfSwings},
+                      {"jab", VDH_ATK_Jab, 200},
+                      {"boomerang", VDH_ATK_Boomerang, 200},
+                      {"counter", VDH_ATK_Counter, 100, atHisMiddleHeight},
+                      {"giant staves", VDH_ATK_Huge, 100, fourFalls}},
+            .parries = {{{"swing", VDH_ATK_Swing, 100, aChainOfSwings}, 10, 40},
+                        {{"guard", VDH_ATK_Parry, 20, guardingLow}, 16, 56}},
+            // The hall has no checkpoint: a death meets him whole, before and while a rival fights for him, and the
+            // rivals come again from the first.
+            .deaths = {{.reached = below(300), .phase = BOSS_PHASE_ONE, .HP = 365 * 1.1},
+                       {.reached = [](const class_enemy& zevuv) { return as<ZevuvBody>(zevuv)->freeWaiting; },
+                        .phase = BOSS_PHASE_ONE,
+                        .HP = 365 * 1.1,
+                        .thenToo =
+                            [] {
+                                EXPECT_EQ(the<oZevuv>().numberOfClones, 0);
+                                EXPECT_FALSE(any<Diva>());
+                            }}},
         },
         {
             .name = "LavaTitanShoulder",

@@ -11,7 +11,7 @@ namespace qp {
 namespace {
 
 // Rooms that rows lead to, but that are not built yet. Each must still be missing, so that the list can only shrink.
-const Room notBuiltYet[] = {Room::zevuvBattle2OLD};
+const std::array<Room, 0> notBuiltYet{};
 
 bool isBuilt(Room room) { return loadLayout(roomName(room)).has_value(); }
 

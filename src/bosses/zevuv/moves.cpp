@@ -88,7 +88,9 @@ bool blink(ZevuvBody& self, Real x, Real y, BlinkMarks marks) {
     }
     if (t == marks.vanish) {
         vanish(self);
-        becomeIntangible(self, marks.arrive - marks.vanish + 4);
+        // A blink never cuts short a longer spell of untouchability, such as that of his last scene.
+        self.intangible = true;
+        atLeast(self.iFrames, marks.arrive - marks.vanish + 4);
         playSound(snWoosh);
     }
     if (t == marks.arrive) {

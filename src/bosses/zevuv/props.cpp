@@ -216,10 +216,11 @@ void oZevuvBigStaff::step() {
     if (playIsHalted()) return;
     if (!cutscene && moveIsOver(zevuv())) return destroy(*this);
 
+    // Whatever it does, it gives way to a player inside it, or it would push her out through a wall.
+    const oPlayer* pyxa = first<oPlayer>();
+    solid = !pyxa || !overlaps(*this, *pyxa);
     if (!active) {
         if (y < hoverY) return ObjectFloat(*this, 5, 8);
-        const oPlayer* pyxa = first<oPlayer>();
-        solid = !pyxa || !overlaps(*this, *pyxa);
         if (--endDelay > 0) return;
         opacity *= fade;
         scaleX *= thin;

@@ -315,6 +315,7 @@ ZevuvBody* duelingZevuv() {
 
 void VoidStep(ZevuvBody& self) {
     if (!rideBridge(self)) return;
+    if (self.summonsDivas && VoidSummonStep(self)) return;
     watchBreaker(self);
     if (self.state != ENEMY_STATE_ATTACK) {
         self.damageTaken = 1;

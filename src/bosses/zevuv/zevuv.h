@@ -35,7 +35,8 @@ struct ZevuvBody : class_enemy, BossRecord {
     int numberOfClones = 0, maxClones = 4;  // Divas summoned so far, and to summon before he can fall
     bool freeWaiting = false;
     Real freeWaitingTimer = -1;
-    bool koScene = true;  // at no health he leaves for the lunar wave, rather than burning out
+    bool koScene = true;        // at no health he leaves for the lunar wave, rather than burning out
+    bool summonsDivas = false;  // he does not fall until four rivals whom he calls in have fallen for him
     ZevuvTimings timings;
 
     void create() override;
@@ -75,6 +76,13 @@ void VDH_ACT_Intro(ZevuvBody& self);
 void VDH_KO_1(ZevuvBody& self);
 void VDH_PreUlt(ZevuvBody& self);
 void VDH_ATK_Ultimate(ZevuvBody& self);
+
+// --- divas.cpp: the duel in which he calls the rivals in ---
+
+// His part of every step while he summons: true if the step ends there, while a rival fights for him.
+bool VoidSummonStep(ZevuvBody& self);
+// A rival of his, weakened and drawn violet, at the right of his box; he waits out of reach until she is gone.
+void VDH_ACT_SummonDiva(ZevuvBody& self);
 
 // --- moves.cpp ---
 
