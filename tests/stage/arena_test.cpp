@@ -182,6 +182,26 @@ TEST(Arena, ABossGetsAWarningACardAndATuneForEachPhase) {
     EXPECT_FALSE(soundIsPlaying(mBossInter));
 }
 
+// A boss named by its kind that sleeps out of view as the warning ends still has its bar shown once it wakes.
+TEST(Arena, TheWarningGivesBackTheBarOfABossThatSleptThroughItsEnd) {
+    Yard yard;
+    oArena& arena = countingArena(yard);
+    auto& boss = yard.stand<Skittle>(700);
+    arena.type = ARENA_TYPE_BOSS;
+    arena.boss = kind<Skittle>;
+
+    yard.walkRightUntil([] { return soundIsPlaying(mBossPreIntro); });
+    yard.run(10);
+    ASSERT_TRUE(boss.bossBarHold);
+    for (int frame = 0; frame < 300 && !soundIsPlaying(mBossIntro1); ++frame) {
+        deactivate(boss);
+        yard.run();
+    }
+    activate(boss);
+    EXPECT_TRUE(arena.bossCutsceneDone);
+    EXPECT_FALSE(boss.bossBarHold);
+}
+
 TEST(Arena, ALevelBossPlaysOnIntoThePinchAndGivesTheStageItsTuneBack) {
     Yard yard;
     playMusic(the<game_sound>().mainBGM = mEastHighway);

@@ -5,6 +5,8 @@
 
 namespace qp {
 
+struct class_attackable;
+
 // How a fight is presented. Every type but the plain one gives the stage its tune back at the end.
 enum ArenaType {
     ARENA_TYPE_PLAIN = 0,
@@ -55,6 +57,7 @@ struct ArenaOpening {
     bool arenaStart = false;
     bool bossCutsceneActive = false, bossCutsceneDone = false;  // the warning before a boss
     int phase = 1;                                              // the boss phase whose music plays
+    Ref<class_attackable> heldBoss;                             // whose bar the warning hides
 };
 
 struct oArena : Zone, ArenaSetup, ArenaWaves, ArenaOpening {

@@ -56,9 +56,12 @@ void endWarning(oArena& self) {
     self.bossCutsceneDone = true;
     self.bossCutsceneActive = false;
     if (class_attackable* boss = bossOf(self)) boss->bossBarHold = false;
+    // A boss that has gone to sleep out of view meanwhile is no longer found by its kind, but its bar must show.
+    if (self.heldBoss.alive()) (*self.heldBoss).bossBarHold = false;
+    self.heldBoss = {};
 }
 
-void holdForWarning(const oArena& self) {
+void holdForWarning(oArena& self) {
     constexpr Real holdFrames = 3;
     oPlayer& pyxa = player();
     pyxa.hyperNodeTick = false;
@@ -68,6 +71,7 @@ void holdForWarning(const oArena& self) {
     if (class_attackable* boss = bossOf(self)) {
         boss->restFrames = holdFrames;
         boss->bossBarHold = true;
+        self.heldBoss = boss;
     }
     game().canPause = false;
 }
