@@ -392,7 +392,7 @@ constexpr RoomFacts table[] = {
     {.room = testRoom, .name = "TEST ROOM", .testBench = true},
     {.room = controlTestRoom},
     {.room = blankLevelTemplate},
-    {.room = memeRun},
+    {.room = memeRun, .music = mLoudeyeChase},  // the tune that the Loudeye's chases switch to
     {.room = memeft},
     {.room = memeGrubwick},
     {.room = khalifaFight, .name = "WANDERER KHALIFA"},

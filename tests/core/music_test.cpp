@@ -25,6 +25,12 @@ TEST(Music, StartsOnceTheRoomHasSettledAndGivesWayToARequest) {
     EXPECT_EQ(global<Mixer>().channels.size(), 1);
 }
 
+TEST(Music, TheJokeRunPlaysTheChaseTuneAsItsOwn) {
+    TestWorld world("", {.room = Room::memeRun, .settled = false});
+    world.runUntil([] { return soundIsPlaying(mLoudeyeChase); });
+    EXPECT_EQ(the<game_sound>().mainBGM, mLoudeyeChase);
+}
+
 TEST(Music, ATriggersInterludePlaysOutBeforeItsTune) {
     TestWorld world("... .P. ###");
     trig_music& trigger = world.place<trig_music>('P');
