@@ -1,4 +1,6 @@
 // Deradu's brute: what the table of fights does not look into.
+#include <set>
+
 #include "art/bosses/deradu/brute.h"
 #include "bosses/arenas.h"
 #include "dialogue/talk.h"
@@ -122,9 +124,12 @@ TEST(DeraduHangar, StompWaitsForTheFloor) {
     EXPECT_TRUE(heldInTheAir);
     EXPECT_TRUE(CheckGrounded(deradu));
     hangar.run(2);
-    int chains = 0;
-    for (const oSomaSpike2& spike : each<oSomaSpike2>()) chains += spike.y == deradu.arenaGroundY;
-    EXPECT_EQ(chains, 2);
+    std::set<int> chains;
+    for (const oSomaSpike2& spike : each<oSomaSpike2>()) {
+        EXPECT_EQ(spike.y, deradu.arenaGroundY);
+        chains.insert(toInt(spike.createDirX));
+    }
+    EXPECT_EQ(chains, (std::set<int>{-1, 1}));
 }
 
 // As she lands she speaks, held in her poses; read through or skipped, her words let her go with her flights between

@@ -1,6 +1,7 @@
 // Deradu's fused fighter and the scenes of her fight: what the table of fights does not look into.
 #include "bosses/arenas.h"
 #include "dialogue/talk.h"
+#include "rivals/soma/ground_spike.h"
 
 namespace qp {
 namespace {
@@ -97,6 +98,25 @@ TEST(DeraduHall, HerKOSetsPyxaDownAtTheLastArena) {
     EXPECT_TRUE(game().canPause);
     EXPECT_FALSE(game().pauseOverride);
     EXPECT_FALSE(game().cutsceneSkip);
+}
+
+// Her drop kick lands on a chain of spikes whose second link comes with the first; the first still takes its time to
+// rise.
+TEST(DeraduHall, DropKickSpikesSpreadAtOnceAndRiseInTheirOwnTime) {
+    DeraduHall hall;
+    hall.ready();
+    hall.provoke(FRA2_ATK_Dropkick, 200);
+    hall.runUntil(
+        [] {
+            Fight::protectPlayer();
+            return any<oSomaSpike2>();
+        },
+        400);
+    const Ref<oSomaSpike2> first = the<oSomaSpike2>();
+    const int spread = hall.runUntil([] { return countOf<oSomaSpike2>() > 1; }, 20);
+    const int risen = hall.runUntil([&] { return first->damage > 0; }, 20);
+    EXPECT_EQ(spread, 0);
+    EXPECT_GE(spread + risen, 6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "art/rivals/soma/soma.h"
+#include "art/bosses/deradu/brute.h"
 #include "art/rivals/soma/spike_ball.h"
 #include "bosses/arenas.h"
 #include "combat/moves.h"
@@ -714,6 +715,48 @@ TEST(Soma, AMeteorSpinIntoHerSpinIsRewarded) {
     pyxa.attackScript = SPATK_MeteorSpin;
     EnemyAttackReactions(soma, 5, 0, 1, 10);
     EXPECT_TRUE(achievementUnlocked("ACH_SOMAMOVE"));
+}
+
+// A chain of ground spikes raises a link every few frames, while each link still waits to rise: a link made in a step
+// counts from that very frame. In Deradu's own room the links are hers, twice as large and slower; a first delay that
+// a creator sets holds for the first link only.
+TEST(Soma, GroundSpikeChainsKeepThePaceOfTheirRoom) {
+    struct Case {
+        Room room;
+        std::optional<Real> firstDelay;
+        Sprite look;
+        Real scale;
+        std::vector<int> births;  // frames after the first is placed, at which the next three links appear
+    };
+    const Case cases[] = {
+        {Room::spireAct1_I, {}, sSomaSpike2, 1, {3, 5, 7}},
+        {Room::deraduBoss, {}, sDeradu_gSpike, 2, {5, 9, 13}},
+        {Room::deraduBoss, 1, sDeradu_gSpike, 2, {1, 5, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.room));
+        TestWorld world(R"(
+            #..................................#
+            #.P.e..............................#
+            ####################################)",
+                        {.room = c.room});
+        oSomaSpike2& first = world.place<oSomaSpike2>('e');
+        if (c.firstDelay) first.createDelay = *c.firstDelay;
+        EXPECT_EQ(first.sprite, c.look);
+        EXPECT_EQ(first.scaleX, c.scale);
+        EXPECT_EQ(first.maskSprite, sSomaSpike2);
+
+        std::vector<int> births;
+        std::set<const Instance*> seen{&first};
+        for (int frame = 1; births.size() < c.births.size() && frame <= 60; ++frame) {
+            world.run();
+            for (const oSomaSpike2& link : each<oSomaSpike2>()) {
+                if (seen.insert(&link).second) births.push_back(frame);
+            }
+        }
+        EXPECT_EQ(births, c.births);
+        for (const oSomaSpike2& link : each<oSomaSpike2>()) EXPECT_EQ(link.scaleY, c.scale);
+    }
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void FRA2_ATK_Dropkick(oDeraduP2& self) {
         oSomaSpike2& spike = spawn<oSomaSpike2>(spikeX, self.arenaGroundY, self.depth + 1);
         spike.scaleX = 1.25;
         spike.scaleY = 1.5;
-        spike.initDelay = 1;
+        spike.createDelay = 1;  // the next link follows at once, the rest at the chain's own pace
         spike.createDirX = spike.soundDirX = self.facingDir;
         createEffect(self.x, self.box().bottom, self.depth - 1, sPuff, {.scale = 3, .rotation = 90});
         self.velY = -15;

@@ -1,5 +1,6 @@
 #include "rivals/soma/ground_spike.h"
 
+#include "art/bosses/deradu/brute.h"
 #include "art/enemies/impacts.h"
 #include "art/rivals/soma/soma.h"
 #include "enemies/enemy.h"
@@ -10,11 +11,16 @@ namespace {
 
 constexpr Real outFrame = 4;
 
+// Deradu raises them in her own room, in her colours, twice as large and slower to spread.
+bool raisedByDeradu() { return inRoom(Room::deraduBoss); }
+
 void strike(oSomaSpike2& self) {
     self.fx = true;
     createEffect(self.x, self.y, self.depth - 1, sHitBurst,
                  {.scaleX = self.scaleX, .scaleY = self.scaleY, .rotation = self.rotation});
-    if (self.createDirX == self.soundDirX) playSound(snLDMDashMove, {.gain = 0.4, .pitch = 2});
+    if (self.createDirX == self.soundDirX) {
+        playSound(snLDMDashMove, {.gain = 0.4, .pitch = raisedByDeradu() ? 1.45 : 2});
+    }
 }
 
 void harmful(oSomaSpike2& self, bool on) {
@@ -44,18 +50,22 @@ void oSomaSpike2::create() {
     harmful(*this, false);
     intangible = ultimateIntangible = true;
     hyperDamage = inRoom(Room::finalBattle);
+    if (raisedByDeradu()) {
+        sprite = sDeradu_gSpike;
+        scaleX = scaleY = 2;
+        createDelay = 5;
+    }
     maxCreateDelay = createDelay;
 }
 
 void oSomaSpike2::step() {
     if (enemyFreezeCheck(*this)) return;
+    // While it waits to rise, the chain already runs on.
+    const bool rising = animSpeed > 0;
     if (initDelay > 0) {
         --initDelay;
         if (animFrame >= 2) animFrame -= 2;
-        return;
-    }
-    const bool rising = animSpeed > 0;
-    if (rising && animFrame >= outFrame) {
+    } else if (rising && animFrame >= outFrame) {
         harmful(*this, true);
         if (!fx) strike(*this);
     }
