@@ -248,6 +248,11 @@ TEST(DeraduWalls, SpikeBallsRollInViewAndGoWellOutOfIt) {
     ASSERT_TRUE(rollingRef.alive());
     EXPECT_LT(rolling.x, inView);
     EXPECT_EQ(rolling.HP, rolling.maxHP) << "it takes no harm outside the hyper form";
+
+    // It rolls on while she lies fallen, before the retry, when there is no Pyxa to ask about her form.
+    destroy(player());
+    walls.run(2);
+    EXPECT_TRUE(rollingRef.alive());
 }
 
 // On the board, the lava is her floor from wall to wall of the arena, through every step of its scroll: dropped over

@@ -202,7 +202,9 @@ void oDeraduGordo::step() {
         return;
     }
     if (enemyFreezeCheck(*this)) return;
-    if (player().form == PLAYER_FORM_HYPER) {
+    // Between her fall and the retry there is no Pyxa, and nobody in the hyper form.
+    const oPlayer* pyxa = first<oPlayer>();
+    if (pyxa && pyxa->form == PLAYER_FORM_HYPER) {
         damageTaken = 1;
         breakResist = 10;
         breakForceExposed = breakExposed = true;
