@@ -2,6 +2,7 @@
 #include "bosses/arenas.h"
 #include "bosses/zevuv/sky_hazards.h"
 #include "combat/moves.h"
+#include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
 #include "rivals/zizu/zizu.h"
@@ -291,6 +292,32 @@ TEST(ZevuvFinal, HazardStreamFeedsAndPauses) {
     fight.run(2);
     EXPECT_FALSE(stream.active);
     EXPECT_FALSE(any<oZevuvMeteor>());
+}
+
+// Switched on, which no room does, the stream also warns along her height every 360 frames: a strip 2560 px long
+// that points left for 60 frames, and no shot follows it.
+TEST(ZevuvFinal, HazardStreamWarnsAlongHerHeightOnlyWhenAsked) {
+    for (const bool lasers : {false, true}) {
+        SCOPED_TRACE(lasers);
+        FinalSky fight;
+        readyInTheSky(fight);
+        oPlayer& pyxa = player();
+        auto& stream = spawn<trigZevuvFinalHazards>(pyxa.x, pyxa.y);
+        stream.scaleX = 20;
+        stream.scaleY = 12;
+        stream.spawnNodes = stream.spawnMeteors = stream.spawnRocks = false;
+        stream.spawnLasers = lasers;
+        fight.run(360);
+        EXPECT_FALSE(any<oDangerRect>());
+        fight.run(2);
+        ASSERT_EQ(countOf<oDangerRect>(), lasers ? 1 : 0);
+        if (!lasers) continue;
+        const oDangerRect& strip = the<oDangerRect>();
+        EXPECT_EQ(strip.length, 2560);
+        EXPECT_EQ(strip.rotation, 180);
+        EXPECT_EQ(strip.maxDuration, 60);
+        EXPECT_NEAR(strip.y.value(), pyxa.y.value(), 1);
+    }
 }
 
 }  // namespace

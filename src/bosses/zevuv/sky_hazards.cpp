@@ -309,6 +309,15 @@ void trigZevuvFinalHazards::step() {
             --rockSpawnTimer;
         }
     }
+    if (spawnLasers) {
+        constexpr Real stripLength = 2560, stripWidth = 64, left = 180, stripFrames = 60;
+        if (laserSpawnTimer <= 0) {
+            CreateDangerRect(*this, beyond, pyxa.y, stripLength, stripWidth, left, stripFrames);
+            laserSpawnTimer = maxLaserSpawnTimer;
+        } else {
+            --laserSpawnTimer;
+        }
+    }
 }
 
 void trigZevuvFinalHazardsEnd::step() {

@@ -58,9 +58,11 @@ struct trigZevuvFinalHazards : Zone {
     bool active = false;
     Real duration = 7200;
     bool spawnNodes = true, spawnMeteors = true, spawnRocks = true;
+    bool spawnLasers = false;  // only a warning along her height, which no room asks for
     Real maxNodeSpawnTimer = 300, nodeSpawnTimer = 0;
     Real maxMeteorSpawnTimer = 210, meteorSpawnTimer = 210;
     Real maxRockSpawnTimer = 120, rockSpawnTimer = 0;
+    Real maxLaserSpawnTimer = 360, laserSpawnTimer = 360;
 
     // It streams wherever she flies, also once its own box is far out of view.
     trigZevuvFinalHazards() { deactiveOverride = true; }
