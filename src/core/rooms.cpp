@@ -408,6 +408,8 @@ constexpr RoomFacts table[] = {
     {.room = zevuvBattle2OLD},
     {.room = gumballFight, .name = "GUMBALL"},
     {.room = cloudOrbFight, .name = "ZADERODE ORB"},
+    {.room = laserBossFight, .name = "LASER BOSS"},
+    {.room = laserBoss2Fight, .name = "LASER BOSS 2"},
 };
 
 #define QP_ROOM_INDEX(name, index) (index),

@@ -39,7 +39,7 @@
     ROOM(deraduBossOLDER, 51) ROOM(deraduBossOLD, 52) ROOM(zevuvBattle2OLD, 58)                                        \
     /* The developers' halls of the bosses that no stage holds */                                                      \
     ROOM(khalifaFight, 76) ROOM(afaeaFight, 77) ROOM(rizidiFight, 78) ROOM(admiralFight, 79)                           \
-    ROOM(gumballFight, 80) ROOM(cloudOrbFight, 81)
+    ROOM(gumballFight, 80) ROOM(cloudOrbFight, 81) ROOM(laserBossFight, 82) ROOM(laserBoss2Fight, 83)
 // clang-format on
 
 namespace qp {

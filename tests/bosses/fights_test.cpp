@@ -8,6 +8,7 @@
 #include "bosses/golem.h"
 #include "bosses/gumball/gumball.h"
 #include "bosses/khalifa/khalifa.h"
+#include "bosses/lasers/lasers.h"
 #include "bosses/lava/lava.h"
 #include "bosses/lava_titan_fights.h"
 #include "bosses/rizidi/rizidi.h"
@@ -293,6 +294,32 @@ void onTheClawsPlatform(Fight&) {
 
 // The ground titan's clap raises its spikes along the lid over the rock, where she stands for it.
 void onTheLid(Fight& fight) { static_cast<TitanRock&>(fight).onTheLid = true; }
+
+// Stands her on a ledge of the laser machines' halls, where the provoked blow leaves her across.
+void standOnLedge(Real ledgeY) {
+    oPlayer& pyxa = player();
+    pyxa.y = ledgeY - (pyxa.box().bottom + 1 - pyxa.y);
+    pyxa.velX = pyxa.velY = 0;
+}
+
+// In the middle of the first machine's hall, on the ledge that its beam runs over.
+void onTheLedgeInItsBeam(Fight& /*fight*/) { standOnLedge(336); }
+
+// Its pod by the floor fires as well.
+void withTheLowPodFiring(Fight& /*fight*/) {
+    for (oLaserBossPod& pod : each<oLaserBossPod>()) {
+        if (pod.y > 400) startAttack(pod, EATK_BigLaser);
+    }
+}
+
+// On the ledge at the left of the second machine's hall, with the machine so far off that its orbs sweep by her once
+// it is down to half health.
+void onTheLeftLedgeAtHalfHealth(Fight& fight) {
+    constexpr Real orbitsHerAt = 540;
+    atHalfHealth(fight);
+    fight.foe().x = orbitsHerAt;
+    standOnLedge(384);
+}
 
 // Provoked as an attack, she takes up her stance.
 void daruvStance(class_attackable& self) {
@@ -687,6 +714,31 @@ std::vector<BossRow> bosses() {
             // Its room has no checkpoint: a death meets it again whole.
             .deaths = {{.reached = below(250), .phase = BOSS_PHASE_ONE, .HP = 350},
                        {.reached = below(100), .phase = BOSS_PHASE_ONE, .HP = 350}},
+        },
+        {
+            .name = "LaserBoss",
+            .stage = stage<DevHall<oLaserBoss, Room::laserBossFight>>(),
+            .attacks = {EATK_BigLaser},
+            .phases = {3},
+            // Its beam runs along its own height, over the ledge in the middle; the low pod's along the floor.
+            .blows = {{"beam", EATK_BigLaser, 300, onTheLedgeInItsBeam},
+                      {"pod's beam", EATK_BigLaser, 300, withTheLowPodFiring}},
+            // Its hall has no checkpoint: a death meets it again whole, pods and all.
+            .deaths = {{.reached = below(140), .phase = BOSS_PHASE_PINCH, .HP = 180},
+                       {.reached = below(60), .phase = BOSS_PHASE_PINCH, .HP = 180}},
+            .titleCard = false,
+        },
+        {
+            .name = "LaserBoss2",
+            .stage = stage<DevHall<oLaserBoss2, Room::laserBoss2Fight>>(),
+            .attacks = {EATK_BigLaser2},
+            .phases = {3},
+            // Its saw falls wherever she stands; its orbs, from half health on, sweep the ledges at its sides.
+            .blows = {{"saw", EATK_BigLaser2, 300}, {"orbs", {}, 144, onTheLeftLedgeAtHalfHealth}},
+            // Its hall has no checkpoint: a death meets it again whole.
+            .deaths = {{.reached = below(200), .phase = BOSS_PHASE_PINCH, .HP = 275},
+                       {.reached = below(100), .phase = BOSS_PHASE_PINCH, .HP = 275}},
+            .titleCard = false,
         },
         {
             .name = "Zavo",

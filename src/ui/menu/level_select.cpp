@@ -110,6 +110,8 @@ MenuPage menuDevLevel() {
                      {"THE ADMIRAL", Exit{admiralFight}},
                      {"GUMBALL", Exit{gumballFight}},
                      {"ZADERODE ORB", Exit{cloudOrbFight}},
+                     {"LASER BOSS", Exit{laserBossFight}},
+                     {"LASER BOSS 2", Exit{laserBoss2Fight}},
                      {"CREDITS", Exit{credits}},
                  });
     return rows;
