@@ -139,34 +139,44 @@ void answerDrillJump(const oLaserBoss2& self) {
     if (self.hitThisFrame) pyxa.rezPercent += rez;
 }
 
+// What both machines share: a boss that hangs where it is put, never turns, is always in its pinch and is never
+// pushed, with its break meter always open.
+struct MachineBuild {
+    Real health, attackCooldown, breakResist;
+};
+
+void setUpMachine(class_enemy& self, const MachineBuild& build) {
+    self.type = ENEMY_TYPE_BOSS;
+    self.size = 1;
+    setHealth(self, build.health);
+    self.turnaroundTime = self.maxTurnTime = 999999999;
+    self.maxStunTime = 60;
+    setGravity(self, 0);
+    self.shakeCoeff = 0.33;
+    setWeight(self, 0);
+    setArmor(self, 50);
+    self.aggroRange = 1024;
+    self.attackDamage = 0;
+    self.walkSpeed = 0;
+    self.moveScript = {};
+    self.maxAttackCD = build.attackCooldown;
+    self.attackCD = 0;
+    self.phase = BOSS_PHASE_PINCH;
+    self.breakResist = build.breakResist;
+    self.breakForceExposed = true;
+    self.ignoreCollision = self.deactiveOverride = true;
+}
+
 }  // namespace
 
 oLaserBoss::oLaserBoss() { sprite = sLaserBoss; }
 
 void oLaserBoss::create() {
     class_enemy::create();
-    type = ENEMY_TYPE_BOSS;
-    size = 1;
-    setHealth(*this, 180);
-    turnaroundTime = maxTurnTime = 999999999;
-    maxStunTime = 60;
-    setGravity(*this, 0);
-    shakeCoeff = 0.33;
-    setWeight(*this, 0);
-    setArmor(*this, 50);
-    aggroRange = 1024;
-    attackDamage = 0;
+    setUpMachine(*this, {.health = 180, .attackCooldown = 75, .breakResist = 0.25});
     SetEnemySprites(*this, {.resting = sLaserBoss, .hit = sLaserBoss_hurt, .ko = {sLaserBoss_hurt}});
     koSprite = sLaserBoss_hurt;
     attackSprite = sLaserBoss_attack;
-    walkSpeed = 0;
-    moveScript = {};
-    maxAttackCD = 75;
-    attackCD = 0;
-    phase = BOSS_PHASE_PINCH;
-    breakResist = 0.25;
-    breakForceExposed = true;
-    ignoreCollision = deactiveOverride = true;
     giveSlowBar(*this);
     attackScript = EATK_BigLaser;
     state = ENEMY_STATE_FREE;
@@ -216,27 +226,10 @@ oLaserBoss2::oLaserBoss2() { sprite = sLaserBoss2; }
 
 void oLaserBoss2::create() {
     class_enemy::create();
-    type = ENEMY_TYPE_BOSS;
-    size = 1;
-    setHealth(*this, 275);
-    turnaroundTime = maxTurnTime = 999999999;
-    maxStunTime = 60;
-    setGravity(*this, 0);
-    shakeCoeff = 0.33;
-    setWeight(*this, 0);
-    setArmor(*this, 50);
-    aggroRange = 1024;
-    attackDamage = 0;
+    setUpMachine(*this, {.health = 275, .attackCooldown = 60, .breakResist = 0.5});
+    breakExposed = true;
     SetEnemySprites(*this, {.resting = sLaserBoss2, .hit = sLaserBoss2_hurt, .ko = {sLaserBoss2_KO}});
     attackSprite = sLaserBoss2_attack;
-    walkSpeed = 0;
-    moveScript = {};
-    maxAttackCD = 60;
-    attackCD = 0;
-    phase = BOSS_PHASE_PINCH;
-    breakResist = 0.5;
-    breakExposed = breakForceExposed = true;
-    ignoreCollision = deactiveOverride = true;
     giveSlowBar(*this);
     attackScript = EATK_BigLaser2;
     spinRate = 1;
