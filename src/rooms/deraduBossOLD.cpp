@@ -13,22 +13,6 @@ namespace {
 
 void portalFight(oArena& arena) { arena.endScript = OGN_ArenaTransition; }
 
-// She runs at three quarters of the belt's pace against a push of one and a half: on the rail it holds her back too.
-void headwind(oWind& wind) {
-    const Real belt = 0.67 * player().walkSpeed;
-    wind.absVelX = belt * 0.75;
-    wind.strengthX = -belt * 1.5;
-    wind.grindAccX = -0.5;
-    wind.forceDir = 1;
-}
-
-// Ten times her walk against her, past the goal.
-void storm(oWind& wind) {
-    wind.strengthX = -(player().walkSpeed * 2 * 5);
-    wind.grindAccX = -1.5;
-    wind.forceDir = 1;
-}
-
 void flood(oLavaWave& wave) {
     wave.expSpeed = 6;
     wave.returnPlayer = true;
@@ -55,8 +39,8 @@ const RoomSettings settings{Room::deraduBossOLD,
                                 {"close", unfocusClose},
                                 {"beltOnRails", spireBelt},
                                 {"belt", [](oWind& wind) { spireTreadmill(wind, 0.67); }},
-                                {"headwind", headwind},
-                                {"storm", storm},
+                                {"headwind", spireHeadwind},
+                                {"storm", spireGale},
                                 {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
                                 {"flood", flood},
                                 {"still", still},

@@ -30,6 +30,23 @@ inline void spireTreadmillOnRails(oWind& wind, Real pace, Real railDrag) {
     wind.ignoreMomentum = true;
 }
 
+// She runs at three quarters of the belt's pace against a push of one and a half: she gives ground if she stands, and
+// on a rail it holds her back too.
+inline void spireHeadwind(oWind& wind) {
+    const Real belt = 0.67 * player().walkSpeed;
+    wind.absVelX = belt * 0.75;
+    wind.strengthX = -belt * 1.5;
+    wind.grindAccX = -0.5;
+    wind.forceDir = 1;
+}
+
+// Ten times her walk against her: the end of a run, which she cannot pass.
+inline void spireGale(oWind& wind) {
+    wind.strengthX = -(player().walkSpeed * 2 * 5);
+    wind.grindAccX = -1.5;
+    wind.forceDir = 1;
+}
+
 // Nothing of the spire stands yet: its goals lead back to the global hub.
 inline void leadsToTheGlobalHub(oGoal& goal) { goal.target = Room::globalH; }
 

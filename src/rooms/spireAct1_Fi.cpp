@@ -11,22 +11,6 @@
 namespace qp {
 namespace {
 
-// She runs at three quarters of the belt's pace against a push of one and a half: she gives ground if she stands.
-void headwind(oWind& wind) {
-    const Real belt = 0.67 * player().walkSpeed;
-    wind.absVelX = belt * 0.75;
-    wind.strengthX = -belt * 1.5;
-    wind.grindAccX = -0.5;
-    wind.forceDir = 1;
-}
-
-// Ten times her walk against her: the end of the run.
-void gale(oWind& wind) {
-    wind.strengthX = -(player().walkSpeed * 2 * 5);
-    wind.grindAccX = -1.5;
-    wind.forceDir = 1;
-}
-
 // Each of the titan's fights leads on by a portal once nothing is left in it.
 template <class Part>
 void titanFight(oArena& arena) {
@@ -48,8 +32,8 @@ const RoomSettings settings{Room::spireAct1_Fi,
                                 {"wide", focusWide},
                                 {"beltOnRails", spireBelt},
                                 {"belt", [](oWind& wind) { spireTreadmill(wind, 0.67); }},
-                                {"headwind", headwind},
-                                {"gale", gale},
+                                {"headwind", spireHeadwind},
+                                {"gale", spireGale},
                                 {"flood", flood},
                                 {"shoulderCourse", titanFight<oLavaTitan_shoulder>},
                                 {"handHall", titanFight<oLavaTitan_hand>},
