@@ -85,6 +85,7 @@ void addPictureOptions(CLI::App& app, Options& options) {
     };
     app.add_option_function<std::pair<int, std::string>>("--shots-every", setSeries, "Save every Nth frame")
         ->type_name("N DIR");
+    app.add_flag("--window", options.window, "Show the run in a window, with its sound, at the game's own pace");
 }
 
 }  // namespace

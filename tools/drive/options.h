@@ -42,6 +42,7 @@ struct Options {
     std::multimap<int, std::string> shots;  // files, by frame
     int shotInterval = 0;
     std::string shotFolder;
+    bool window = false;
 
     bool hasGoal() const { return untilClear || !untilRoom.empty(); }
 };

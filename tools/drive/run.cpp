@@ -1,8 +1,11 @@
 #include "drive/run.h"
 
+#include <SDL.h>
+
 #include "core/game.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/autopilot/protection.h"
+#include "platform/speakers.h"
 #include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/files.h"
@@ -58,7 +61,14 @@ void trace(int frame, const oPlayer& pyxa) {
 Run::Run(Options options) : options_(std::move(options)), world_(roomNames(), options_.seed) {
     global<SaveArea>().folder = options_.saveFolder;
     global<Host>().developerMarker = options_.developer;
+    if (options_.window) {
+        display_.emplace(Display::Mode::window);
+        speakers_ = openSpeakers();
+        global<Mixer>().device = speakers_.get();
+    }
 }
+
+Run::~Run() { global<Mixer>().device = nullptr; }
 
 void Run::play() {
     try {
@@ -112,7 +122,18 @@ void Run::playFrame() {
     world_.runFrame();
     report_.noteFrame(std::chrono::steady_clock::now() - start);
     checkControl();
+    show();
     takePictures();
+}
+
+// The window's events are drained but not read: the pilot has the keys.
+void Run::show() {
+    if (!options_.window) return;
+    display_->update(global<Host>());
+    display_->show(global<DrawList>());
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    pacer_.wait(global<Host>().frameRate);
 }
 
 // A monkey mashes pause, skip and confirm, so a minute in which none of it gives her back control is a lock.
