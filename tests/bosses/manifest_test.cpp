@@ -4,6 +4,7 @@
 #include "bosses/zevuv/final.h"
 #include "combat/moves.h"
 #include "dialogue/cutins/boss_intro.h"
+#include "enemies/reactions.h"
 #include "stage/goal.h"
 #include "support/drawn.h"
 #include "ui/bindings.h"
@@ -241,6 +242,36 @@ TEST(ManifestSky, TheMeteorIsKeptUpByParriesOrLandsInAVoidBeam) {
     EXPECT_EQ(the<oVoidBeam>().baseSize, 3);
     EXPECT_EQ(the<oZevuvFinalP2>().state, ENEMY_STATE_ATTACK) << "it waits for the beam";
     (void)boss;
+}
+
+// Her ultimate keeps the meteor up too: every blow of it that lands is half a parry, so ten blows break it, with the
+// bursts of stars at the fourth and the eighth.
+TEST(ManifestSky, TenBlowsOfHerUltimateBreakTheMeteor) {
+    ManifestSky sky;
+    sky.ready();
+    provokeProtected(sky, HLF2_ATK_MeteorBig, 0, 50);
+    oZevuvFP2_Meteor& meteor = the<oZevuvFP2_Meteor>();
+    const Ref<oZevuvFP2_Meteor> handle = meteor;
+    oPlayer& pyxa = player();
+    std::vector<int> burstsAt;
+    for (int blow = 1; blow <= 10; ++blow) {
+        Fight::protectPlayer();
+        // The beam's blows stand the world still, and her in her ultimate with it.
+        pyxa.state = PLAYER_STATE_ATTACK;
+        pyxa.attackScript = UATK_ResonanceBreaker;
+        pyxa.x = meteor.x;
+        pyxa.y = meteor.y;
+        globals().hitstopFrames = 10;
+        const int stars = countOf<oZevuvFP2_ParryStar>();
+        EnemyAttackReactions(meteor, 15, 0, 10, 50);
+        sky.run();
+        EXPECT_EQ(meteor.hitsTaken, 0.5 * blow) << blow;
+        if (countOf<oZevuvFP2_ParryStar>() > stars) burstsAt.push_back(blow);
+    }
+    EXPECT_EQ(burstsAt, (std::vector<int>{4, 8}));
+    globals().hitstopFrames = 0;
+    sky.run();
+    EXPECT_FALSE(handle.alive());
 }
 
 // The rain that he never chooses: 45 of the first form's small orbs, one every second frame from 39 to 127, out of

@@ -71,12 +71,15 @@ void oZevuvFP2_Meteor::step() {
     stunTime = breakPercent = 0;
     superArmor = baseArmor;
 
+    // Every blow of her ultimate that lands is half a parry by itself.
     const bool ultimate = performsUltimate(pyxa);
+    bool halfParried = false;
     if (std::exchange(hitThisFrame, false)) {
         if (velY > 0) velY /= 4;
         if (parryZone) parryZone->parryArmor = ultimate ? halfParryArmor : parryZone->parryArmor / 2;
+        halfParried = ultimate;
     }
-    if (std::exchange(parriedThisFrame, false)) {
+    if (std::exchange(parriedThisFrame, false) || halfParried) {
         clearEnemyHitboxes(*this);
         hitsTaken += ultimate ? 0.5 : 1;
         breakPercent = 0;
