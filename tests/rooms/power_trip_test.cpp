@@ -1,6 +1,8 @@
 // The final battle's opening: the looks it passes through, what it unlocks, and where it leads.
 #include "core/transition.h"
+#include "dialogue/cutscene.h"
 #include "dialogue/talk.h"
+#include "player/doubles.h"
 #include "progress/achievements.h"
 #include "stage/checkpoint_record.h"
 
@@ -39,6 +41,17 @@ TEST(PowerTrip, ChasesHimThroughEveryDistrictIntoTheLastSky) {
         EXPECT_FALSE(game().hasCheckpoint());
         EXPECT_EQ(the<oTrans>().target, rewatch ? Room::sceneSelect : Room::finalBattle);
     }
+}
+
+// Under the last sky she rises back to her place, and the moment she is there the flash of her arrival comes.
+TEST(PowerTrip, HerArrivalInTheLastSkyComesAsSoonAsSheIsThere) {
+    TestWorld world(Room::finalBattleIntroScene);
+    world.runUntil([] { return findLayer("CH_Sky")->visible; }, 3000);
+    const oPlayerCutscene2& her = the<oPlayerCutscene2>();
+    const int rose = world.runUntil([&] { return her.y <= her.yStart; }, 300);
+    const int arrived = world.runUntil([] { return cutscene().cutsceneFrames >= 270; }, 300);
+    EXPECT_LT(rose, 200) << "she rose only after the hold ran out";
+    EXPECT_LE(arrived, 2);
 }
 
 }  // namespace

@@ -245,7 +245,7 @@ namespace {
 void CUT_CSH_Intro_03();
 
 void CUT_CSH_Intro_02() {
-    constexpr int closeTo = 61, trailTo = 121, stanceFrame = 60, swapFrame = 75, vanishFrame = 105, behindFrame = 120,
+    constexpr int closeTo = 61, trailTo = 120, stanceFrame = 60, swapFrame = 75, vanishFrame = 105, behindFrame = 120,
                   strikeFrame = 135, blowFrame = 140, landFrame = 440, bounceTo = 471, reappearFrame = 445,
                   shadowFrom = 446, secondVanish = 455, secondStrike = 465, sendFrame = 470, endFrame = 515;
     constexpr Real ground = 128, ceiling = 40, fall = 21.44;
@@ -304,7 +304,7 @@ void CUT_CSH_Intro_02() {
         }
         queuePlayerCutsceneSprite(player_anim_fly_idleEX);
     }
-    if (t > blowFrame && t < landFrame) {
+    if (t >= blowFrame && t < landFrame) {
         him.y += fall;
         puff(him);
         if (him.y >= at.y + ground) cutscene().cutsceneFrames = max(t, landFrame - 1);
@@ -326,7 +326,7 @@ void CUT_CSH_Intro_02() {
         if (abs(montage.cutVelY) < 1) montage.cutVelY = 0;
     }
     if (t == reappearFrame) playThenShow(player_anim_reappearEX, strikePose());
-    if (t >= shadowFrom && t < bounceTo) setPlayerCutsceneCoords(him.x - 247, him.y);
+    if (t >= shadowFrom && t < sendFrame) setPlayerCutsceneCoords(him.x - 247, him.y);
     if (t == secondVanish) playThenShow(player_anim_vanishEX, {});
     if (t == secondStrike) playThenShow(strikePose(), player_anim_fly_idleEX);
     if (t == sendFrame) {
@@ -579,7 +579,7 @@ void CUT_CSH_Intro_04() {
         setCutsceneHitstopFrames(10);
         screenShake(20, 20, 90);
     }
-    if (t > blowFrame && t <= riseFrom) camera().zoom += 0.02;
+    if (t >= blowFrame && t < riseFrom) camera().zoom += 0.02;
     if (t >= riseFrom) {
         followCentre(1);
         spin(him, -20);
@@ -599,7 +599,7 @@ void CUT_CSH_Intro_04() {
         setPlayerCutsceneCoords(at.x - 128, at.y + below);
         aura(her, sHyperFlightAura, 90);
     }
-    if (t >= upFrame && t <= holdUpTo) {
+    if (t >= upFrame && t < holdUpTo) {
         setZevuvCutsceneCoords(at.x + 128, at.y + below);
         setPlayerCutsceneCoords(at.x - 128, at.y + below);
     }
@@ -666,7 +666,8 @@ void CUT_CSH_Intro_05() {
     }
     if (t >= riseFrom && t < riseTo) {
         her.y = max(her.y - 40, her.yStart);
-        if (her.y > her.yStart) cutscene().cutsceneFrames = min(t, heldRise);
+        game_cutscene& runner = cutscene();
+        runner.cutsceneFrames = her.y > her.yStart ? min(t, heldRise) : max(t, heldRise);
     }
     if (t == arriveFrame) {
         screenFlash();
