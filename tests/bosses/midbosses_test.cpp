@@ -5,6 +5,7 @@
 #include "bosses/khalifa/khalifa.h"
 #include "bosses/rizidi/rizidi.h"
 #include "gimmicks/pickups/star_node.h"
+#include "sound/common.h"
 
 namespace qp {
 namespace {
@@ -157,6 +158,17 @@ TEST(Khalifa, AppearsBesideHerWithinHerBox) {
     EXPECT_EQ(boss.actionScript, EnemyScript(KFA_ACT_Dash));
     fight.runUntil([&] { return boss.state == ENEMY_STATE_ATTACK; }, 60);
     EXPECT_EQ(boss.x, boss.arenaLeft);
+}
+
+// From half health on she skips the crouch and vanishes at once, with the cry of the dash all the same.
+TEST(Khalifa, VanishesAtOnceFromHalfHealthWithTheCryOfHerDash) {
+    BossFight<oKhalifa> fight(Room::khalifaFight);
+    oKhalifa& boss = fight.ready();
+    boss.HP = boss.maxHP / 2;
+    boss.attackCD = 1;
+    fight.runUntil([&] { return boss.state == ENEMY_STATE_ACTION; }, 10);
+    EXPECT_TRUE(boss.intangible) << "vanished on the first frame";
+    EXPECT_TRUE(soundIsPlaying(snBreakStart));
 }
 
 // Crossing half health in the middle of a volley still ends it, after all six bursts.

@@ -124,14 +124,12 @@ REGISTER_KIND(oKhalifa, {.shownAs = "Wanderer Khalifa", .district = Room::waterH
 void KFA_ACT_Dash(oKhalifa& self) {
     constexpr Real vanishFrame = 24, endFrame = 48, riledEndFrame = 39;
     self.showFlashing = false;
+    // From half health on she vanishes at once, but the cry and the stop come all the same.
     if (self.actionFrames == 0) {
-        if (self.lowHP()) {
-            self.actionFrames = vanishFrame;
-        } else {
-            playSound(snBreakStart, {.pitch = 0.8});
-            self.velX = self.addlX = 0;
-            showActionSprite(self, sKhalifa_crouch);
-        }
+        if (self.lowHP()) self.actionFrames = vanishFrame;
+        playSound(snBreakStart, {.pitch = 0.8});
+        self.velX = self.addlX = 0;
+        showActionSprite(self, sKhalifa_crouch);
     }
     const Real t = self.actionFrames;
     if (t == vanishFrame) {
