@@ -458,6 +458,21 @@ TEST(Soma, ABreakThroughTheBallsGuardSendsItAlongHerFacing) {
     }
 }
 
+// A break that gets through its guard takes the guard with it for a moment.
+TEST(Soma, TheBallsLostGuardIsBackSixteenFramesLater) {
+    DrillPit fight;
+    oSomaSpikeball& ball = restingBall(fight);
+    ball.step();
+    ASSERT_TRUE(ball.parryZone);
+    destroy(ball.parryZone);
+    int frames = 0;
+    while (!ball.parryZone && frames < 40) {
+        ball.step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 16);
+}
+
 TEST(Soma, TheBallGoesWithHer) {
     DrillPit fight;
     restingBall(fight);

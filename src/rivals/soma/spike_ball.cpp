@@ -17,12 +17,17 @@ namespace {
 
 constexpr Real speed = 8, parryArmor = 60;
 
+// A lost guard is back on the sixteenth frame: fifteen to count down, and one to raise it.
 void keepGuard(oSomaSpikeball& self) {
     if (self.parryZone) {
         self.attackCD = self.maxCooldown;
         return;
     }
-    if (--self.attackCD <= 0) CreateEnemyParryZone(self, sSomaSpikeball_mask2, true, parryArmor);
+    if (self.attackCD > 0) {
+        --self.attackCD;
+        return;
+    }
+    CreateEnemyParryZone(self, sSomaSpikeball_mask2, true, parryArmor);
 }
 
 // A break attack that gets through its guard sends it along her facing: up or down as she aims, or on its own slant.
