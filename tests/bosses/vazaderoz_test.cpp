@@ -43,6 +43,20 @@ TEST(Vazaderoz, MarksEveryColumnOfTheRockRainAndDropsEachVolleyDownDifferentOnes
     EXPECT_EQ(boss.state, ENEMY_STATE_FREE);
 }
 
+// A rock struck to pieces gives a node most of the time, now and then two, and never more.
+TEST(Vazaderoz, AShatteredRockGivesAtMostTwoNodes) {
+    Shaft fight;
+    fight.ready();
+    std::map<int, int> rocksGiving;
+    for (int i = 0; i < 400; ++i) {
+        const auto before = countOf<oNode>();
+        spawn<oDrillROCK>(640, Shaft::top + 200).shatter(true);
+        ++rocksGiving[static_cast<int>(countOf<oNode>() - before)];
+    }
+    EXPECT_EQ(rocksGiving.rbegin()->first, 2);
+    EXPECT_GT(rocksGiving[0], 0);
+}
+
 // Only the band of the opening that both walls share is safe from the beams.
 TEST(Vazaderoz, ItsBeamsSpareOnlyTheBandOfItsOpening) {
     constexpr Real chargeFrame = 30;

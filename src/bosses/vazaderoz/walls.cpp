@@ -224,11 +224,11 @@ void oDrillROCK::create() {
 void oDrillROCK::shatter(bool reward) {
     playSound(snPunchDeep);
     throwDebris(*this, 5);
-    if (reward && Chance(0.8)) {
-        for (bool more = true; more; more = Chance(0.5)) {
-            const Real across = randomInt(1, 10) * choose({-1, 1});
-            spillNode(x, y, depth, across, across * choose({-1, 1})).grav = 1;
-        }
+    // Mostly a node, and now and then a second.
+    const int nodes = reward && Chance(0.8) ? 1 + Chance(0.5) : 0;
+    for (int i = 0; i < nodes; ++i) {
+        const Real across = randomInt(1, 10) * choose({-1, 1});
+        spillNode(x, y, depth, across, across * choose({-1, 1})).grav = 1;
     }
     destroy(*this);
 }
