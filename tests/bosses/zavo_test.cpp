@@ -557,6 +557,43 @@ TEST(Zavo, HerUltimateCagesThePlayerStrikesFourTimesAndEndsStunned) {
     EXPECT_FALSE(any<oZavoOrbitRing>());
 }
 
+// Before each punch of her ultimate she is gone from sight by the frame before she appears, however short the fade;
+// while she winds up, her strike point follows the player only on every fourth frame.
+TEST(Zavo, EachPunchOfHerUltimateFadesHerOutWhollyAndReAimsEveryFourthFrame) {
+    Flagship fight;
+    oZavo& zavo = secondArena(fight);
+    fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 200);
+    fight.provoke(VYA_ATK_Ultimate, 300);
+    zavo.lastAttack = zavo.attackScript;
+    std::vector<Real> seenBeforeAppearing;
+    int aimsOffTheBeat = 0, aimsOnTheBeat = 0;
+    for (int i = 0; i < 1500 && zavo.ammo >= 0 && zavo.state == ENEMY_STATE_ATTACK; ++i) {
+        const Real frame = zavo.elapsedATKFrames;
+        const int ammo = toInt(zavo.ammo);
+        const Real appear = 114 + floor(6 * (ammo - 1)), strike = appear + 15 + floor(6 * (ammo - 1));
+        if (frame < 99) {
+            Fight::protectPlayer();
+            fight.run();
+            continue;
+        }
+        if (frame == appear && ammo > 0) seenBeforeAppearing.push_back(zavo.opacity);
+        const Real aimedAt = zavo.boltX;
+        Fight::protectPlayer();
+        // A new aim on every frame, well beyond her least reach.
+        if (frame > appear && frame <= strike - 11) player().x = zavo.x + zavo.facingDir * (300 + frame - appear);
+        fight.run();
+        if (zavo.elapsedATKFrames != frame + 1 || frame <= appear || frame > strike - 11) continue;
+        if (toInt(frame) % 4 == 0) {
+            aimsOnTheBeat += zavo.boltX == zavo.playerX;
+        } else {
+            aimsOffTheBeat += zavo.boltX != aimedAt;
+        }
+    }
+    EXPECT_EQ(seenBeforeAppearing, (std::vector<Real>{0, 0, 0, 0}));
+    EXPECT_EQ(aimsOffTheBeat, 0);
+    EXPECT_GT(aimsOnTheBeat, 8);
+}
+
 // Wherever a stun cuts it short, she is seen again, the cage lets go, and nothing of the move stays to hurt.
 TEST(Zavo, AStunInAnyWindowOfHerUltimateLeavesNothingBehind) {
     for (const int at : {10, 60, 100, 130, 160, 200, 240, 300, 440, 460, 500, 620, 700, 780}) {
@@ -611,7 +648,7 @@ TEST(Zavo, OnlyAParryInAStrikeWindowOfHerUltimateThrowsHerBack) {
     EXPECT_FALSE(any<oZavoLightningChain2>());
     EXPECT_FALSE(zavo.parriedThisFrame);
     EXPECT_NE(zavo.velX, 0);
-    EXPECT_EQ(zavo.elapsedATKFrames, afterStrike) << "the window starts over";
+    EXPECT_EQ(zavo.elapsedATKFrames, afterStrike + 1) << "the window starts over from the frame after the strike";
 }
 
 // Pyxa's mirror on a live vortex beam takes it and throws one back at her: the ring no longer shields her, she fires

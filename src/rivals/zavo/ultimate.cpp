@@ -169,9 +169,10 @@ void appear(oZavo& self, const Marks& m) {
     arm(self, sZavo_ultPunchHB, 20, false, 50);
 }
 
-// Aimed at the player's column, but never within 256 px of her.
+// Aimed at the player's column, but never within 256 px of her. Her wind-up and her aim move on every fourth frame.
 void reaim(oZavo& self) {
-    constexpr Real leastAhead = 256, loopFrom = 2, loopTo = 3.5;
+    constexpr Real leastAhead = 256, loopFrom = 2, loopTo = 3.5, drift = 16;
+    afterimage(self, 4, drift);
     if (self.animFrame >= loopTo) self.animFrame = loopFrom;
     Real x = self.playerX;
     if (abs(self.playerX - self.x) <= leastAhead) x = self.x + leastAhead * self.facingDir;
@@ -208,7 +209,7 @@ void strikeWindow(oZavo& self, Real frame, const Marks& m) {
         self.velX = -recoil * self.facingDir;
         clearEnemyHitboxes(self);
         destroyAll<oZavoLightningChain2>();
-        self.elapsedATKFrames = m.strike;
+        self.elapsedATKFrames = m.strike + 1;
     }
     brake(self.velX, drag);
     if (frame < m.windowEnd - 11 && self.animFrame >= loopTo) self.animFrame = loopFrom;
@@ -220,7 +221,7 @@ void strikeWindow(oZavo& self, Real frame, const Marks& m) {
 // Ends the frame early where the pass hands the counter on.
 void punchPass(oZavo& self, Real frame, const Marks& m) {
     if (frame == passStart) startPass(self, m);
-    if (frame > passStart && frame < m.appear) fadeAcross(self, frame);
+    if (frame >= passStart && frame < m.appear) fadeAcross(self, frame);
     if (frame == m.appear) {
         if (self.ammo == 0) {
             self.ammo = -1;
@@ -231,10 +232,7 @@ void punchPass(oZavo& self, Real frame, const Marks& m) {
         }
         appear(self, m);
     }
-    if (frame >= m.appear && frame <= m.strike - 11) {
-        if (toInt(frame) % 4 == 0) afterimage(self, 4, 16);
-        reaim(self);
-    }
+    if (frame >= m.appear && frame <= m.strike - 11 && toInt(frame) % 4 == 0) reaim(self);
     if (frame == m.strike - 10) self.animFrame = 3;
     if (frame == m.strike - 2) playSound(snAEGPunch);
     if (frame == m.strike) strike(self);
