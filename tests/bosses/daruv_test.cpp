@@ -1,3 +1,4 @@
+#include "art/rivals/daruv/held.h"
 #include "bosses/arenas.h"
 #include "bosses/forte_rings.h"
 #include "dialogue/cutins/forte.h"
@@ -420,6 +421,35 @@ TEST(Daruv, HerHalfmoonSlashHoldsThePlayerUntilItsCutOrABreakingButton) {
         EXPECT_FALSE(held());
         EXPECT_FALSE(daruv.freezeHazards);
         EXPECT_TRUE(any<oStarNode>());
+    }
+}
+
+// The hold keeps the pose she had as it took her: standing, running or in the air.
+TEST(Daruv, HerHoldKeepsThePoseThePlayerWasInAsItTookHer) {
+    struct Case {
+        std::string_view name;
+        bool runs, airborne;
+        Sprite pose;
+    };
+    const std::vector<Case> cases = {
+        {"standing", false, false, sPyxaHeld},
+        {"running", true, false, sPyxaHeldRun},
+        {"in the air", false, true, sPyxaHeldAir},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IceShrine fight;
+        oDaruv& daruv = fight.ready();
+        fight.provoke(IND_ATK_HalfmoonSlash, 400);
+        if (c.runs) fight.hold(Key::Right);
+        fight.runUntil([&] { return daruv.elapsedATKFrames >= 9; }, 20);
+        if (c.airborne) {
+            player().y -= 160;
+            player().onGround = false;
+        }
+        fight.runUntil([] { return held(); }, 5);
+        EXPECT_EQ(player().gimmickSprite, c.pose);
+        if (c.runs) fight.release(Key::Right);
     }
 }
 

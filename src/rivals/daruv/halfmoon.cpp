@@ -119,6 +119,8 @@ void finish(oDaruv& self) {
 
 void seizePlayer(oDaruv& self, oPlayer& pyxa, bool byImpose) {
     constexpr Real held = 17, leastGravTimer = 5;
+    // Her pose is the one she had as the hold took her, before it stopped her.
+    const Sprite pose = heldPose(pyxa);
     stillEcho(pyxa, pyxa.facingDir);
     PlayerDashReset(pyxa);
     PlayerAttackReset(pyxa);
@@ -130,7 +132,7 @@ void seizePlayer(oDaruv& self, oPlayer& pyxa, bool byImpose) {
     pyxa.hasControl = false;
     pyxa.state = PLAYER_STATE_GIMMICK;
 
-    pyxa.sprite = pyxa.gimmickSprite = heldPose(pyxa);
+    pyxa.sprite = pyxa.gimmickSprite = pose;
     if (byImpose) pointOutOfDashZone(pyxa);
     pyxa.animSpeed = 0;
     pyxa.gimmickScript = PlayerGimmick_GenericFreezeState;
