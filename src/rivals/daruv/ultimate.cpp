@@ -360,7 +360,7 @@ void oDaruv_moon::step() {
 void oDaruv_moon::draw() {
     constexpr int rings = 6, firstCount = 16, morePerRing = 4;
     constexpr Real ringStep = 128, bladeOpacity = 0.5;
-    if (ultVer || bladeAlpha > 0) {
+    if (ultVer) {
         for (int j = 0; j < rings; ++j) {
             const int count = firstCount + morePerRing * j;
             const int turn = j % 2 == 0 ? 1 : -1;
@@ -368,7 +368,7 @@ void oDaruv_moon::draw() {
                 const Real angle = turn * (Real(360) / count * i + bladeAngle);
                 const Real radius = ringStep * (j + 1);
                 drawSprite(sDaruv_moonbladeProj, animFrame % 2, x + alongX(radius, angle), y + alongY(radius, angle),
-                           {.rotation = angle, .opacity = bladeAlpha * bladeOpacity * opacity});
+                           {.rotation = angle, .opacity = bladeAlpha * bladeOpacity});
             }
         }
     }
