@@ -1,6 +1,7 @@
 // The lava titan's parts: how hits reach them, what a hit on the shoulder leaves on its rails, and the ends of their
 // fights. Their attacks are played in the table of fights.
 #include "bosses/lava_titan_fights.h"
+#include "bosses/shots/fire_shot.h"
 #include "rivals/zizu/ally.h"
 
 namespace qp {
@@ -38,6 +39,23 @@ TEST(LavaTitan, ClawsPassOnAThirdOfTheHandEachAndThenBreak) {
     hall.runUntil([&] { return !any<oLavaTitan_hand>(); }, 1200);
     hall.run();
     EXPECT_FALSE(any<oLavaTitan_claw>());
+}
+
+// Each whole claw flashes a fireball out of its tip, which goes on at a fireball's own size and homes on Pyxa.
+TEST(LavaTitan, TheHandsFireballsFlashOutBigAndFlyOnAtAFireballsSize) {
+    HandHall hall;
+    oLavaTitan_hand& hand = hall.ready();
+    strike(*hand.claws[1], 60);
+    hall.run();
+    hand.elapsedATKFrames = 0;
+    startAttack(hand, LVA_ATK_HandSpheres);
+    hall.runUntil([] { return any<oZiduzivBall>(); }, 30);
+    ASSERT_EQ(countOf<oZiduzivBall>(), 2) << "none from the broken claw";
+    for (const oZiduzivBall& ball : each<oZiduzivBall>()) EXPECT_EQ(ball.scaleY, 1.5);
+    hall.run(3);
+    for (const oZiduzivBall& ball : each<oZiduzivBall>()) {
+        EXPECT_EQ(ball.scaleY, 1);
+    }
 }
 
 TEST(LavaTitan, TheCorePassesEveryHitToTheHeadInFullAndIsWholeAgain) {

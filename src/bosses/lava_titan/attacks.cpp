@@ -165,11 +165,10 @@ void LVA_ATK_HandSpheres(oLavaTitan_hand& self) {
         --self.ammo;
         playSound(snAEGPunchPrep);
         fromEachClaw(self, [&](Real x, Real y, Real direction) {
+            // It flashes out big, and swells no further than any fireball once it is on its way.
             auto& sphere = spawn<oZiduzivBall>(x, y, self.depth - inFront);
-            static_cast<ArenaBox&>(sphere) = self;
             sphere.motionDir = direction;
-            sphere.xDir = -1;
-            sphere.maxSize = size;
+            sphere.size = size;
             sphere.projInit = true;
         });
     }
