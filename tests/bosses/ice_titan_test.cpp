@@ -24,6 +24,22 @@ TEST(IceTitan, StartsNoAttackWhileItsWarningAndTitleCardHoldHer) {
     EXPECT_EQ(titan.state, ENEMY_STATE_ATTACK);
 }
 
+// An attack that it began before Pyxa reached its hall stands still while the title card holds her, and goes on
+// from where it stood once the card is gone.
+TEST(IceTitan, AnAttackUnderWayStandsStillWhileItsTitleCardHoldsHer) {
+    IceHall fight;
+    oIceTitan& titan = fight.boss();
+    fight.runUntil([] { return any<oBossIntro>(); }, 600);
+    ASSERT_TRUE(any<oBossIntro>());
+    titan.elapsedATKFrames = 0;
+    startAttack(titan, ICE_ATK_waterBlades);
+    fight.runUntil([] { return !any<oBossIntro>(); }, 600);
+    EXPECT_LE(titan.elapsedATKFrames, 1);
+    EXPECT_FALSE(any<oIceTitan_waterBlade>());
+    fight.run(40);
+    EXPECT_TRUE(any<oIceTitan_waterBlade>()) << "the attack goes on";
+}
+
 // Over a whole fight it never makes the same attack twice running, and never sends two water blades in a row up
 // through one column.
 TEST(IceTitan, NeverRepeatsAnAttackOrAColumn) {
