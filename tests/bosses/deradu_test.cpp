@@ -1,6 +1,7 @@
 // Deradu's first form: what the table of fights does not look into.
 #include "art/bosses/deradu/wall.h"
 #include "bosses/arenas.h"
+#include "bosses/deradu/triggers.h"
 #include "bosses/vehicle.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/drill/drill_zone.h"
@@ -94,6 +95,48 @@ TEST(DeraduLab, KODivesAtPyxaAndCarriesHerOn) {
     EXPECT_FALSE(boss.alive());
     lab.runUntil([] { return player().x == DeraduLab::landingX; }, 200);
     EXPECT_EQ(player().x, DeraduLab::landingX);
+}
+
+// --- The hazards of her rooms ---
+
+// Touched, the laser trigger wakes and does nothing more on that frame, as after each of its shots; so its first strip
+// comes 79 frames after the touch, from below, and then a shot every 44 frames, from the right and from below by turns.
+TEST(DeraduStage, LaserTriggerTakesTurnsFromBelowAndTheRightAShotEvery44Frames) {
+    TestWorld world(R"(
+        #..................................#
+        #..................................#
+        #..................................#
+        #..................................#
+        #..................................#
+        #................P.................#
+        ####################################)");
+    oPlayer& pyxa = player();
+    trigDeraduLasers& lasers = spawn<trigDeraduLasers>(pyxa.x, pyxa.y);
+    lasers.scaleX = lasers.scaleY = 4;
+    setEnemyArenaCoords(lasers, pyxa.x - 512, pyxa.x + 512, pyxa.x, pyxa.y + 32, pyxa.y - 512, pyxa.y - 240);
+
+    std::vector<int> strips, shots;
+    std::vector<Real> fromBelow;
+    for (int frame = 1; frame <= 300; ++frame) {
+        Fight::protectPlayer();
+        const Real config = lasers.config, ammo = lasers.ammo;
+        world.run();
+        if (lasers.config != config) {
+            strips.push_back(frame);
+            fromBelow.push_back(lasers.config);
+        }
+        if (lasers.ammo < ammo) shots.push_back(frame);
+    }
+    ASSERT_GE(strips.size(), 4U);
+    ASSERT_GE(shots.size(), 3U);
+    EXPECT_EQ(strips[0], 1 + 79);
+    EXPECT_EQ(fromBelow[0], 1) << "the first comes from below the floor";
+    EXPECT_EQ(fromBelow[1], 0) << "the second from the right wall";
+    for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
+        EXPECT_EQ(shots[i], strips[i] + 42) << "a shot follows its strip";
+        EXPECT_EQ(strips[i + 1], shots[i] + 2) << "and the next strip follows the shot";
+        EXPECT_EQ(shots[i + 1] - shots[i], 44);
+    }
 }
 
 // --- The construct ---

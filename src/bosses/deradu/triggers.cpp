@@ -43,9 +43,10 @@ void trigDeraduLasers::step() {
     constexpr Real spread = 192, inset = 64, stripLength = 1920, stripWidth = 192, speed = 64;
 
     if (triggersWait()) return;
+    // The touch that wakes it is all it does on that frame, as after each shot: so a strip follows a shot by two.
     if (!active) {
         active = touchesPlayer(*this);
-        if (!active) return;
+        return;
     }
     const oPlayer& pyxa = player();
     if (attackCD == maxAttackCD) {
