@@ -341,7 +341,10 @@ void FRAF_ACT_Intro2(oDeraduFinal& self) {
     }
     if (t >= 1 && t < reveal) screenShake(10, 10, 90);
     if (t >= sparkFrom && t < reveal) {
-        if (t == sparkFrom) self.size = 0.05;
+        if (t == sparkFrom) {
+            self.size = 0.05;
+            self.rotation = 8;
+        }
         self.x = self.xStart;
         self.y = self.yStart;
         self.rotation += randomInt(-20, 25);

@@ -95,8 +95,10 @@ void FRA2_ATK_Homing(oDeraduP2& self) {
             t = strikeEnd;
         } else if (distanceBetween(self.x, self.y, self.xTarg, self.yTarg) <= reached || t == strikeEnd - 1) {
             playSound(snDeraduExplosion);
-            createExplosion(self, self.x, self.y, sDeraduP2_homingBlast,
-                            {.size = 0.67, .damagePlayer = true, .boomSound = Sound{}, .breakDamage = 0});
+            oExplosion& blast =
+                createExplosion(self, self.x, self.y, sDeraduP2_homingBlast,
+                                {.size = 0.67, .damagePlayer = true, .boomSound = Sound{}, .breakDamage = 0});
+            blast.inactiveFrame = 4;
             playSound(snAEGThunder);
             screenShake(10, 10);
             t = strikeEnd;

@@ -402,6 +402,7 @@ void glideHome(oDeraduPhase1& self) {
     if (!self.move || (self.x == self.xTo && self.y == self.yTo)) return;
     atLeast(self.attackCD, 5);
     self.forceMovement = true;
+    debugLog("moving " + toText(self.wallConfig));
     EnemyGotoPosition(self, self.xTo, self.yTo, {10, 1, 12.8});
     if (++self.moveFrames < longest && (self.x != self.xTo || self.y != self.yTo)) return;
     self.move = false;
