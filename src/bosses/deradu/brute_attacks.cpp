@@ -205,7 +205,7 @@ void FRA1_ATK_Dash(DeraduBrute& self) {
     }
     if (t == dashFrame) {
         self.trails = false;
-        showAttackSprite(self, sDeraduP1_rush);
+        showAttackSprite(self, sDeraduP1_dash);
         self.ignoreCollision = true;
         EnemyFreeze(self);
         self.velX = speed * self.facingDir;

@@ -174,7 +174,7 @@ void CUT_FRA_Intro_02() {
         if (during(t, flyFrame - 5, flyFrame - 1)) deradu.y += 10;
         if (t >= flyFrame) {
             deradu.rotation = -90;
-            deradu.sprite = sDeraduP1_rush;
+            deradu.sprite = sDeraduP1_dash;
             deradu.y -= 64;
         }
         if (t == flyFrame) {
