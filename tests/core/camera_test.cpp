@@ -1,6 +1,8 @@
+#include "art/fx/common.h"
 #include "core/backdrop/parallax.h"
 #include "core/camera/triggers.h"
 #include "core/core.h"
+#include "core/effects/effect.h"
 #include "player/player.h"
 #include "support/fixture.h"
 
@@ -133,6 +135,12 @@ TEST_F(Camera, PutsWhatIsFarAwayToSleep) {
     camGotoInstant(pyxa.x += 100, eye.y);
     world.run(5);
     EXPECT_TRUE(far.exists());
+}
+
+TEST_F(Camera, LetsAnEffectFarOutOfViewPlayToItsEnd) {
+    const Ref<> burst = createEffect(eye.x + 3000, eye.y, 0, sImpact);
+    const int once = toInt(info(sImpact).frames / info(sImpact).speed);
+    EXPECT_EQ(world.runUntil([&] { return !burst.alive(); }), once);
 }
 
 TEST_F(Camera, AFocusLastsUntilAnUnfocusAndYieldsToALock) {

@@ -29,7 +29,9 @@ struct fx_general : class_active {
     Real scaleFactor;         // added to both sizes every frame
     bool guiCamScale = true;  // with guiDraw, it keeps its size in the room
 
-    fx_general() { hitstopIgnore = true; }
+    // Never put to sleep: one made far out of view, like the burst of a shot that ends there, would otherwise
+    // stand frozen until the room ends, and be seen so when she comes by.
+    fx_general() { hitstopIgnore = deactiveOverride = true; }
     void step() override;
     void draw() override;
     void drawScreen() override;
