@@ -40,9 +40,11 @@ bool rewind(Instance& self) {
 
 void knockPlayerUp() {
     constexpr Real lift = -10;
-    oPlayer& pyxa = player();
-    if (!pyxa.onGround || pyxa.state == PLAYER_STATE_DASH) return;
+    // A staff may land while she is gone, between a fall and her return.
+    oPlayer* found = first<oPlayer>();
+    if (!found || !found->onGround || found->state == PLAYER_STATE_DASH) return;
 
+    oPlayer& pyxa = *found;
     PlayerAttackReset(pyxa);
     PlayerFreeze();
     pyxa.gravTimer = 5;

@@ -5,6 +5,7 @@
 #include "bosses/arenas.h"
 #include "bosses/forte_rings.h"
 #include "bosses/golem.h"
+#include "bosses/moves.h"
 #include "bosses/revor/ball.h"
 #include "bosses/revor/bolt.h"
 #include "bosses/revor/drone.h"
@@ -33,6 +34,16 @@ TEST(BossBox, IsTheArenasUnlessItsRoomGivesOne) {
                                                            Hall::floor - 624, Hall::floor - 312));
     Bridge bridge;
     EXPECT_THAT(boxOf(bridge.ready()), testing::ElementsAre(80, 480, 320, 352, 64, 172));
+}
+
+// A blow that throws her up off the floor, like a giant staff's landing, finds nobody while she is gone.
+TEST(BossMoves, AKnockUpWhileSheIsGoneReachesForNobody) {
+    HallFight<oGolem> hall;
+    hall.ready();
+    destroy(player());
+    hall.run();
+    knockPlayerUp();
+    EXPECT_TRUE(global<Console>().errors.empty());
 }
 
 TEST(Shockwave, FollowsTheFloorDownALedgeAndPetersOut) {
