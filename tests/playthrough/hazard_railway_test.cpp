@@ -1,6 +1,9 @@
 // The moments of the Hexane District's first act that a clear by the autopilot would not miss if they were gone.
+#include "art/fx/common.h"
 #include "core/core.h"
+#include "core/effects/effect.h"
 #include "core/transition.h"
+#include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
@@ -59,6 +62,33 @@ TEST(HazardRailway, WhenTheTrainStopsSheRunsOffItWithoutHerControls) {
     world.hold(Key::Left);
     world.run(90);
     EXPECT_GT(player().x, 64600 + 90 * 5);
+}
+
+// The rumble builds in bands to the wagon's breakout, and the last band holds until the screen goes white.
+TEST(HazardRailway, TheWagonsRumbleShakesHardestFromItsBreakoutToTheFade) {
+    TestWorld world(Room::fireAct1);
+    player().x = 73300;
+    player().y = 1410;
+    world.run(10);
+    CUT_HX1_Start();
+    std::vector<Ref<>> rocks;  // every impact of a falling rock seen so far
+    const auto countRocks = [&] {
+        for (fx_general& effect : each<fx_general>()) {
+            if (effect.sprite == sImpact && std::ranges::find(rocks, Ref<>(effect)) == rocks.end()) {
+                rocks.emplace_back(effect);
+            }
+        }
+    };
+    world.runUntil([] { return cutscene().cutsceneFrames == 129; }, 200);
+    countRocks();
+    const std::size_t before = rocks.size();
+    while (cutscene().cutsceneFrames < 177) {
+        world.run();
+        countRocks();
+    }
+    const std::size_t impacts = rocks.size() - before;
+    EXPECT_EQ(impacts, 16u) << "one every third frame from 130 to 177";
+    EXPECT_EQ(camera().shakeLen, 10);
 }
 
 // Skipping comes too late once the screen is going white: a second fade would land her a second time, mid-fall.

@@ -33,7 +33,7 @@ struct Rumble {
 };
 // It builds up to the moment the wagon gives way.
 constexpr Rumble rumbles[] = {
-    {27, 15, 2, 10}, {72, 10, 5, 7}, {126, 7, 10, 5}, {std::numeric_limits<Real>::infinity(), 3, 20, 10}};
+    {27, 15, 2, 10}, {72, 10, 5, 7}, {126, 7, 10, 5}, {std::numeric_limits<double>::infinity(), 3, 20, 10}};
 
 void impact(const Instance& above) {
     createEffect(randomRange(rockfall.left, rockfall.right), randomRange(rockfall.top, rockfall.bottom),
