@@ -219,7 +219,7 @@ void zavo(oZavo& self) {
 }
 
 void wholeFirstBox(trigCameraFocus& area) {
-    area.cameraScale = 0.55;
+    area.cameraScale = 0.5;
     area.cutsceneOverride = true;
 }
 

@@ -11,7 +11,7 @@ struct FlagshipSetUp : Instance {
         layOut({.boss = kind<oZavo>,
                 .first = {60192, 4992, 60800, 5408},
                 .second = {61504, 3616, 62656, 4160},
-                .firstView = {{60160, 5040, 60800, 5424}, 0.55},
+                .firstView = {{60160, 5040, 60800, 5424}, 0.5},
                 .secondView = {{61504, 3600, 62656, 4176}, 1},
                 .wire = {60470, 4100, 61660, 5260},
                 .portalX = 61650,
