@@ -45,7 +45,7 @@ void burstIntoBeing(oZavoTornado& self) {
 void blowOut(oZavoTornado& self) {
     constexpr Real near = 128, far = 256, above = 32;
     createEffect(self.x, self.y, self.depth - 10, sZavoTornadoFade,
-                 {.scaleX = self.size * sign(self.xDir), .scaleY = self.size});
+                 {.scaleX = self.size * self.xDir, .scaleY = self.size});
     for (const Real ahead : {near, far}) {
         createStarNode(self, self.x + ahead * sign(self.xDir), self.y - above, self.y);
     }
