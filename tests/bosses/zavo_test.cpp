@@ -380,6 +380,42 @@ TEST(Zavo, HerOrbitFiresAVortexAVolleyAtWhereThePlayerStoodAsTheAimLocked) {
     }
 }
 
+// A vortex of her second arena outlasts its volley: thrown back while she aims the next, it leaves her nothing more to
+// fire, and the move ends with that volley.
+TEST(Zavo, AVortexThrownBackWhileSheAimsTheNextLeavesHerOrbitNothingMoreToFire) {
+    Flagship fight;
+    oZavo& zavo = fight.ready();
+    zavo.phase = BOSS_PHASE_TWO;
+    fight.provoke(VYA_ATK_Orbit, 150);
+    fight.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return zavo.ammo == 3 && zavo.elapsedATKFrames == 140;
+        },
+        400);
+    ASSERT_TRUE(any<oZavoVortex2>()) << "the first vortex still blows";
+    const oZavoVortex2& beam = the<oZavoVortex2>();
+    const Real standX = player().x, standY = player().y;
+    player().x = beam.x + alongX(300, beam.rotation);
+    player().y = beam.y + alongY(300, beam.rotation);
+    ASSERT_TRUE(reflectVortex(player(), sMirrorMask));
+    player().x = standX;
+    player().y = standY;
+    destroyAll<oZavoVortexP>();  // so that it does not break her out of the move first
+
+    bool firedAgain = false;
+    Real leastAmmo = zavo.ammo;
+    const int frames = fight.sitOutAttack([&] {
+        firedAgain |= any<oZavoVortex2>();
+        leastAmmo = min(leastAmmo, zavo.ammo);
+        if (zavo.elapsedATKFrames == 203) EXPECT_FALSE(any<oZavoOrbitRing>());
+    });
+    EXPECT_FALSE(firedAgain);
+    EXPECT_EQ(leastAmmo, 0);
+    EXPECT_EQ(frames, 231 - 140 + 1);
+    EXPECT_EQ(countOf<oStarNode>(), 2);
+}
+
 // Behind her ring she cannot be touched; what a parry of it takes in passes to her, and a full meter breaks her out
 // of the move. An arm's parry adds a tenth and pushes her back, and that arm cannot be parried again for 21 frames.
 TEST(Zavo, ParriesOfHerRingBreakHerAndParriesOfAnArmPushHerBack) {

@@ -256,7 +256,8 @@ void armsAndVolleys(oZavo& self, Real frame) {
     if (frame == ringFrame) raiseRing(self);
     if (frame == volleyFrame && self.ammo > 0) warnOfVortex(self);
     if (frame >= volleyFrame && frame <= aimLock) aimVortex(self);
-    if (frame == vortexFrame) fireVortex(self);
+    // A vortex thrown back at her leaves her nothing more to fire, even in the volley she was aiming.
+    if (frame == vortexFrame && self.ammo > 0) fireVortex(self);
 }
 
 }  // namespace
