@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "progress/records.h"
 #include "progress/score.h"
+#include "rivals/daruv/ultimate.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
 #include "stage/arena/arena.h"
@@ -157,6 +158,10 @@ TEST(Developer, AloneHasTheCheats) {
         EXPECT_EQ(player().HP == player().maxHP, dev);
         chord(world, Key::Ctrl, Key::G);
         EXPECT_EQ(player().debugGodMode, dev);
+        chord(world, Key::Ctrl, Key::E);
+        const oDaruv_moon* moon = first<oDaruv_moon>();
+        EXPECT_EQ(moon && moon->ultVer && moon->depth == player().depth + 10, dev) << "Daruv's moon, rings and all";
+        EXPECT_EQ(any<fxBgDarken>(), dev);
 
         fx_flagTrail& ribbon = spawn<fx_flagTrail>(0, 0);
         ribbon.sprite = trailSprites()[1];

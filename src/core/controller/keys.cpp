@@ -6,6 +6,7 @@
 #include "enemies/attackable.h"
 #include "gimmicks/pickups/node.h"
 #include "player/player.h"
+#include "rivals/daruv/ultimate.h"
 #include "runtime/host.h"
 #include "sound/common.h"
 #include "stage/checkpoint_record.h"
@@ -82,10 +83,19 @@ void takeTestHit(Player& pyxa) {
     PlayerState_Hit(pyxa, 1, -pyxa.facingDir * knockback, -knockback, {});
 }
 
+// Daruv's moon with its rings, hung over Pyxa in a darkened world, to look at it without her.
+void summonMoon(const Player& pyxa) {
+    constexpr int behind = 10;
+    constexpr Real darkFrames = 300, darkness = 0.7;
+    spawn<oDaruv_moon>(pyxa.x, pyxa.y, pyxa.depth + behind).ultVer = true;
+    darkenBackground(darkFrames, darkness);
+}
+
 void cheatKeys(const game_system& self, Player& pyxa) {
     if (chord(Ctrl | Alt, Key::R) && pastTheMenus()) restartAfresh();
     if (chord(Ctrl, Key::R)) refill(pyxa);
     if (chord(Ctrl, Key::G)) pyxa.debugGodMode = !pyxa.debugGodMode;
+    if (chord(Ctrl, Key::E)) summonMoon(pyxa);
     if (chord(Ctrl, Key::J)) pyxa.debugCamHoming = !pyxa.debugCamHoming;
     if (chord(Ctrl, Key::N) && self.roomType == ROOM_TYPE_STAGE) burstNodes(pyxa);
     if (chord(Ctrl, Key::B) && !pyxa.breakAttack) {
