@@ -10,6 +10,7 @@
 #include "dialogue/textbox.h"
 #include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
+#include "enemies/iframes.h"
 #include "gimmicks/pickups/star_node.h"
 #include "progress/achievements.h"
 #include "rivals/zizu/beam.h"
@@ -304,19 +305,23 @@ TEST(Zizu, InHerSecondPhaseHerKickSwingsZiduzivsSlashAheadOfHer) {
     EXPECT_GT((gun.x - zizu.x) * zizu.facingDir, 0) << "it swings out in front of her";
 }
 
-TEST(Zizu, ASolarStingThatBurnsHerInTheBigBangIsRewarded) {
-    HeatCore fight;
-    oZizu& zizu = fight.ready();
-    provokeFromTheRight(fight, AGN_ATK_BigBang, 200);
-    fight.runUntil([&] { return zizu.elapsedATKFrames == 40; }, 300);
-    auto& sting = spawn<oSolarSting>(0, 0);
-    sting.x = zizu.x;
-    sting.y = zizu.y;
-    sting.xDir = 0;
-    sting.active = true;
-    sting.coeff = 1;
-    fight.run(10);
-    EXPECT_TRUE(achievementUnlocked("ACH_AGNAMOVE"));
+// Even while she is out of its reach, meeting her in the Big Bang is the feat.
+TEST(Zizu, ASolarStingThatMeetsHerInTheBigBangIsRewarded) {
+    for (const bool outOfReach : {false, true}) {
+        HeatCore fight;
+        oZizu& zizu = fight.ready();
+        provokeFromTheRight(fight, AGN_ATK_BigBang, 200);
+        fight.runUntil([&] { return zizu.elapsedATKFrames == 40; }, 300);
+        auto& sting = spawn<oSolarSting>(0, 0);
+        sting.x = zizu.x;
+        sting.y = zizu.y;
+        sting.xDir = 0;
+        sting.active = true;
+        sting.coeff = 1;
+        if (outOfReach) becomeIntangible(zizu, 30);
+        fight.run(10);
+        EXPECT_TRUE(achievementUnlocked("ACH_AGNAMOVE")) << outOfReach;
+    }
 }
 
 TEST(Zizu, AStunWhileSheChargesPutsOutTheSun) {

@@ -192,11 +192,12 @@ void fly(oSolarSting& self) {
     if (self.activeFrame % burnPeriod == 0) {
         for (class_attackable* target : allTouching<class_attackable>(self, Order::Nearest)) {
             self.enemyHit = true;
-            if (!canBurn(*target)) continue;
+            if (!target->exists()) continue;
+            // Meeting Zizu's own sun counts, whether or not the orb can burn her then.
             if (target->state == ENEMY_STATE_ATTACK && target->attackScript == EnemyScript{AGN_ATK_BigBang}) {
                 unlockAchievement("AGNAMOVE");
             }
-            ploughInto(self, *target);
+            if (canBurn(*target)) ploughInto(self, *target);
         }
     }
     if (self.endDelay <= 0) explode(self);
