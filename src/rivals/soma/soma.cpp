@@ -141,9 +141,10 @@ void oSoma::create() {
                             .ko = {sSoma_hurt}});
     maxBoomTimer = boomTimer = 60;
     phase = BOSS_PHASE_ONE;
+    finalBossDivaStats(*this);
+    // Last, so that in the final battle her aim starts from the box she is given there.
     xTarg = arenaMidX;
     yTarg = arenaGroundY;
-    finalBossDivaStats(*this);
 }
 
 void oSoma::step() {
