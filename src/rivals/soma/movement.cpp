@@ -84,7 +84,7 @@ void SOM_ACT_Boost(oSoma& self) {
         }
         self.actionSprite = sSoma_run;
         showActionSprite(self, sSoma_dashF);
-        createEffect(self.x, self.y, self.depth - 1, sBoostBurst, {.scale = 2, .scaleX = self.facingDir});
+        createEffect(self.x, self.y, self.depth - 1, sBoostBurst, {.scaleX = self.facingDir, .scaleY = 2});
         createEffect(self.x - dustBehind * self.facingDir, self.box().bottom, self.depth - 1, sDust,
                      {.scaleX = self.facingDir});
         self.velX = boost * self.walkSpeed * self.facingDir;
