@@ -172,7 +172,7 @@ REGISTER_COMMAND(CUT_TD4_B1_End);
 
 void CUT_TD4_B1() {
     constexpr Real breakFrame = 69, talkFrame = 144;
-    constexpr int debris = 20, beams = 10;
+    constexpr int debris = 20;
     game_cutscene& runner = cutscene();
     runner.cutsceneActive = true;
     runner.cutsceneScript = CUT_TD4_B1;
@@ -196,7 +196,6 @@ void CUT_TD4_B1() {
         createEffectDebris(pyxa->x, pyxa->y, pyxa->depth - 1, sDebris, debris,
                            {.minVelX = -10, .maxVelX = 10, .minVelY = -10, .maxVelY = -5});
         shatter(*pyxa);
-        createEffectImpactBeams(*pyxa, pyxa->x, pyxa->y, beams, 0, 360);
     } else if (t >= talkFrame && !touching<trig_portal>(*pyxa)) {
         runner.cutsceneScript = {};
         camArenaDialogue();
