@@ -188,10 +188,11 @@ void ziduziv(oZiduziv& gun) {
     setEnemyArenaCoords(gun, 32112, 33104, 32608, 768, 148, 512);
 }
 
+// Before her scene she sits in her own heat. The heat of her crown waits for the sun of her ultimate.
 void heatOverHer(oHeatZoneZizu& heat) {
+    if (game().cutsceneSkip) return;
     heat.active = true;
     heat.activeTimer = 5'999'999'940;
-    keepOnlyIf(heat, !game().cutsceneSkip);
 }
 
 // A way out of the core, at its foot and before her gates.

@@ -7,6 +7,8 @@
 #include "gimmicks/launchers/cannon.h"
 #include "progress/score.h"
 #include "rivals/zizu/heat_zone.h"
+#include "rivals/zizu/ultimate.h"
+#include "rivals/zizu/ziduziv.h"
 #include "stage/checkpoint_record.h"
 #include "stage/hazards/lava.h"
 #include "stage/hub/door.h"
@@ -38,7 +40,31 @@ TEST(HeatCore, ARetryAfterHerSceneMeetsHerInHerOwnLookAndWithoutHerHeat) {
         EXPECT_EQ(zizu.sprite, shown ? sZizu_idle : sZizu_base2);
         EXPECT_EQ(zizu.restingSprite, shown ? sZizu_idle : sZizu_base2);
         EXPECT_EQ(zizu.jumpingSprite, shown ? sZizu_jump : sZizu_base2);
-        EXPECT_EQ(countOf<oHeatZoneZizu>(), shown ? 0 : 2);
+        // Her own heat burns only until her scene has been shown; the crown's waits for her sun in either case.
+        ASSERT_EQ(countOf<oHeatZoneZizu>(), 2);
+        for (const oHeatZoneZizu& heat : each<oHeatZoneZizu>()) {
+            const bool hers = touching<oZizu>(heat) != nullptr;
+            EXPECT_EQ(heat.active, hers && !shown) << heat.x.value();
+        }
+    }
+}
+
+// The sun of her ultimate heats the crown for as long as it burns, before and after her scene.
+TEST(HeatCore, TheSunOfHerUltimateHeatsTheCrown) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        TestWorld world(Room::fireAct4, {.beforeRoom = [=] { game().cutsceneSkip = shown; }});
+        const oZiduziv& gun = the<oZiduziv>();
+        oHeatZoneZizu* crown = nullptr;
+        for (oHeatZoneZizu& heat : each<oHeatZoneZizu>()) {
+            if (heat.x > gun.arenaLeft) crown = &heat;
+        }
+        ASSERT_NE(crown, nullptr);
+        world.run(2);
+        EXPECT_FALSE(crown->active);
+        spawn<oZizuUltBall>(gun.arenaMidX, gun.arenaMidY).active = true;
+        world.run(2);
+        EXPECT_TRUE(crown->active);
     }
 }
 
