@@ -1,4 +1,5 @@
 // The final battle's opening: the looks it passes through, what it unlocks, and where it leads.
+#include "art/pyxa/moves.h"
 #include "core/transition.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/talk.h"
@@ -41,6 +42,28 @@ TEST(PowerTrip, ChasesHimThroughEveryDistrictIntoTheLastSky) {
         EXPECT_FALSE(game().hasCheckpoint());
         EXPECT_EQ(the<oTrans>().target, rewatch ? Room::sceneSelect : Room::finalBattle);
     }
+}
+
+// Each time she vanishes the vanishing plays once, and she stays gone until she comes back.
+TEST(PowerTrip, WhenSheVanishesSheStaysGoneUntilSheComesBack) {
+    TestWorld world(Room::finalBattleIntroScene);
+    int vanishings = 0, replays = 0;
+    Real lastFrame = -1;
+    world.runUntil(
+        [&] {
+            const oPlayerCutscene2& her = the<oPlayerCutscene2>();
+            if (her.sprite == player_anim_vanishEX) {
+                if (lastFrame < 0) ++vanishings;
+                replays += her.animFrame < lastFrame;
+                lastFrame = her.animFrame;
+            } else {
+                lastFrame = -1;
+            }
+            return findLayer("HX_Sky")->visible;
+        },
+        2000);
+    EXPECT_EQ(vanishings, 2);
+    EXPECT_EQ(replays, 0);
 }
 
 // Under the last sky she rises back to her place, and the moment she is there the flash of her arrival comes.

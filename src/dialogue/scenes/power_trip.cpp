@@ -74,6 +74,7 @@ void showPyxa(Sprite sprite) {
     if (sprite) setPlayerCutsceneSprite(sprite);
 }
 
+// Plays the first, and then shows the next: `ptBlank` to be gone once it has played.
 void playThenShow(Sprite first, Sprite then) {
     showPyxa(first);
     queuePlayerCutsceneSprite(then);
@@ -280,7 +281,7 @@ void CUT_CSH_Intro_02() {
         swapTo({"PS_HillsF", "PS_HillsB", "PS_TreesF", "PS_TreesB", "PS_RocksB", "PS_Sky"}, false);
         camera().currentZoom = 0.4;
     }
-    if (t == vanishFrame) playThenShow(player_anim_vanishEX, {});
+    if (t == vanishFrame) playThenShow(player_anim_vanishEX, ptBlank);
     if (t == behindFrame) {
         her.spriteTo = {};
         her.scaleX = 1;
@@ -327,7 +328,7 @@ void CUT_CSH_Intro_02() {
     }
     if (t == reappearFrame) playThenShow(player_anim_reappearEX, strikePose());
     if (t >= shadowFrom && t < sendFrame) setPlayerCutsceneCoords(him.x - 247, him.y);
-    if (t == secondVanish) playThenShow(player_anim_vanishEX, {});
+    if (t == secondVanish) playThenShow(player_anim_vanishEX, ptBlank);
     if (t == secondStrike) playThenShow(strikePose(), player_anim_fly_idleEX);
     if (t == sendFrame) {
         setCutsceneHitstopFrames(10);
