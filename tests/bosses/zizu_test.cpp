@@ -413,6 +413,53 @@ TEST(Zizu, WhatSheHasLostFromHerFightStillRunsToItsEnd) {
     EXPECT_EQ(zizu.ammoSwapCD, 540);
 }
 
+// Her first ultimate, which nothing in her fight starts any more: a sweep of beams in from each wall with a star under
+// the last of each, a cross and an X from the middle of her arena, and a wide beam that burns twice as hard and cannot
+// be dodged into. It leaves her broken and stunned.
+TEST(Zizu, HerFirstUltimateSweepsInFromEachWallAndLeavesHerBroken) {
+    struct Beam {
+        Real x, rotation, width;
+        bool counterable;
+        Real hardest = 0;  // of its burn
+    };
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    provokeFromTheRight(fight, AGN_ATK_UltimateOLD, 200);
+    Seen<oZizuLaser> seen;
+    std::vector<Beam> beams;
+    Seen<oStarNode> stars;
+    fight.sitOutAttack([&] {
+        seen.look();
+        for (std::size_t i = beams.size(); i < seen.all.size(); ++i) {
+            const oZizuLaser& beam = *seen.all[i];
+            beams.push_back({beam.x, beam.rotation, beam.scaleX, beam.counterable});
+        }
+        for (std::size_t i = 0; i < beams.size(); ++i) {
+            if (const oZizuLaser* beam = seen.all[i].get())
+                beams[i].hardest = max(beams[i].hardest, beam->attackDamage);
+        }
+        stars.look();
+    });
+    ASSERT_EQ(beams.size(), 17U);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(beams[k].x, zizu.arenaLeft + 64 + 128 * k);
+        EXPECT_EQ(beams[4 + k].x, zizu.arenaRight - 64 - 128 * k);
+        EXPECT_EQ(beams[k].rotation, 0);
+        EXPECT_EQ(beams[8 + k].rotation, 90 * k);
+        EXPECT_EQ(beams[12 + k].rotation, 45 + 90 * k);
+        EXPECT_EQ(beams[8 + k].width, 0.5);
+    }
+    EXPECT_EQ(beams[16].width, 3);
+    EXPECT_EQ(beams[16].hardest, 2);
+    EXPECT_EQ(beams[0].hardest, 1);
+    EXPECT_FALSE(beams[16].counterable);
+    EXPECT_TRUE(beams[0].counterable);
+    EXPECT_EQ(stars.all.size(), 4U);
+    EXPECT_EQ(zizu.state, ENEMY_STATE_HIT);
+    EXPECT_EQ(zizu.breakPercent, 100);
+    EXPECT_EQ(zizu.attackCD, 4 * zizu.maxAttackCD);
+}
+
 TEST(Zizu, HerUltimateRainsBeamsAndEndsInTheSunsBeamAndAStun) {
     HeatCore fight;
     oZizu& zizu = reachTheSecondArena(fight);
@@ -704,6 +751,28 @@ TEST(Ziduziv, ItsPlumesWarnOverEveryVentAndThenEruptThem) {
     EXPECT_EQ(geyser.lavaYscale, 6);
     fight.runUntil([] { return false; });
     EXPECT_EQ(fight.lastFrame, 225);
+}
+
+// Its bob, which nothing in her fight calls, swings it 32 px either way about where it last glided to, while it rests.
+TEST(Ziduziv, ItsBobSwingsItAboutWhereItLastGlidedTo) {
+    HeatCore fight;
+    const oZizu& zizu = fight.ready();
+    auto& gun = spawn<oZiduziv>(zizu.arenaMidX, zizu.arenaMidY);
+    const Real rest = gun.y;
+    Real lowest = rest, highest = rest;
+    for (int i = 0; i < 400; ++i) {
+        fight.run();
+        ZiduzivFloat(gun);
+        lowest = min(lowest, gun.y);
+        highest = max(highest, gun.y);
+    }
+    EXPECT_NEAR((highest - rest).value(), 32, 0.1);
+    EXPECT_NEAR((rest - lowest).value(), 32, 0.1);
+    gun.velY = 4;
+    const Real y = gun.y;
+    fight.run();
+    ZiduzivFloat(gun);
+    EXPECT_EQ(gun.y, y);
 }
 
 TEST(Ziduziv, ItsSkeletalTwinIsLeftForWhoeverBindsItAndFollowsHerOnItsOwnPace) {

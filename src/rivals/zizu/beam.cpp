@@ -62,7 +62,7 @@ void oZizuLaser::step() {
     if (initDelay > 0) return waitHidden(*this);
 
     visible = true;
-    attackDamage = damage = 1;
+    attackDamage = damage = strength;
     burn();
 }
 REGISTER_KIND(oZizuLaser);

@@ -26,6 +26,7 @@ struct ZizuBeam : class_hazard {
 struct oZizuLaser : ZizuBeam {
     Real initDelay = 1, maxInitDelay = 24;  // hidden and harmless for so long
     bool playSound = false;                 // thunders as it strikes
+    Real strength = 1;                      // of its burn
 
     void create() override;
     void step() override;

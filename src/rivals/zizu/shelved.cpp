@@ -4,6 +4,7 @@
 #include "art/enemies/shots.h"
 #include "art/rivals/zizu/zizu.h"
 #include "bosses/kit.h"
+#include "dialogue/cutins/ultimate.h"
 #include "rivals/zizu/beam.h"
 #include "rivals/zizu/ground_fire.h"
 #include "rivals/zizu/zizu.h"
@@ -194,6 +195,93 @@ void AGN_ATK_BurnDashOld(oZizu& self) {
         }
     }
     if (frame >= endFrame) endAndRest(self, 2 * self.maxAttackCD);
+}
+
+namespace {
+
+constexpr Real oldCutin = 30, firstSweep = 120, secondSweep = 240, sweepSpacing = 24, crossFrame = 384;
+constexpr Real xFrame = 444, topFrame = 516, oldEnd = 686;
+constexpr int sweepBeams = 4;
+
+// A beam behind its own warning, from her or from the ceiling of her arena.
+oZizuLaser& warnedBeam(const oZizu& self, Real x, Real y, Real rotation, Real width) {
+    auto& beam = spawn<oZizuLaser>(x, y, self.depth + 10);
+    beam.rotation = rotation;
+    beam.scaleX = width;
+    beam.initDelay = beam.maxInitDelay;
+    beam.playSound = true;
+    return beam;
+}
+
+// Four beams down from the ceiling, one a beat from each wall inward, and a star under the last.
+void sweep(const oZizu& self, Real frame, Real start, int inward) {
+    const Real beat = (frame - start) / sweepSpacing;
+    if (frame < start || beat >= sweepBeams || beat != floor(beat)) return;
+    const Real wall = inward > 0 ? self.arenaLeft : self.arenaRight;
+    const Real x = wall + inward * (ZizuBeam::fullWidth / 2 + ZizuBeam::fullWidth * beat);
+    warnedBeam(self, x, self.arenaTopY, 0, 1);
+    if (beat == sweepBeams - 1) createStarNode(self, x, self.arenaTopY, self.arenaGroundY);
+}
+
+void fourBeams(const oZizu& self, Real turn) {
+    for (int i = 0; i < 4; ++i) warnedBeam(self, self.x, self.y, turn + 90 * i, 0.5);
+}
+
+}  // namespace
+
+void AGN_ATK_UltimateOLD(oZizu& self) {
+    constexpr Glide walk{.rate = 10, .minSpeed = 3, .snapDist = 5};
+    constexpr Glide flight{.rate = 6, .minSpeed = 4, .snapDist = 8, .maxSpeed = 20};
+    constexpr Real belowTop = 64, topBeamWidth = 3, topBeamFrames = 120, topBeamDamage = 2;
+    const Real frame = self.elapsedATKFrames;
+    self.ultimateIntangible = true;
+
+    if (frame < oldCutin) {
+        self.intangible = true;
+        showAttackSprite(self, self.runningSprite, self.sprite == self.runningSprite ? self.animFrame : 0);
+        if (const int side = sign(self.arenaMidX - self.x)) self.facingDir = side;
+        const Real velY = self.velY;
+        EnemyGotoPosition(self, self.arenaMidX, self.y, walk);
+        self.velY = velY;
+    }
+    if (frame == oldCutin) {
+        self.intangible = false;
+        showAttackSprite(self, sZizu_ultStance);
+        if (createBossUltimateCutin(self, ptZizuUlt, ptZizuUltFX)) {
+            setBossCutinText({"SOLAR FLARE", "SUNSPOT SWEEP", "Feeling the heat yet?", "Then dance for me!", 60});
+            setBossCutinOffset(199);
+        }
+    }
+    sweep(self, frame, firstSweep, 1);
+    sweep(self, frame, secondSweep, -1);
+
+    // Up into the middle of her arena for the cross and the X, and then to its top.
+    if (frame > secondSweep + sweepSpacing * sweepBeams && frame < topFrame) {
+        const Real toY = frame < xFrame + 30 ? self.arenaMidY : self.arenaTopY + belowTop;
+        self.grav = 0;
+        EnemyGotoPosition(self, self.arenaMidX, toY, flight);
+        showAttackSprite(self, self.jumpingSprite, self.sprite == self.jumpingSprite ? self.animFrame : 0);
+    }
+    if (frame == crossFrame) fourBeams(self, 0);
+    if (frame == xFrame) fourBeams(self, 45);
+    if (frame == topFrame) {
+        showAttackSprite(self, sZizu_ultFinish);
+        oZizuLaser& beam = warnedBeam(self, self.x, self.y, 0, topBeamWidth);
+        beam.duration = topBeamFrames;
+        beam.strength = topBeamDamage;
+        beam.counterable = false;
+    }
+    if (frame >= topFrame) hover(self);
+    if (frame < oldEnd) return;
+
+    for (const Real dx : {-160, 160}) createStarNode(self, self.arenaMidX + dx, self.y, self.arenaGroundY);
+    game().globalShader = GLOBAL_SHADER_NONE;
+    self.grav = self.baseGrav;
+    self.intangible = false;
+    self.breakPercent = 100;
+    self.stunTime = self.maxStunTime;
+    self.attackCD = 4 * self.maxAttackCD;
+    self.state = ENEMY_STATE_HIT;
 }
 
 void AGN_ACT_Dodge(oZizu& self) {

@@ -1,5 +1,6 @@
 // What Zizu has lost from her fight: her first shooting attacks and their ammunition, an older burn dash from the
-// other wall, a back-dash and a KO flight. Nothing in the fight starts them; they are kept for whoever wants them back.
+// other wall, her first ultimate, a back-dash and a KO flight. Nothing in the fight starts them; they are kept for
+// whoever wants them back.
 #pragma once
 
 #include "enemies/attacks/bullet.h"
@@ -18,6 +19,9 @@ void AGN_ATK_Shotgun(oZizu& self);
 void AGN_ACT_AmmoSwitch(oZizu& self);
 // The burn dash as it was: from the right wall to the left, with no parry to stop it.
 void AGN_ATK_BurnDashOld(oZizu& self);
+// Her first ultimate: beams down from the ceiling in a sweep from each wall, a cross and then an X of beams from the
+// middle of her arena, and one three times as wide down from its top. It leaves her broken and stunned.
+void AGN_ATK_UltimateOLD(oZizu& self);
 // A quick dash back, or forward when a wall is behind her.
 void AGN_ACT_Dodge(oZizu& self);
 // A KO sequence in which she is thrown off and leaves in a flash of beam.

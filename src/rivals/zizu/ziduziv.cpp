@@ -15,8 +15,8 @@ namespace {
 template <class Gun>
 void setUpGun(Gun& self) {
     destroy(self.hpBar);
-    self.xTo = self.x;
-    self.yTo = self.y;
+    self.xTo = self.xToLast = self.x;
+    self.yTo = self.yToLast = self.y;
     self.phase = BOSS_PHASE_TWO;
     setGravity(self, 0);
     self.ignoreCollision = self.intangible = self.ultimateIntangible = self.hazardImmune = true;
@@ -109,7 +109,11 @@ void followZizu(Gun& self) {
 
     self.xTo = zizu->x + self.offX * self.facingDir;
     self.yTo = zizu->y + self.offY;
-    if (self.x != self.xTo || self.y != self.yTo) EnemyGotoPosition(self, self.xTo, self.yTo, follow);
+    if (self.x != self.xTo || self.y != self.yTo) {
+        EnemyGotoPosition(self, self.xTo, self.yTo, follow);
+        self.xToLast = self.xTo;
+        self.yToLast = self.yTo;
+    }
     EnemyFreeze(self);
     EnemyStep(self);
     self.depth = zizu->depth + 20;  // behind her, so that her gun never hides her face
@@ -146,6 +150,12 @@ void ZiduzivPartnerReactions(oZiduziv& self) {
     if (self.phase < BOSS_PHASE_TWO || self.state != ENEMY_STATE_ATTACK) return;
     zizu->attackCD = zizu->maxAttackCD;
     zizu->actionCD = zizu->maxActionCD;
+}
+
+void ZiduzivFloat(oZiduziv& self) {
+    constexpr Real reach = 32, microsPerRadian = 1'000'000;
+    if (self.velY != 0 || abs(self.y - self.yToLast) > reach) return;
+    self.y = self.yToLast + reach * sinRad(Real(clockMicros()) / microsPerRadian);
 }
 
 }  // namespace qp

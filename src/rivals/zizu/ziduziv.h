@@ -12,6 +12,7 @@ struct ZiduzivHover {
     bool partnerInit = false;
     Real offX = -64, offY = -64;  // its spot, from her along her facing
     Real xTo, yTo;                // that spot, this frame
+    Real xToLast, yToLast;        // where it last glided to
     Real mRate = 10, mSpeed = 3;  // it covers one part in mRate of the way a frame, and never less than mSpeed
 };
 
@@ -39,6 +40,9 @@ void ZiduzivStep(oZiduzivSkel& self);
 // Takes her phase, and while it attacks on its own in her second arena, keeps her from starting anything. Nothing in
 // her fight calls it, as nothing there lets Ziduziv attack on its own.
 void ZiduzivPartnerReactions(oZiduziv& self);
+// Bobs it 32 px up and down, a swing in a little over six seconds, about where it last glided to, once it rests there.
+// Nothing in her fight calls it: there it keeps to her.
+void ZiduzivFloat(oZiduziv& self);
 
 // --- ziduziv_attacks.cpp: its own attacks. They run as its attack script, which nothing in her fight starts, as its
 // step holds it intangible every frame. ---
