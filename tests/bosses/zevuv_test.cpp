@@ -172,6 +172,31 @@ TEST(Zevuv, ClearsWhatHisMovesLeave) {
     EXPECT_FALSE(any<oZevuvStaffExtend>());
 }
 
+// A giant staff that lands bounces a Pyxa who stands on the ground 7 px a frame up off it and holds her for 5 frames;
+// one who is in the air it leaves alone.
+TEST(Zevuv, GiantStaffBouncesAPlayerOnTheGround) {
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing);
+        ZevuvDuel fight;
+        readyForHim(fight);
+        oPlayer& pyxa = player();
+        if (!standing) {
+            pyxa.y -= 96;
+            pyxa.onGround = false;
+        }
+        auto& staff = spawn<oZevuvBigStaff>(pyxa.x + 192, ZevuvDuel::floor - 300);
+        staff.cutscene = staff.active = true;
+        staff.landingY = ZevuvDuel::floor;
+        pyxa.noControlFrames = 0;
+        fight.runUntil([&] { return !staff.active; }, 60);
+        EXPECT_EQ(pyxa.noControlFrames, standing ? 5 : 0);
+        if (standing) {
+            EXPECT_EQ(pyxa.velY, -7);
+            EXPECT_FALSE(pyxa.onGround);
+        }
+    }
+}
+
 // The thrown staff, struck, stops hurting and flies home, and his boomerang ends in the recovery as usual.
 TEST(Zevuv, StruckStaffFliesHome) {
     ZevuvDuel fight;

@@ -8,6 +8,8 @@
 #include "core/effects/trail.h"
 #include "enemies/attacks/laser.h"
 #include "enemies/attacks/telegraph.h"
+#include "player/input.h"
+#include "player/player.h"
 #include "sound/bosses/zevuv.h"
 #include "sound/common.h"
 #include "sound/progress.h"
@@ -29,6 +31,17 @@ void endWithRecovery(ZevuvBody& owner) {
     showAttackSprite(owner, sZevuvStaffPose);
     owner.attackScript = VDH_ATK_Fake;
     owner.elapsedATKFrames = 0;
+}
+
+// A giant staff's quake throws a Pyxa who stands on the ground up off it, and holds her for a moment.
+void bouncePlayer() {
+    constexpr Real lift = -7, heldFor = 5;
+    oPlayer* pyxa = first<oPlayer>();
+    if (!pyxa || !pyxa->onGround) return;
+    PlayerButtonReset(*pyxa);
+    pyxa->noControlFrames = heldFor;
+    pyxa->velY = lift;
+    pyxa->onGround = false;
 }
 
 }  // namespace
@@ -248,7 +261,7 @@ void oZevuvBigStaff::step() {
     for (const Real scale : {2, 3}) createEffect(x, y, depth - 10, sImpact, {.follow = *this, .scale = scale});
     if (sprite == sZevuvBigStaffEX) return screenShake(20, 40, 90);
     screenShake(50, 30, 90);
-    knockPlayerUp();
+    bouncePlayer();
 }
 
 // --- The guard's bubble ---
