@@ -212,6 +212,19 @@ TEST(Zevuv, StruckStaffFliesHome) {
     EXPECT_FALSE(any<oZevuvStaffSpin>());
 }
 
+// A thrown staff that never comes home ends his boomerang 180 frames into its second half, its blink included.
+TEST(Zevuv, BoomerangEndsByItselfWhenTheStaffStaysOut) {
+    ZevuvDuel fight;
+    oZevuv& zevuv = readyForHim(fight);
+    fight.provoke(VDH_ATK_Boomerang, 200);
+    fight.runUntil([] { return any<oZevuvStaffSpin>(); }, 200);
+    the<oZevuvStaffSpin>().maxOscFrames = 1e9;  // it hangs where it is
+    fight.runUntil([&] { return zevuv.ammo > 0; }, 200);
+    const int secondHalf = fight.runUntil([&] { return zevuv.state != ENEMY_STATE_ATTACK; }, 400);
+    EXPECT_EQ(secondHalf, 181);
+    EXPECT_EQ(zevuv.state, ENEMY_STATE_FREE);
+}
+
 // A hitstop of more than two frames stops the bridge under the fight; a shorter one, or a pause, leaves it running.
 TEST(Zevuv, StopsTheBridgeOnlyForALongHitstop) {
     ZevuvDuel fight;

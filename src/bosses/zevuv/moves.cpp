@@ -318,10 +318,10 @@ void VDH_ATK_Boomerang(ZevuvBody& self) {
         return;
     }
 
+    // The second blink goes on the clock of the second half, from which its latest end counts.
     self.animFrame = heldImage;
     if (!self.teleportDone2) {
-        if (t == 0) self.teleportDone = false;
-        if (arrive(self, self.x, self.yTo)) self.teleportDone2 = true;
+        self.teleportDone2 = VDH_ACT_TeleportTarg(self, self.x, self.yTo);
         return;
     }
     if (t >= self.timings.boomerangEnd) {
