@@ -2,6 +2,7 @@
 #include "bosses/arenas.h"
 #include "bosses/zevuv/sky_hazards.h"
 #include "combat/moves.h"
+#include "core/effects/screen.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/star_node.h"
@@ -77,6 +78,20 @@ TEST(ZevuvFinal, ChargeIsParriedBackOrEndsInTheVoidBeam) {
     EXPECT_GT(zevuv.elapsedATKFrames, 375);
     fight.runUntil([&] { return zevuv.state == ENEMY_STATE_FREE; }, 100);
     EXPECT_EQ(zevuv.size, 1);
+}
+
+// The darkness of his KO runs out under the white of the portal out of his arena, so that the portal opens on the next
+// sky rather than on black.
+TEST(ZevuvFinal, DarknessOfHisKOEndsUnderThePortal) {
+    FinalSky fight;
+    oZevuvFinalP1& zevuv = readyInTheSky(fight);
+    const Ref<oZevuvFinalP1> him(zevuv);
+    zevuv.HP = 0;
+    fight.runUntil([&] { return !him; }, 600);
+    ASSERT_TRUE(inHitstop()) << "the portal's";
+    EXPECT_TRUE(any<fxBgDarken>());
+    fight.runUntil([] { return !inHitstop(); }, 200);
+    EXPECT_FALSE(any<fxBgDarken>());
 }
 
 // His ring keeps handles to its orbs: one gone under a stun, or a laser that outlives its orb, harms nothing.
@@ -207,6 +222,35 @@ TEST(ZevuvFinal, PalmsAndRivalsTurnIntoStars) {
     fight.runUntil([&] { return any<oZevuvFP12_DivaStar>(); }, 200);
     EXPECT_FALSE(rival);
     EXPECT_EQ(the<oZevuvFP12_DivaStar>().attackDamage, 250);
+}
+
+// --- Both ---
+
+// At no health his KO action starts on the frame of the blow, under the still of the KO: he is already where he
+// floats, with one health, while the still holds, and the HUD is back once it is over.
+TEST(ZevuvFinal, KOActionStartsOnTheFrameOfTheBlow) {
+    const auto check = [](FinalSky& fight, class_enemy& zevuv, EnemyScript ko) {
+        zevuv.x += 100;
+        zevuv.HP = 0;
+        fight.run();
+        EXPECT_TRUE(inHitstop());
+        EXPECT_EQ(zevuv.state, ENEMY_STATE_ACTION);
+        EXPECT_EQ(zevuv.actionScript, ko);
+        EXPECT_EQ(zevuv.HP, 1);
+        EXPECT_LE(abs(zevuv.x - zevuv.xStart), 25) << "shaken about where he floats, at most";
+        EXPECT_TRUE(game().hideHUD);
+        fight.runUntil([] { return !inHitstop(); }, 200);
+        fight.run();
+        EXPECT_FALSE(game().hideHUD);
+    };
+    {
+        FinalSky fight;
+        check(fight, readyInTheSky(fight), HLF1_ACT_KO);
+    }
+    {
+        FinalSky fight(1, FinalSky::Phase::summons);
+        check(fight, readyToSummon(fight), HLF1B_ACT_KO);
+    }
 }
 
 // --- The crossing ---

@@ -239,11 +239,9 @@ void ZevuvFinalStepP1(oZevuvFinalP1& self) {
         self.majorBossBoom = true;
         self.maxBoomTimer = 1;
         self.boomTimer = min(self.boomTimer, 1);
-        if (self.boomTimer > 0) {
-            bossBoomTimer(self);
-        } else {
-            HLF1_ACT_KO(self);
-        }
+        // The still of the KO, and on the same frame his KO action, which the still then holds.
+        if (self.boomTimer > 0) bossBoomTimer(self);
+        HLF1_ACT_KO(self);
     } else {
         if (self.phase == BOSS_PHASE_TWO && self.strongAtkCD > 0 && !cutsceneIsActive()) --self.strongAtkCD;
         EnemyStep(self);
@@ -631,14 +629,14 @@ void HLF1_ACT_KO(oZevuvFinalP1& self) {
         self.intangible = true;
         destroyOrbs();
         self.dropOrbList();
-        breakOffKOStill();
     }
+    const Real t = self.actionFrames;
+    if (t == 0 && !inHitstop()) breakOffKOStill();
     oPlayer& pyxa = player();
     pyxa.noControlFrames = 3;
     pyxa.facingDir = 1;
     pyxa.hyperNodeTick = false;
 
-    const Real t = self.actionFrames;
     if (t < ballFrame) {
         screenShake(10, 10);
         jitter(self.size, 1, -0.2, 0.2);
@@ -648,7 +646,8 @@ void HLF1_ACT_KO(oZevuvFinalP1& self) {
         playSound(snTrigPortal, {.pitch = 0.6});
         self.size = 0.45;
         stopMusic();
-        darkenBackground(105, 1);
+        // It runs out under the white of the portal that follows, rather than wait out that portal's stillness.
+        darkenBackground(105, 1).hitstopIgnore = true;
     }
     if (t >= endFrame) {
         game().cutsceneSkip = false;

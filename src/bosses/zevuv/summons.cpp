@@ -148,11 +148,9 @@ void ZevuvFinalStepP1B(oZevuvFinalP12& self) {
         self.majorBossBoom = true;
         self.maxBoomTimer = 1;
         self.boomTimer = min(self.boomTimer, 1);
-        if (self.boomTimer > 0) {
-            bossBoomTimer(self);
-        } else {
-            HLF1B_ACT_KO(self);
-        }
+        // The still of the KO, and on the same frame his KO action, which the still then holds.
+        if (self.boomTimer > 0) bossBoomTimer(self);
+        HLF1B_ACT_KO(self);
     } else {
         EnemyStep(self);
     }
@@ -276,8 +274,9 @@ void HLF1B_ACT_KO(oZevuvFinalP12& self) {
         destroyAll(kind<oZevuvFP12_Palm>);
         self.hazardImmune = true;
         self.showFlashing = false;
-        breakOffKOStill();
     }
+    const Real t = self.actionFrames;
+    if (t == 0 && !inHitstop()) breakOffKOStill();
     self.hitThisFrame = false;
     self.state = ENEMY_STATE_ACTION;
     self.HP = 1;
@@ -287,7 +286,6 @@ void HLF1B_ACT_KO(oZevuvFinalP12& self) {
     pyxa.facingDir = 1;
     pyxa.hyperNodeTick = false;
 
-    const Real t = self.actionFrames;
     if (t < burstFrame) {
         self.size = 1 + randomRange(-0.1, 0.1);
         shakeAbout(self, 25);
