@@ -51,16 +51,20 @@ void pyxa(oPlayer& self) {
 // at the bridge's speed, nearer layers faster.
 void backdrop(oBGController& sky) {
     constexpr Real s = -30;
-    const struct {
-        std::string_view layer;
-        Real scrollX, speedX;
-    } rows[] = {
-        {"Sky", 1, 0},  {"Falls", 0.8, 0.2 * s},  {"PillarB", 0.7, 0.3 * s},  {"PillarF", 0.6, 0.4 * s},
-        {"Sun", 1, 0},  {"Falls2", 0.8, 0.2 * s}, {"PillarB2", 0.7, 0.3 * s}, {"PillarF2", 0.6, 0.4 * s},
-        {"Sun2", 1, 0}, {"Sky2", 1, 0},
+    const auto scroll = [&](std::string_view layer, Real scrollX, Real speedX) {
+        setLayerAsBackground(sky, layer, {.scrollX = scrollX, .speedX = speedX});
     };
-    for (const auto& row : rows) setLayerAsBackground(sky, row.layer, {.scrollX = row.scrollX, .speedX = row.speedX});
+    scroll("Sky", 1, 0);
+    scroll("Falls", 0.8, 0.2 * s);
+    scroll("PillarB", 0.7, 0.3 * s);
+    scroll("PillarF", 0.6, 0.4 * s);
+    scroll("Sun", 1, 0);
     setLayerAsBackground(sky, "Sparkles", {.scrollX = 0.5, .scrollY = 0.5, .speedX = -0.25 * abs(s), .speedY = 0.25});
+    scroll("Falls2", 0.8, 0.2 * s);
+    scroll("PillarB2", 0.7, 0.3 * s);
+    scroll("PillarF2", 0.6, 0.4 * s);
+    scroll("Sun2", 1, 0);
+    scroll("Sky2", 1, 0);
 }
 
 // A retry that has seen his entrance hears his theme from the arena; a first attempt has it from the entrance.

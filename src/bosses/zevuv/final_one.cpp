@@ -27,6 +27,7 @@ namespace {
 constexpr Real untouchable = 999'999'999;
 constexpr Glide homeward{.rate = 5, .minSpeed = 2, .snapDist = 4};
 constexpr Glide brisk{.rate = 10, .minSpeed = 2, .snapDist = 4};
+constexpr Glide toTheCharge{.rate = 10, .minSpeed = 2, .snapDist = 5};
 
 void endAttack(oZevuvFinalP1& self) {
     self.state = ENEMY_STATE_FREE;
@@ -479,7 +480,7 @@ void HLF1_ATK_Charge(oZevuvFinalP1& self) {
         darkenBackground(420, 0.8);
     }
     if (t < moveFrom) jitter(self.size, 0.8, -0.25, 0.25);
-    if (during(t, moveFrom, transformFrame - 1)) EnemyGotoPosition(self, self.xTarg, self.yStart, brisk);
+    if (during(t, moveFrom, transformFrame - 1)) EnemyGotoPosition(self, self.xTarg, self.yStart, toTheCharge);
     if (t == transformFrame) {
         screenFlash();
         showAttackSprite(self, sZevuvMeteorForm);
