@@ -5,6 +5,7 @@
 #include "progress/achievements.h"
 #include "progress/score.h"
 #include "roster/street/pawn.h"
+#include "sound/bosses/vavezirov.h"
 #include "stage/arena/walls.h"
 
 namespace qp {
@@ -260,8 +261,11 @@ TEST(LunarWave, KeepsUpWithAPlayerWhoRunsAhead) {
         pyxa.x = wave.box().right + 1600;
         world.run(30);
         EXPECT_LE(lead(), allowed + 60) << allowed.value();
+        stopSound(snLDMDashMove);
         spawn<trigLunarWaveStress>(pyxa.x, pyxa.y).scaleX = 20;
         world.run();
+        EXPECT_TRUE(soundIsPlaying(snLDMDashMove)) << "the wave surges";
+        EXPECT_FALSE(any<trigLunarWaveStress>());
     }
     EXPECT_EQ(wave.maxDist, 104);
 

@@ -5,6 +5,7 @@
 #include "bosses/zevuv/zevuv.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/heading.h"
+#include "sound/bosses/vavezirov.h"
 #include "sound/common.h"
 #include "stage/hazards/hazard_kit.h"
 #include "stage/hazards/lava.h"
@@ -71,11 +72,13 @@ void oLunarWave::step() {
 }
 
 void trigLunarWaveStress::step() {
-    if (triggered || !touching<oPlayer>(*this)) return;
-    triggered = true;
+    if (!touching<oPlayer>(*this)) return;
     for (oLunarWave& wave : each<oLunarWave>()) {
-        if (wave.active && wave.dist) wave.maxDist /= 2;
+        if (!wave.active || !wave.dist) continue;
+        wave.maxDist /= 2;
+        playSound(snLDMDashMove, {.pitch = 0.8});  // it surges
     }
+    destroy(*this);
 }
 
 oVoidBeam::oVoidBeam() { sprite = sVoidBeam; }

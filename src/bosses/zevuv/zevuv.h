@@ -211,7 +211,6 @@ struct oLunarWave : class_hazard {
 
 // Halves the lead that every catching wave allows, once Pyxa passes it.
 struct trigLunarWaveStress : Zone {
-    bool triggered = false;
     void step() override;
 };
 
