@@ -21,7 +21,6 @@ constexpr Real bgDangerScaleX = 4;
 void decodeName(oBossIntro& self, Real t) {
     const std::string& name = self.bgBossName;
     const int period = max(decodeFrames / max(static_cast<int>(name.size()), 1), 1);
-    self.bgBossCurName.resize(name.size(), 'X');
 
     std::size_t& typed = self.bgBossLettersTyped;
     if (t % period == 0 && typed < name.size()) {
@@ -76,7 +75,10 @@ void bossIntroStep(oBossIntro& self) {
     const Real t = self.frames;
     self.cutinEndTime = endFrame + self.cutinHoldTime;
 
-    if (t == 1) self.act = Act::warning;
+    if (t == 1) {
+        self.act = Act::warning;
+        self.bgBossCurName.assign(self.bgBossName.size(), 'X');
+    }
     if (t == decodeStart) self.act = Act::decoding;
     if (t == cardFrame) {
         self.act = Act::card;
@@ -119,10 +121,11 @@ void oBossIntro::drawScreen() {
     if (act == Act::blank) return;
     act == Act::card ? fillView(bgOverlayColor, 0.33) : drawCutinSpeedLines(8);
     drawWarningBand(*this);
-    if (bgBossAsPortrait) drawBossAsPortrait();
-    if (act == Act::card) {
-        drawToothedBars(*this);
-        if (!bgBossAsPortrait) drawSprite(bgPortraitSprite, 0, midX, screenHeight);
+    if (act == Act::card) drawToothedBars(*this);
+    if (bgBossAsPortrait) {
+        drawBossAsPortrait();
+    } else if (act == Act::card) {
+        drawSprite(bgPortraitSprite, 0, midX, screenHeight);
     }
     if (act != Act::warning) drawName(*this);
     if (bgFullOverlayAlph > 0) fillView(colors::white, bgFullOverlayAlph);
