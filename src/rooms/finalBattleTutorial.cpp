@@ -106,9 +106,7 @@ void practiceZevuv(oZevuv& zevuv) {
     zevuv.maxStunTime = 2;
     setEnemyArenaCoords(zevuv, 20608, 21664, 21120, 1728, 1248, 1472);
     zevuv.timings = practiceTimings;
-    zevuv.opacity = 1;
-    zevuv.state = ENEMY_STATE_FREE;
-    zevuv.actionScript = {};
+    skipEntrance(zevuv);
 }
 
 const RoomSettings settings{Room::finalBattleTutorial,

@@ -15,6 +15,7 @@ constexpr Real rivalsView = 0.75;
 
 void zevuv(oZevuv& self) {
     constexpr Real sturdier = 1.1;
+    skipEntrance(self);
     self.summonsDivas = true;
     self.breakResist = 0.67;
     self.maxStunTime = 54;

@@ -23,6 +23,15 @@ Diva& callNextRival(VoidHall& fight, oZevuv& zevuv) {
     return *rivalInTheFight();
 }
 
+// His entrance belongs to his bridge: here he waits in plain sight from the first frame, free to fight.
+TEST(ZevuvRivals, WaitsWithoutHisBridgeEntrance) {
+    VoidHall fight;
+    const oZevuv& zevuv = the<oZevuv>();
+    EXPECT_EQ(zevuv.opacity, 1);
+    EXPECT_EQ(zevuv.state, ENEMY_STATE_FREE);
+    EXPECT_NE(zevuv.actionScript, EnemyScript(VDH_ACT_Intro));
+}
+
 // Zizu, Soma, Zavo and Daruv in that order, each weaker, quicker, drawn violet and fighting in the hall's box; Rudez
 // turns on each. A rival goes after the still of her KO, however she would end her own fight, and he comes back whole
 // 30 frames later, with Rudez turned on him again. After the fourth he falls as on his bridge.

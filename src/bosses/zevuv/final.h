@@ -31,7 +31,6 @@ struct oZevuvFinalP1 : class_enemy, BossRecord {
     Real xSize = 1, ySize = 1;
     Real repeatAttacks = 0;
     Real xTarg = 0, yTarg = 0;
-    Real arenaLeftEdge = 14368;  // where his charge ends in the void beam
 
     oZevuvFinalP1();
     void create() override;

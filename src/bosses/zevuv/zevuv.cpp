@@ -306,6 +306,12 @@ void oZevuvFinalP3::step() {
     deactiveOverride = true;
 }
 
+void skipEntrance(ZevuvBody& self) {
+    self.opacity = 1;
+    self.state = ENEMY_STATE_FREE;
+    self.actionScript = {};
+}
+
 ZevuvBody* duelingZevuv() {
     for (ZevuvBody& zevuv : each<ZevuvBody>()) {
         if (!zevuv.cloneAttack) return &zevuv;

@@ -35,7 +35,6 @@ struct ZevuvBody : class_enemy, BossRecord {
     int numberOfClones = 0, maxClones = 4;  // Divas summoned so far, and to summon before he can fall
     bool freeWaiting = false;
     Real freeWaitingTimer = -1;
-    bool koScene = true;        // at no health he leaves for the lunar wave, rather than burning out
     bool summonsDivas = false;  // he does not fall until four rivals whom he calls in have fallen for him
     ZevuvTimings timings;
 
@@ -65,6 +64,8 @@ struct oZevuv_Clone : ZevuvBody {
 
 // The Zevuv of the duel, not one of his shades.
 ZevuvBody* duelingZevuv();
+// His entrance belongs to his bridge: in any other room he waits in plain sight, free to fight.
+void skipEntrance(ZevuvBody& self);
 
 void VoidStep(ZevuvBody& self);
 void VoidActionCheck(ZevuvBody& self);
