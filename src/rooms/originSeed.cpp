@@ -136,6 +136,8 @@ void bastion(oBastion& boss) {
     boss.rail2Y = 4736;
     boss.rail3Y = 4896;
     boss.railX = 100896;
+    boss.missileTop = 4272;
+    boss.missileRightX = 100560;
     weaken(boss, further);
     boss.pinchFromTheStart = true;
     boss.aftermathScript = [](oBastion& /*self*/) {

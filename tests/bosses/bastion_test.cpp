@@ -3,6 +3,7 @@
 #include "bosses/bastion/clone.h"
 #include "bosses/bastion/missile.h"
 #include "bosses/bastion/stage_missile.h"
+#include "core/camera/camera.h"
 #include "enemies/attacks/bullet.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/pickups/node.h"
@@ -134,6 +135,45 @@ TEST(Bastion, AMissileComesDownOnTheRailUnderHerButNoFurtherRightThanItsLimit) {
     EXPECT_EQ(missile.targetX, 700);
     EXPECT_EQ(missile.targetY, 352);
     EXPECT_TRUE(any<oDangerTarget>());
+}
+
+// Far out of view, as in the seed before she comes to it, the camera never switches it off.
+TEST(Bastion, FarOutOfViewItIsNeverSwitchedOff) {
+    TestWorld world(Room::originSeed);
+    const Ref<oBastion> boss = the<oBastion>();
+    world.run(30);
+    ASSERT_GT(abs(boss->x - camera().x), 10'000);
+    EXPECT_FALSE(boss->isDeactivated());
+}
+
+// In the seed its missiles wait over its own fight, and come down there, no further right than their limit.
+TEST(Bastion, InTheSeedItsMissilesWaitOverItsOwnFight) {
+    TestWorld world(Room::originSeed);
+    oBastion& boss = the<oBastion>();
+    const auto standBy = [&] {
+        player().x = boss.arenaRight - 100;
+        player().y = boss.rail2Y - 40;
+        boss.attackCD = boss.maxAttackCD;
+    };
+    world.runUntil(
+        [&] {
+            standBy();
+            return boss.bossArenaActive && boss.state == ENEMY_STATE_FREE;
+        },
+        300);
+    destroyAll<oBastionMissile>();
+    boss.elapsedATKFrames = 0;
+    BAS_ATK_Missile(boss);
+    const Ref<oBastionMissile> missile = the<oBastionMissile>();
+    ASSERT_TRUE(world.runUntil(
+        [&] {
+            standBy();
+            return !missile.alive() || missile->active;
+        },
+        400));
+    ASSERT_TRUE(missile.alive());
+    EXPECT_EQ(missile->y, 4272 - 64);
+    EXPECT_EQ(missile->targetX, 100560);
 }
 
 // With no rail anywhere there is nothing to aim at but her, and nothing to burst on: it falls on out of the fight.

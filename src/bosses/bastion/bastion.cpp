@@ -132,6 +132,7 @@ void oBastion::create() {
     maxStunTime = 12;
     attackDamage = 0;
     setAttackCooldown(*this, 90);
+    deactiveOverride = true;
     attackScript = BAS_ACT_Intro;
     state = ENEMY_STATE_ATTACK;
 
