@@ -159,15 +159,6 @@ class_enemy& Fight::ready() {
     return foe();
 }
 
-int Fight::readUntil(const std::function<bool()>& done, int limit) {
-    return runUntil(
-        [&] {
-            if (textboxIsOpen()) tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 void Fight::provoke(EnemyScript attack, Real gap) {
     oPlayer& pyxa = player();
     class_enemy& boss = foe();

@@ -46,8 +46,6 @@ public:
     void fightUntil(const std::function<bool()>& done, int limit = 20'000, Cover cover = Cover::unhurt);
     // Past the title card and the opening move, with the boss free to choose again.
     class_enemy& ready();
-    // Runs until `done`, reading every text box on as a player would.
-    int readUntil(const std::function<bool()>& done, int limit = 600);
     // Starts an attack, with her standing that far from the boss's front and facing it.
     void provoke(EnemyScript attack, Real gap);
     // Runs until the attack is over, and gives the number of frames. She is not hurt.

@@ -26,22 +26,11 @@ bool vanishing(const oDaruv& daruv) {
     return daruv.state == ENEMY_STATE_ACTION && daruv.actionScript == IND_ACT_Vanish;
 }
 
-// Runs on, reading each talk through as it comes.
-int readOn(IceShrine& fight, const std::function<bool()>& done, int limit) {
-    return fight.runUntil(
-        [&] {
-            if (textboxIsOpen()) fight.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 // Knocks her out, and runs until the fight has moved on to her second arena, with the player in it.
 oDaruv& reachTheSecondArena(IceShrine& fight) {
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
-    readOn(
-        fight, [&] { return daruv.phase == BOSS_PHASE_TWO; }, 1500);
+    fight.readUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 1500);
     fight.runUntil([] { return inSecondArena(player()); }, 200);
     fight.runUntil([&] { return inStance(daruv); }, 300);
     return daruv;
@@ -302,8 +291,7 @@ TEST(Daruv, FightsBothArenasAndLeavesByTheWayOut) {
     EXPECT_FALSE(any<oForteTrans>());
     EXPECT_EQ(daruv.HP, 5);
     bool ringsRose = false;
-    readOn(
-        fight,
+    fight.readUntil(
         [&] {
             for (const oForteRingsController& rings : each<oForteRingsController>()) ringsRose |= rings.active;
             EXPECT_NE(daruv.state, ENEMY_STATE_ATTACK);
@@ -531,8 +519,7 @@ TEST(Daruv, HerStrongAttackComesFromTheFifthChoiceOn) {
 std::vector<Ref<oDaruv_blade>> bladesHanging(IceShrine& fight) {
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
-    readOn(
-        fight,
+    fight.readUntil(
         [&] {
             daruv.bladeCD = 999;
             return countOf<oDaruv_blade>() == 4 && inStance(daruv) && inSecondArena(player());

@@ -342,9 +342,8 @@ std::vector<BossRow> bosses() {
         return [rolling](Fight& fight) {
             class_enemy& soma = fight.foe();
             soma.HP = 0;
-            fight.runUntil(
+            fight.readUntil(
                 [&] {
-                    if (textboxIsOpen()) fight.tap(Key::Z);
                     const oPlayer* pyxa = first<oPlayer>();
                     return soma.phase == BOSS_PHASE_TWO && pyxa && pyxa->x > soma.arenaLeft &&
                            pyxa->y < soma.arenaGroundY && pyxa->y > soma.arenaTopY;

@@ -19,23 +19,12 @@
 namespace qp {
 namespace {
 
-// Reads every line of her scenes as it comes, until `done`.
-int readOn(DrillPit& fight, const std::function<bool()>& done, int limit) {
-    return fight.runUntil(
-        [&] {
-            if (textboxIsOpen()) fight.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 // Knocks her out, and runs until the still of the KO is over and the scene after it has been read.
 void knockOut(DrillPit& fight) {
     const Ref<oSoma> soma = fight.boss();
     soma->HP = 0;
     fight.runUntil([&] { return !soma.alive() || (soma->boomTimer < soma->maxBoomTimer && !inHitstop()); }, 400);
-    readOn(
-        fight, [] { return !cutscene().cutsceneActive; }, 1200);
+    fight.readUntil([] { return !cutscene().cutsceneActive; }, 1200);
 }
 
 bool inSecondArena(const Instance& self) { return self.y < 6500 && self.x > 61472; }
@@ -65,8 +54,7 @@ TEST(Soma, FightsBothArenasOpensTheSecondWithHerDrillAndLeavesByTheWayOut) {
     fight.run(90);
     const Ref<oSoma> gone = soma;
     soma.HP = 0;
-    readOn(
-        fight, [&] { return !gone.alive() && !cutsceneIsActive(); }, 1500);
+    fight.readUntil([&] { return !gone.alive() && !cutsceneIsActive(); }, 1500);
     EXPECT_GT(player().y, 7800) << "her farewell is back where the fight began";
     EXPECT_FALSE(cutsceneIsActive());
     EXPECT_FALSE(any<oArena>());
@@ -87,8 +75,7 @@ TEST(Soma, HerEndingWaitsForAnOpenBoxToClose) {
     EXPECT_TRUE(gone.alive());
 
     closeTextboxNow();
-    readOn(
-        fight, [&] { return !gone.alive(); }, 1200);
+    fight.readUntil([&] { return !gone.alive(); }, 1200);
 }
 
 // From a standstill she boosts at 21 and brakes into her running band; she overshoots the player, leans back

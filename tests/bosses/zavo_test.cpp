@@ -27,16 +27,6 @@ void knockOut(Flagship& fight) {
 
 bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > 61504; }
 
-// Runs on, reading each talk through as it comes.
-int readOn(Flagship& fight, const std::function<bool()>& done, int limit) {
-    return fight.runUntil(
-        [&] {
-            if (textboxIsOpen()) fight.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 // Runs on with the player kept from harm, and so without the hitstops of her being hit.
 void runUnhurt(Flagship& fight, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -48,8 +38,7 @@ void runUnhurt(Flagship& fight, int frames) {
 oZavo& secondArena(Flagship& fight) {
     oZavo& zavo = fight.ready();
     knockOut(fight);
-    readOn(
-        fight, [&] { return zavo.phase == BOSS_PHASE_TWO; }, 1500);
+    fight.readUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 1500);
     fight.runUntil([] { return inSecondArena(player()); }, 120);
     return zavo;
 }
@@ -61,8 +50,7 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     knockOut(fight);
     fight.runUntil([] { return textboxIsOpen(); }, 200);  // she takes stock first
     EXPECT_FALSE(any<oForteTrans>());
-    readOn(
-        fight, [] { return any<oForteTrans>(); }, 900);
+    fight.readUntil([] { return any<oForteTrans>(); }, 900);
     fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
     EXPECT_EQ(zavo.HP, 225);
     EXPECT_EQ(zavo.arenaLeft, 61584);
@@ -73,8 +61,7 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     const Ref<oZavo> gone = zavo;
     knockOut(fight);
     fight.runUntil([] { return textboxIsOpen(); }, 400);  // and bows out
-    readOn(
-        fight, [&] { return !gone.alive() && !cutsceneIsActive(); }, 1200);
+    fight.readUntil([&] { return !gone.alive() && !cutsceneIsActive(); }, 1200);
     EXPECT_GT(player().x, 62700) << "through the way out";
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
@@ -103,8 +90,7 @@ TEST(Zavo, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
     markStart(spawn<Zone>(player().x, player().y));
     oZavo& first = fight.ready();
     knockOut(fight);
-    readOn(
-        fight, [&] { return first.phase == BOSS_PHASE_TWO; }, 1500);
+    fight.readUntil([&] { return first.phase == BOSS_PHASE_TWO; }, 1500);
     player().HP = 0;
     fight.awaitNextRoom(2000);
 
@@ -160,12 +146,7 @@ TEST(Zavo, HerEntranceSceneBringsHerDownTalksAndLandsHerToFight) {
     EXPECT_EQ(zavo.opacity, 1);
     EXPECT_TRUE(zavo.onGround);
     EXPECT_TRUE(camera().followLock.covers(the<oCameraFocusCut>()));
-    fight.runUntil(
-        [&] {
-            if (textboxIsOpen()) fight.tap(Key::Z);
-            return zavo.state == ENEMY_STATE_FREE;
-        },
-        1200);
+    fight.readUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 1200);
     EXPECT_FALSE(cutsceneIsActive());
     EXPECT_FALSE(arenaOf(zavo)->arenaPreCutscene);
     EXPECT_GT(zavo.arenaGroundY - zavo.box().bottom, 100) << "she rose into the air";

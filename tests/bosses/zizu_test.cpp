@@ -27,23 +27,12 @@
 namespace qp {
 namespace {
 
-// Reads every line of her scenes as it comes, until `done`.
-int readOn(HeatCore& fight, const std::function<bool()>& done, int limit) {
-    return fight.runUntil(
-        [&] {
-            if (textboxIsOpen()) fight.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 // Knocks her out, and runs until the still of the KO is over and the scene after it has been read.
 void knockOut(HeatCore& fight) {
     const Ref<oZizu> zizu = fight.boss();
     zizu->HP = 0;
     fight.runUntil([&] { return !zizu.alive() || (zizu->boomTimer < zizu->maxBoomTimer && !inHitstop()); }, 400);
-    readOn(
-        fight, [] { return !cutscene().cutsceneActive; }, 1200);
+    fight.readUntil([] { return !cutscene().cutsceneActive; }, 1200);
 }
 
 // Starts an attack with her at the right of her arena, and the player that far to her left.
@@ -97,10 +86,8 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     fight.run();
     EXPECT_FALSE(any<oZiduziv>());
     EXPECT_TRUE(spout.alive());
-    readOn(
-        fight, [] { return player().x > 33300; }, 600);
-    readOn(
-        fight, [&] { return !gone.alive(); }, 900);
+    fight.readUntil([] { return player().x > 33300; }, 600);
+    fight.readUntil([&] { return !gone.alive(); }, 900);
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
 }
@@ -173,8 +160,7 @@ TEST(Zizu, HerEndingStartsOnceABoxThatOutlastedHerKOHasClosed) {
     EXPECT_FALSE(spout.alive());
 
     closeTextboxNow();
-    readOn(
-        fight, [&] { return !gone.alive(); }, 600);
+    fight.readUntil([&] { return !gone.alive(); }, 600);
 }
 
 TEST(Zizu, HerEndOfFightRunsOnceEvenWhereSheStarted) {

@@ -20,15 +20,6 @@ constexpr std::string_view hall = R"(
     #.P..g..r..#
     ############)";
 
-void readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
-    world.runUntil(
-        [&] {
-            if (textboxIsOpen()) world.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 // The pickup leaves her with 69 nodes whatever she had, and a word later she pulls a face, trembles and fades away for
 // good: nothing brings her control back.
 TEST(MemeScenes, ThePickupMakesHerGrimaceAndFadeAway) {
@@ -40,8 +31,7 @@ TEST(MemeScenes, ThePickupMakesHerGrimaceAndFadeAway) {
     EXPECT_FALSE(first(kindNamed("oGrimace")));
     EXPECT_EQ(world.runUntil(textboxIsOpen, 90), 60);
 
-    readOn(
-        world, [] { return player().sprite == pyxa_grimace; }, 600);
+    world.readUntil([] { return player().sprite == pyxa_grimace; }, 600);
     world.runUntil([] { return player().opacity < 1; }, 120);
     const int fading = world.runUntil([] { return player().opacity == 0; }, 300);
     EXPECT_NEAR(fading, 120, 10);
@@ -63,15 +53,12 @@ TEST(MemeScenes, GrubwickTakesOffenceAndBlastsHerOutOfTheRoom) {
     world.runUntil([&] { return textboxIsOpen(); }, 120);
     EXPECT_EQ(grub.phase, BOSS_PHASE_TWO);
 
-    readOn(
-        world, [] { return any<oBossUltimateCutin>(); }, 900);
+    world.readUntil([] { return any<oBossUltimateCutin>(); }, 900);
     EXPECT_EQ(player().opacity, 1) << "the cut-in holds the blast";
-    readOn(
-        world, [] { return player().opacity == 0; }, 600);
+    world.readUntil([] { return player().opacity == 0; }, 600);
     EXPECT_FALSE(any<oBossUltimateCutin>()) << "she is hidden only once it is over";
     EXPECT_LT(player().x, 0);
-    readOn(
-        world, [&] { return grub.deactiveTimer > 0; }, 120);
+    world.readUntil([&] { return grub.deactiveTimer > 0; }, 120);
     EXPECT_EQ(grub.phase, BOSS_PHASE_PINCH);
     EXPECT_EQ(grub.state, ENEMY_STATE_FREE);
     EXPECT_EQ(world.runUntil(textboxIsOpen, 90), 60) << "his last word comes by itself";

@@ -20,15 +20,6 @@ constexpr Real checkpointX = 3500, caveFloor = 5570;
 
 bool inFirstHall(const Instance& self) { return self.x > 6368 && self.x < 7072 && self.y > 7392 && self.y < 7904; }
 
-int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
-    return world.runUntil(
-        [&] {
-            if (textboxIsOpen()) world.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 int linesBeforeTheShrine() {
     activateAll();
     int lines = 0;
@@ -116,8 +107,7 @@ TEST(Everfrozen, TheMirrorFreezesHerAndDrawsHerIntoTheShrineWhereSheBreaksFree) 
     EXPECT_NEAR(player().x.value(), 2000, 8) << "the mirror draws her to itself";
 
     bool frozen = false, mirrorShown = false;
-    readOn(
-        world,
+    world.readUntil(
         [&] {
             frozen |= player().status == PLAYER_STATUS_FROZEN && !inFirstHall(player());
             mirrorShown |= findLayer("ArenaFake")->visible;
@@ -132,8 +122,7 @@ TEST(Everfrozen, TheMirrorFreezesHerAndDrawsHerIntoTheShrineWhereSheBreaksFree) 
     EXPECT_TRUE(hall->arenaPreCutscene);
     world.runUntil([] { return cutsceneIsActive() && player().status == PLAYER_STATUS_FROZEN; }, 200);
     world.runUntil([] { return player().status == PLAYER_STATUS_NONE; }, 120);
-    readOn(
-        world, [] { return !cutsceneIsActive(); }, 1200);
+    world.readUntil([] { return !cutsceneIsActive(); }, 1200);
     EXPECT_FALSE(hall->arenaPreCutscene);
     EXPECT_FALSE(any<oBGDistorter>());
     EXPECT_TRUE(findLayer("ArenaSky")->visible);

@@ -23,15 +23,6 @@ namespace {
 // In front of the first arena, where her scene begins at the next step.
 constexpr Real doorX = 30740, floorY = 1986;
 
-int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
-    return world.runUntil(
-        [&] {
-            if (textboxIsOpen()) world.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 TEST(HeatCore, ARetryAfterHerSceneMeetsHerInHerOwnLookAndWithoutHerHeat) {
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
@@ -84,15 +75,13 @@ TEST(HeatCore, HerSceneWaitsForHerTalkThenShedsHerHeatAndOpensTheFight) {
     EXPECT_TRUE(heat->active) << "the teleport waits for the talk";
     EXPECT_EQ(zizu.sprite, sZizu_base2);
 
-    readOn(
-        world, [&] { return !heat->active; }, 900);
+    world.readUntil([&] { return !heat->active; }, 900);
     EXPECT_FALSE(textboxIsOpen());
     world.run(20);
     EXPECT_EQ(zizu.restingSprite, sZizu_idle);
     EXPECT_EQ(zizu.jumpingSprite, sZizu_jump);
 
-    readOn(
-        world, [&] { return !cutsceneIsActive(); }, 900);
+    world.readUntil([&] { return !cutsceneIsActive(); }, 900);
     EXPECT_EQ(zizu.moveScript, EnemyScript{AGN_ACT_Move});
     world.runUntil([&] { return arenaOf(zizu) && arenaOf(zizu)->arenaStart; }, 600);
 }
@@ -272,8 +261,7 @@ TEST(HeatCore, InHerSecondArenaSheStandsOnItsFloorAndHerFightHoldsUpToItsWalls) 
     oZizu& zizu = the<oZizu>();
     world.runUntil([&] { return zizu.bossArenaActive; }, 600);
     zizu.HP = 0;
-    readOn(
-        world, [&] { return zizu.phase == BOSS_PHASE_TWO; }, 1500);
+    world.readUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 1500);
     world.runUntil([] { return player().y < 800; }, 300);
     world.run(120);
     EXPECT_NEAR(zizu.box().bottom, secondFloor, 1);

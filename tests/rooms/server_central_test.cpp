@@ -25,15 +25,6 @@ namespace {
 constexpr Real vaultX = 60200, vaultFloor = 8194;
 constexpr Real shaftFootX = 43200, shaftFootY = 4066;
 
-int readOn(TestWorld& world, const std::function<bool()>& done, int limit) {
-    return world.runUntil(
-        [&] {
-            if (textboxIsOpen()) world.tap(Key::Z);
-            return done();
-        },
-        limit);
-}
-
 oArena& firstArena() { return *touching<oArena>(Probe::point(60768, 8100)); }
 
 // Until a title card of this attempt has shown, Genevict holds the first arena and Soma waits hidden behind him; after
@@ -76,8 +67,7 @@ TEST(ServerCentral, GenevictTakesThirtyBlowsAndHandsTheArenaToSoma) {
     world.hold(Key::Right);
     world.runUntil([] { return cutscene().cutsceneActive; }, 300);
     world.release(Key::Right);
-    readOn(
-        world, [] { return !cutsceneIsActive(); }, 900);
+    world.readUntil([] { return !cutsceneIsActive(); }, 900);
     EXPECT_EQ(firstArena().type, ARENA_TYPE_PLAIN);
     EXPECT_EQ(soma.actionScript, EnemyScript{SOM_ACT_Invisible});
 
@@ -98,8 +88,7 @@ TEST(ServerCentral, GenevictTakesThirtyBlowsAndHandsTheArenaToSoma) {
     }
     EXPECT_FALSE(barShown);
     EXPECT_EQ(genevict.phase, BOSS_PHASE_TWO);
-    readOn(
-        world, [] { return !cutsceneIsActive(); }, 1500);
+    world.readUntil([] { return !cutsceneIsActive(); }, 1500);
     EXPECT_TRUE(genevict.invisOverride);
     EXPECT_EQ(firstArena().type, ARENA_TYPE_BOSS);
     EXPECT_EQ(firstArena().boss.get(), &soma);

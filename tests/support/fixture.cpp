@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "core/game.h"
+#include "dialogue/textbox.h"
 #include "player/player.h"
 
 namespace qp {
@@ -114,6 +115,15 @@ int TestWorld::runUntil(const std::function<bool()>& done, int limit) {
     for (; !done() && frames < limit; ++frames) runFrame();
     EXPECT_TRUE(done()) << "still waiting after " << limit << " frames";
     return frames;
+}
+
+int TestWorld::readUntil(const std::function<bool()>& done, int limit) {
+    return runUntil(
+        [&] {
+            if (textboxIsOpen()) tap(Key::Z);
+            return done();
+        },
+        limit);
 }
 
 }  // namespace qp

@@ -59,6 +59,8 @@ public:
     void run(int frames = 1);
     // The number of frames it took. Fails the test if that is more than the limit.
     int runUntil(const std::function<bool()>& done, int limit = 600);
+    // The same, reading every text box on as a player would.
+    int readUntil(const std::function<bool()>& done, int limit = 600);
     // Runs until the game has entered another room, or the same one again.
     int awaitNextRoom(int limit = 600) {
         return runUntil([this, entered = roomsEntered] { return roomsEntered > entered; }, limit);
