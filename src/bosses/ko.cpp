@@ -211,6 +211,13 @@ bool playKOSequence(class_attackable& self) {
     return false;
 }
 
+bool playKOWhereItStands(class_attackable& self) {
+    if (self.state != ENEMY_STATE_DEAD) EnemyState_Hit(self, self.maxHP, 0, 0);
+    self.state = ENEMY_STATE_DEAD;
+    self.velX = self.velY = 0;
+    return playKOSequence(self);
+}
+
 oBossKOZoom::oBossKOZoom() {
     sprite = bgBossKO;
     opacity = 0;

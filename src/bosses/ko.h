@@ -20,6 +20,8 @@ void endKOSequence(class_attackable& self);
 
 // For each step of a beaten boss: runs the sequence, and is true once that is over and the boss should end itself.
 bool playKOSequence(class_attackable& self);
+// The same for a boss that goes down where it stands: on its first frame at no health its bar empties, and it stops.
+bool playKOWhereItStands(class_attackable& self);
 
 // The backdrop of the still, over which only the player and the boss are seen.
 struct oBossKOZoom : Instance {

@@ -107,10 +107,7 @@ void fall(oGroundTitan& self) {
         hand.HP = 0;
         hand.state = ENEMY_STATE_DEAD;
     }
-    if (self.state != ENEMY_STATE_DEAD) EnemyState_Hit(self, self.maxHP, 0, 0);
-    self.state = ENEMY_STATE_DEAD;
-    self.velX = self.velY = 0;
-    if (playKOSequence(self)) destroy(self);
+    if (playKOWhereItStands(self)) destroy(self);
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ void oIceTitan::step() {
     }
 
     if (HP <= 0) {
-        if (state != ENEMY_STATE_DEAD) EnemyState_Hit(*this, maxHP, 0, 0);
-        state = ENEMY_STATE_DEAD;
-        velX = velY = 0;
-        if (playKOSequence(*this)) destroy(*this);
+        if (playKOWhereItStands(*this)) destroy(*this);
         return;
     }
 

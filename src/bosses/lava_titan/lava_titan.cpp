@@ -145,14 +145,6 @@ void knockOut(oLavaTitan_shoulder& self) {
 
 // --- The hand and the head ---
 
-// Its bar goes, and it burns out where it floats.
-bool burnOut(class_attackable& self) {
-    if (self.state != ENEMY_STATE_DEAD) EnemyState_Hit(self, self.maxHP, 0, 0);
-    self.state = ENEMY_STATE_DEAD;
-    self.velX = self.velY = 0;
-    return playKOSequence(self);
-}
-
 // Once the head is beaten its platforms hold, and those that had fallen come back at once.
 void steadyPlatforms() {
     constexpr Real never = 599'999'940;
@@ -373,7 +365,7 @@ void oLavaTitan_hand::step() {
     EnemyStep(*this);
     facingDir = 1;
     scaleX = 1;
-    if (HP <= 0 && burnOut(*this)) destroy(*this);
+    if (HP <= 0 && playKOWhereItStands(*this)) destroy(*this);
 }
 
 Real oLavaTitan_hand::tremor() const {
@@ -485,7 +477,7 @@ void oLavaTitan_head::step() {
 
     if (HP <= 0) {
         if (boomTimer > 0) steadyPlatforms();
-        if (burnOut(*this)) destroy(*this);
+        if (playKOWhereItStands(*this)) destroy(*this);
         return;
     }
 
