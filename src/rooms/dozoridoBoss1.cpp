@@ -36,23 +36,6 @@ void chase(oArena& arena) {
     arena.pinchMusic = mPinch;
 }
 
-void road(oWind& wind) {
-    makeTreadmill(wind);
-    wind.forceDir = 1;
-}
-
-// High in a jump she loses a little ground.
-void air(oWind& wind) {
-    road(wind);
-    wind.absVelX *= 0.75;
-}
-
-// Keeps her from getting past REVOR.
-void slipstream(oWind& wind) {
-    wind.strengthX = -2 * player().walkSpeed;
-    wind.forceDir = 1;
-}
-
 // REVOR keeps to the right of the road, with the drone's post above its front. When it falls, so does the chase.
 void bridge(oRevor& revor) {
     setEnemyArenaCoords(revor, 80, 480, 320, 352, 64, 172);
@@ -75,9 +58,9 @@ const RoomSettings settings{Room::dozoridoBoss1,
                                 {"start", markStart},
                                 {"chase", chase},
                                 {"bridge", bridge},
-                                {"road", road},
-                                {"air", air},
-                                {"slipstream", slipstream},
+                                {"road", chaseRoad},
+                                {"air", chaseAir},
+                                {"slipstream", chaseSlipstream},
                                 {"goal", goal},
                             }};
 

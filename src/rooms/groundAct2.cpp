@@ -9,6 +9,7 @@
 #include "gimmicks/zones/wind.h"
 #include "music/tunes.h"
 #include "rooms/common.h"
+#include "rooms/drill_shaft.h"
 #include "stage/arena/arena.h"
 #include "stage/goal.h"
 
@@ -57,25 +58,6 @@ void shaft(oArena& arena) {
     arena.pinchMusic = mPinch;
 }
 
-// She hangs between the walls and steers up and down...
-void fall(oForceRun& zone) {
-    zone.strengthX = 0;
-    zone.strengthY = -12;
-    zone.freefall = true;
-}
-
-// ...a draught off the floor keeps her from settling on it...
-void updraught(oWind& wind) {
-    wind.strengthX = 0;
-    wind.strengthY = -20;
-}
-
-// ...and one down its mouth, from rising out of sight.
-void lid(oWind& wind) {
-    wind.strengthX = 0;
-    wind.strengthY = 10;
-}
-
 void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::groundAct3 : Room::groundH; }
 
 const RoomSettings settings{Room::groundAct2,
@@ -86,9 +68,9 @@ const RoomSettings settings{Room::groundAct2,
                                 {"vazaderoz", vazaderoz},
                                 {"wide", focusWide},
                                 {"close", unfocusClose},
-                                {"fall", fall},
-                                {"updraught", updraught},
-                                {"lid", lid},
+                                {"fall", shaftFall},
+                                {"updraught", shaftUpdraught},
+                                {"lid", shaftLid},
                                 {"goal", goal},
                             }};
 

@@ -26,6 +26,7 @@
 #include "music/tunes.h"
 #include "progress/records.h"
 #include "rooms/common.h"
+#include "rooms/drill_shaft.h"
 #include "rooms/treadmill.h"
 #include "stage/arena/arena.h"
 #include "stage/goal.h"
@@ -165,37 +166,6 @@ constexpr std::string_view tunnel1 = "ognVazaderoz1", tunnel2 = "ognVazaderoz2",
 constexpr std::string_view openSky = "arenaZaderode";
 constexpr std::string_view rail1 = "Rail1Scroll", rail2 = "Rail2Scroll", rail3 = "Rail3Scroll",
                            railSky = "arenaBastion";
-
-void road(oWind& wind) {
-    makeTreadmill(wind);
-    wind.forceDir = 1;
-}
-
-void air(oWind& wind) {
-    road(wind);
-    wind.absVelX *= 0.75;
-}
-
-void slipstream(oWind& wind) {
-    wind.strengthX = -2 * player().walkSpeed;
-    wind.forceDir = 1;
-}
-
-void fall(oForceRun& zone) {
-    zone.strengthX = 0;
-    zone.strengthY = -12;
-    zone.freefall = true;
-}
-
-void updraught(oWind& wind) {
-    wind.strengthX = 0;
-    wind.strengthY = -20;
-}
-
-void lid(oWind& wind) {
-    wind.strengthX = 0;
-    wind.strengthY = 10;
-}
 
 template <void (*Blow)(oWind&)>
 void keepsHerFacingIt(oWind& wind) {
@@ -433,12 +403,12 @@ const RoomSettings settings{Room::originSeed,
                                 {"dedezuzar", dedezuzar},
                                 {"zaderode", zaderode},
                                 {"bastion", bastion},
-                                {"road", road},
-                                {"air", air},
-                                {"slipstream", slipstream},
-                                {"fall", fall},
-                                {"updraught", updraught},
-                                {"lid", lid},
+                                {"road", chaseRoad},
+                                {"air", chaseAir},
+                                {"slipstream", chaseSlipstream},
+                                {"fall", shaftFall},
+                                {"updraught", shaftUpdraught},
+                                {"lid", shaftLid},
                                 {"stream", makeTreadmillHoldingMoves},
                                 {"jelly", jelly},
                                 {"close", focusClose},

@@ -17,4 +17,22 @@ inline void makeTreadmillHoldingMoves(oWind& wind) {
     wind.ignoreAttack = true;
 }
 
+// The winds of a chase down a road that streams past, as REVOR's: the road runs her on the spot, facing ahead...
+inline void chaseRoad(oWind& wind) {
+    makeTreadmill(wind);
+    wind.forceDir = 1;
+}
+
+// ...high in a jump she loses a little ground...
+inline void chaseAir(oWind& wind) {
+    chaseRoad(wind);
+    wind.absVelX *= 0.75;
+}
+
+// ...and the slipstream keeps her from getting past the one she chases.
+inline void chaseSlipstream(oWind& wind) {
+    wind.strengthX = -2 * player().walkSpeed;
+    wind.forceDir = 1;
+}
+
 }  // namespace qp
