@@ -212,11 +212,7 @@ oGumballBomb::oGumballBomb() { sprite = sComboBombSpread; }
 
 void oGumballBomb::create() {
     class_attackable::create();
-    makeBomb(*this);
-    setGravity(*this, 0);
-    stalesAttacks = false;
-    hitstopTimeCoeff = 0;
-    freezeStunImmune = ignoreBreakFX = true;
+    makeComboBomb(*this);
     if (config == 2) sprite = sComboBombLaser;
 }
 

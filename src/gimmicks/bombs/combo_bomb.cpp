@@ -211,6 +211,14 @@ void makeBomb(class_attackable& self) {
     self.deadInst = {};
 }
 
+void makeComboBomb(class_attackable& self) {
+    makeBomb(self);
+    setGravity(self, 0);
+    self.stalesAttacks = false;
+    self.hitstopTimeCoeff = 0;
+    self.freezeStunImmune = self.ignoreBreakFX = true;
+}
+
 void showBombBurst(const Instance& self) {
     createEffect(self.x, self.box().bottom, self.depth, sBombBurst, {.rotation = 90});
 }
@@ -219,11 +227,7 @@ oComboBomb::oComboBomb() : fx(sComboBomb_trail) { sprite = sComboBomb; }
 
 void oComboBomb::create() {
     class_attackable::create();
-    makeBomb(*this);
-    setGravity(*this, 0);
-    stalesAttacks = false;
-    hitstopTimeCoeff = 0;
-    freezeStunImmune = ignoreBreakFX = true;
+    makeComboBomb(*this);
 }
 
 void oComboBomb::step() {

@@ -51,6 +51,8 @@ struct oComboBombPanel : class_active {
 
 // For a create event: it can be knocked about for ever, and never dies, stuns or hurts.
 void makeBomb(class_attackable& self);
+// The same for a bomb that hangs where it is struck to, as the combo bomb does, and that hitstop leaves alone.
+void makeComboBomb(class_attackable& self);
 // The burst and the shake with which every bomb goes.
 void showBombBurst(const Instance& self);
 
