@@ -7,6 +7,8 @@
 #include "enemies/attackable.h"
 #include "player/player.h"
 #include "stage/spawners.h"
+#include "ui/bindings.h"
+#include "ui/prompts/button_prompt.h"
 
 namespace qp {
 
@@ -56,6 +58,13 @@ inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }
 template <class Item>
 void offers(spawn_noArena& spawner) {
     spawner.itemToSpawn = kind<Item>;
+}
+
+// A prompt that shows a control as it is bound: {"jumpKey", controlPrompt<&Keys::k_jump, &Pad::b_jump>}.
+template <auto key, auto button>
+void controlPrompt(oButtonPrompt& self) {
+    self.buttonK = bindings().*key;
+    self.buttonC = bindings().*button;
 }
 
 // For what comes and goes with the story. Nothing may be done to it afterwards, so call this last.

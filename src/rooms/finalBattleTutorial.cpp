@@ -36,12 +36,6 @@ void small(oText& text, std::string line, Real size) {
     text.align = Align::center;
 }
 
-template <auto key, auto button>
-void prompt(oButtonPrompt& self) {
-    self.buttonK = bindings().*key;
-    self.buttonC = bindings().*button;
-}
-
 using Keys = KeyboardBindings;
 using Pad = PadBindings;
 
@@ -118,14 +112,14 @@ const RoomSettings settings{Room::finalBattleTutorial,
                                 {"wide", unfocusWide},
                                 {"zevuvsBox", focusWide},
                                 // The keys of the hyper form
-                                {"jumpKey", prompt<&Keys::k_jump, &Pad::b_jump>},
+                                {"jumpKey", controlPrompt<&Keys::k_jump, &Pad::b_jump>},
                                 {"flyOrFall", [](oText& text) { words(text, "-FLY/FALL-", 0.75); }},
                                 {"onward", [](oText& text) { words(text, "->", 0.75); }},
-                                {"heavyKey", prompt<&Keys::k_heavy, &Pad::b_heavy>},
+                                {"heavyKey", controlPrompt<&Keys::k_heavy, &Pad::b_heavy>},
                                 {"or", [](oText& text) { small(text, "or", 0.5); }},
-                                {"heavyKey2", prompt<&Keys::k_heavy2, &Pad::b_heavy>},
+                                {"heavyKey2", controlPrompt<&Keys::k_heavy2, &Pad::b_heavy>},
                                 {"timestop", [](oText& text) { words(text, "-TIMESTOP-", 0.75); }},
-                                {"formKey", prompt<&Keys::k_form, &Pad::b_form>},
+                                {"formKey", controlPrompt<&Keys::k_form, &Pad::b_form>},
                                 {"breaker", [](oText& text) { words(text, "-RESONANCE BREAKER-", 0.5); }},
                                 {"hold", [](oText& text) { small(text, "(HOLD)", 0.5); }},
                                 // The course

@@ -50,12 +50,6 @@ void breaker(oText& text) {
     text.color = Color::hex(0x38f2ff);
 }
 
-template <auto key, auto button>
-void prompt(oButtonPrompt& self) {
-    self.buttonK = bindings().*key;
-    self.buttonC = bindings().*button;
-}
-
 using Keys = KeyboardBindings;
 using Pad = PadBindings;
 
@@ -71,8 +65,8 @@ const RoomSettings settings{Room::training_rzBreaker,
                                 {"hold", [](oText& text) { words(text, "HOLD", 0.3); }},
                                 {"fullOnly", [](oText& text) { words(text, "AT 100% ONLY!", 0.4); }},
                                 {"onward", [](oText& text) { headline(text, "->", 1).align = Align::center; }},
-                                {"dashKey", prompt<&Keys::k_dash, &Pad::b_dash>},
-                                {"heavyKey", prompt<&Keys::k_heavy, &Pad::b_heavy>},
+                                {"dashKey", controlPrompt<&Keys::k_dash, &Pad::b_dash>},
+                                {"heavyKey", controlPrompt<&Keys::k_heavy, &Pad::b_heavy>},
                             }};
 
 }  // namespace

@@ -49,12 +49,6 @@ void note(oText& text, std::string words, Real size = 0.3) {
 
 void joiner(oText& text, std::string words) { note(text, std::move(words), 0.4); }
 
-template <auto key, auto button>
-void prompt(oButtonPrompt& self) {
-    self.buttonK = bindings().*key;
-    self.buttonC = bindings().*button;
-}
-
 template <int x, int y>
 void solvedBy(oTutCrate& crate) {
     crate.attackDirX = x;
@@ -83,14 +77,14 @@ const RoomSettings settings{
         {"armorTutor", [](oNPC& tutor) { tutor.diaStartID = "Tutorial_Armor"; }},
         {"lastTutor", [](oNPC& tutor) { tutor.diaStartID = "Tutorial_End"; }},
 
-        {"jumpKey", prompt<&Keys::k_jump, &Pad::b_jump>},
-        {"jumpKey2", prompt<&Keys::k_jump2, &Pad::b_jump2>},
-        {"dashKey", prompt<&Keys::k_dash, &Pad::b_dash>},
-        {"dashKey2", prompt<&Keys::k_dash2, &Pad::b_dash2>},
-        {"attackKey", prompt<&Keys::k_punch, &Pad::b_punch>},
-        {"attackKey2", prompt<&Keys::k_punch2, &Pad::b_punch2>},
-        {"heavyKey", prompt<&Keys::k_heavy, &Pad::b_heavy>},
-        {"heavyKey2", prompt<&Keys::k_heavy2, &Pad::b_heavy>},
+        {"jumpKey", controlPrompt<&Keys::k_jump, &Pad::b_jump>},
+        {"jumpKey2", controlPrompt<&Keys::k_jump2, &Pad::b_jump2>},
+        {"dashKey", controlPrompt<&Keys::k_dash, &Pad::b_dash>},
+        {"dashKey2", controlPrompt<&Keys::k_dash2, &Pad::b_dash2>},
+        {"attackKey", controlPrompt<&Keys::k_punch, &Pad::b_punch>},
+        {"attackKey2", controlPrompt<&Keys::k_punch2, &Pad::b_punch2>},
+        {"heavyKey", controlPrompt<&Keys::k_heavy, &Pad::b_heavy>},
+        {"heavyKey2", controlPrompt<&Keys::k_heavy2, &Pad::b_heavy>},
         {"or", [](oText& text) { joiner(text, "or"); }},
         {"and", [](oText& text) { joiner(text, "+"); }},
         {"then", [](oText& text) { joiner(text, "->"); }},

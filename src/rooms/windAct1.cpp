@@ -145,12 +145,6 @@ constexpr Kind nobody;
 
 void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
 
-template <auto key, auto button>
-void prompt(oButtonPrompt& self) {
-    self.buttonK = bindings().*key;
-    self.buttonC = bindings().*button;
-}
-
 void bumper(spawn_noArena& spawner) { offers<oBumper>(spawner); }
 
 void rezBox(spawn_noArena& spawner) {
@@ -215,9 +209,9 @@ const RoomSettings settings{Room::windAct1,
                                      sends(spawner, {kindNamed("oEnemyFlyGun"), nobody, kindNamed("oEnemyBat")});
                                  }},
                                 {"rezBox", rezBox},
-                                {"dashPrompt", prompt<&Bindings::k_dash, &Bindings::b_dash>},
-                                {"attackPrompt", prompt<&Bindings::k_punch, &Bindings::b_punch>},
-                                {"jumpPrompt", prompt<&Bindings::k_jump, &Bindings::b_jump>},
+                                {"dashPrompt", controlPrompt<&Bindings::k_dash, &Bindings::b_dash>},
+                                {"attackPrompt", controlPrompt<&Bindings::k_punch, &Bindings::b_punch>},
+                                {"jumpPrompt", controlPrompt<&Bindings::k_jump, &Bindings::b_jump>},
                                 {"debugStart", debugStart},
                                 {"goal", toTheHub},
                             }};
