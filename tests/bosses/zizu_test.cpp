@@ -202,6 +202,35 @@ TEST(Zizu, KeepingFromTheKickForcesTheKickOrTheBurnDash) {
     }
 }
 
+// Standing on her floor she leaps into the kick and the air volley; every other attack she starts where she stands.
+TEST(Zizu, FromHerFloorSheLeapsIntoTheKickAndTheAirVolley) {
+    HeatCore fight;
+    oZizu& zizu = fight.ready();
+    fight.runUntil([&] { return zizu.onGround; }, 200);
+    const Real floorY = zizu.y;
+    zizu.strongAtkCD = 1e9;
+    bool kicked = false, flew = false;
+    for (int i = 0; i < 60; ++i) {
+        zizu.x = zizu.arenaMidX;
+        zizu.y = floorY;
+        zizu.onGround = true;
+        zizu.velY = 0;
+        zizu.state = ENEMY_STATE_FREE;
+        zizu.attackCD = 0;
+        zizu.actionCD = 1;
+        zizu.comboJump = false;
+        ZizuAttackCheck(zizu);
+        const EnemyScript pick = zizu.attackScript;
+        const bool leaps = pick == EnemyScript{AGN_ATK_Kick} || pick == EnemyScript{AGN_ATK_AirVolley};
+        EXPECT_EQ(zizu.comboJump, leaps);
+        EXPECT_EQ(zizu.velY < 0, leaps);
+        EXPECT_EQ(zizu.actionCD == zizu.maxActionCD, leaps);
+        kicked = kicked || pick == EnemyScript{AGN_ATK_Kick};
+        flew = flew || pick == EnemyScript{AGN_ATK_AirVolley};
+    }
+    EXPECT_TRUE(kicked && flew);
+}
+
 TEST(Zizu, AParriedBurnDashPutsOutTheFireScattersStarsAndSkidsBack) {
     HeatCore fight;
     oZizu& zizu = fight.ready();

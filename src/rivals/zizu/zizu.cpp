@@ -44,7 +44,7 @@ EnemyScript pickRegular(const oZizu& self) {
 void chooseAttack(oZizu& self) {
     constexpr Real bigBangChance = 0.75, bonusStep = 0.1;
 
-    const bool grounded = self.nearGround();
+    const bool grounded = self.onGround || self.nearGround();
     const bool ultimateReady = ultimateIsDue(self);
     EnemyScript pick = pickRegular(self);
     self.attackCD = 0;

@@ -28,7 +28,7 @@ struct oZizu : Diva {
     void step() override;
     const DivaRow& row() const override { return fight; }
 
-    // The floor is under her, or less than 64 px below her while she is not rising.
+    // The floor of her arena is less than 64 px below her, and she is not rising.
     bool nearGround() const;
 };
 
