@@ -75,6 +75,47 @@ TEST(Rudez, HoldsOnUntilHerUltimateAndTurnsToHerPinchOnTheWay) {
     EXPECT_LE(rudez.HP, 0);
 }
 
+// While her ultimate is still to come a stun runs out six times as fast and ends as any stun does, with her home; a
+// stun that the haste carries past its last frame frees her where she stands. Either way the ultimate follows within a
+// few frames. Once it is behind her, a stun runs its whole length.
+TEST(Rudez, AStunRunsOutFastWhileHerUltimateIsStillToCome) {
+    struct Case {
+        const char* what;
+        Real stun;
+        bool ulted;
+        int frames;
+        bool home;
+    };
+    for (const Case& c : {Case{"to come", 72, false, 12, true}, Case{"carried past its end", 3, false, 1, false},
+                          Case{"behind her", 72, true, 72, true}}) {
+        SCOPED_TRACE(c.what);
+        BridgeDuel fight;
+        oRudez& rudez = readyForHer(fight);
+        constexpr Real struckAt = 40;
+        rudez.HP = 50;
+        if (c.ulted) {
+            rudez.hasUlted = true;
+            rudez.ultimateCD = rudez.maxUltimateCD;
+        }
+        rudez.state = ENEMY_STATE_HIT;
+        rudez.stunTime = c.stun;
+        rudez.x = struckAt;
+        rudez.knockbackX = rudez.knockbackY = rudez.velX = rudez.velY = 0;
+
+        int frames = 0;
+        while (rudez.state == ENEMY_STATE_HIT && frames < 200) {
+            fight.run();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(rudez.x != struckAt, c.home);
+        if (c.ulted) continue;
+        const int wait =
+            fight.runUntil([&] { return rudez.state == ENEMY_STATE_ATTACK && rudez.attackScript == NYA_ATK_Ultimate; });
+        EXPECT_LE(wait, 5);
+    }
+}
+
 // A slash chain warps her in beside Pyxa, on alternate sides: three from her left, then right, then left; in her
 // pinch five, from the right first. Each cut starts its clock at 10, however long the vanish takes.
 TEST(Rudez, SlashesFromAlternateSidesOfPyxa) {

@@ -136,7 +136,8 @@ void endStun(oRudez& self) {
 
 bool chooseAttack(oRudez& self) {
     constexpr Real stopChance = 0.1, strongEvery = 540;
-    if (self.state == ENEMY_STATE_ATTACK || !attackIsDue(self)) return false;
+    // Stunned she chooses nothing: with her ultimate still to come, the hastened stun runs out first.
+    if (self.state == ENEMY_STATE_ATTACK || self.stunTime > 0 || !attackIsDue(self)) return false;
 
     if (ultimateAhead(self)) {
         startAttack(self, NYA_ATK_Ultimate);
