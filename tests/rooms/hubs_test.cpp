@@ -1,6 +1,7 @@
 // The real hubs and the tutorial, at different points of the story.
 #include "core/audio/music.h"
 #include "core/backdrop/parallax.h"
+#include "dialogue/commands.h"
 #include "dialogue/talk.h"
 #include "dialogue/textbox.h"
 #include "gimmicks/gimmick.h"
@@ -279,6 +280,25 @@ TEST(Tunnels, RudezChallengesOnceTwoDivasAreBeaten) {
         EXPECT_EQ(findPlaced("toRudez") != nullptr, test.wayOpen);
         EXPECT_EQ(first<oDoor>()->destination, test.wayOpen ? dozoridoBoss2 : shop);
         EXPECT_EQ(textboxIsOpen(), test.challenged);
+    }
+}
+
+// A row of talk can send her to Rudez's bridge, but only while the fight is open and not yet won.
+TEST(Tunnels, ARowSendsHerToRudezOnlyWhileHerFightWaits) {
+    const struct {
+        std::initializer_list<Room> cleared;
+        bool sent;
+    } cases[] = {{{dozoridoAct3, fireAct4}, false},
+                 {{dozoridoAct3, fireAct4, windAct4}, true},
+                 {{fireAct4, windAct4, groundAct4, waterAct4}, false},
+                 {{dozoridoAct3, fireAct4, windAct4, dozoridoBoss2}, false}};
+    for (const auto& test : cases) {
+        TestWorld world(training_room, {.beforeRoom = [&] { markCleared(test.cleared); }});
+        const Command* command = findCommand("RudezBattleCheck");
+        ASSERT_NE(command, nullptr);
+        command->plain(cutscene());
+        world.run(120);
+        EXPECT_EQ(room() == dozoridoBoss2, test.sent);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "enemies/attacks/laser.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
+#include "progress/records.h"
 #include "sound/common.h"
 #include "sound/dialogue.h"
 #include "sound/enemies.h"
@@ -157,7 +158,10 @@ void teleportRudez(Real t) {
         screenShake(10, 10, 90);
     }
     for (oNPC_Rudez& rudez : each<oNPC_Rudez>()) {
-        if (t == 0) createTeleportLaser(rudez, rudez.x, rudez.box().bottom + 10, sRudezBeam);
+        if (t == 0) {
+            rudez.sprite = sRudezIdle_LongHair;
+            createTeleportLaser(rudez, rudez.x, rudez.box().bottom + 10, sRudezBeam);
+        }
         if (t == 3) rudez.visible = true;
     }
 }
@@ -185,6 +189,9 @@ REGISTER_COMMAND(CUT_HUB_OGN_Unlock_04);
 // --- The camera shows the way ---
 
 // The door that the room placed first, even where the camera, far from it, has put it to sleep.
+// A row may also send her straight to Rudez's bridge, while that fight is open and still to be won.
+REGISTER_COMMAND(RudezBattleCheck);
+
 void CUT_HUB_NYA() {
     for (const Ref<>& placed : world().placed) {
         if (const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr) {
