@@ -379,6 +379,12 @@ void lookDown(trigCameraFocusV& area) {
     area.lookaheadY = 224;
 }
 
+// The seed opens wide, the camera on her from its first frame; the first zone along the run brings it in close.
+void view(oCamera& eye) {
+    eye.zoom = 1;
+    camGotoInstant(player().x, player().y);
+}
+
 // On a fresh attempt she comes in with some speed stored.
 void pyxa(oPlayer& self) {
     if (game().checkpointX > 0) return;
@@ -390,7 +396,7 @@ void goal(oGoal& exit) { exit.target = stageCleared(Room::deraduBoss) ? Room::or
 
 const RoomSettings settings{Room::originSeed,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", view},
                                 {"pyxa", pyxa},
                                 {"backdrop", backdrop},
                                 {"revorArena", gauntlet<oRevor>},

@@ -117,6 +117,21 @@ TEST(OriginGauntlet, TheGoalLeadsOnToDeradusResearchUntilSheIsBeaten) {
     }
 }
 
+// A fresh attempt opens wide with the camera on her, its easing too; a restart opens close on its checkpoint.
+TEST(OriginGauntlet, AFreshAttemptOpensWideOnHer) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart);
+        TestWorld world(Room::originSeed, {.beforeRoom = [=] {
+                            if (restart) setCheckpoint(896, 10360);
+                        }});
+        world.run(30);
+        const oCamera& eye = camera();
+        EXPECT_EQ(eye.zoom, restart ? oCamera::defaultZoom : 1);
+        EXPECT_NEAR(eye.xCur.value(), player().x.value(), 64);
+        EXPECT_NEAR(eye.yCur.value(), player().y.value(), 64);
+    }
+}
+
 // A fresh attempt starts with some speed stored; a restart from a checkpoint does not.
 TEST(OriginGauntlet, OnlyAFreshAttemptStartsWithStoredSpeed) {
     for (const bool restart : {false, true}) {
