@@ -31,7 +31,7 @@ void board(oForceRun& zone) {
 
 const RoomSettings settings{Room::deraduBossOLD,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomInAtPlayer},
                                 {"backdrop", practiceBackdrop},
                                 {"portalFight", portalFight},
                                 {"wide", focusWide},

@@ -106,7 +106,7 @@ void practiceZevuv(oZevuv& zevuv) {
 const RoomSettings settings{Room::finalBattleTutorial,
                             {
                                 {"pyxa", hyper},
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomInAtPlayer},
                                 {"backdrop", practiceBackdrop},
                                 {"close", unfocusClose},
                                 {"wide", unfocusWide},

@@ -15,7 +15,7 @@ void fenwortFight(oArena& arena) {
 
 const RoomSettings settings{Room::memeGrubwick,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomInAtPlayer},
                                 {"backdrop", [](oBGController& sky) { setLayerAsBackground(sky, "Sky", {}); }},
                                 {"fenwortFight", fenwortFight},
                             }};

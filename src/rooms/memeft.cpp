@@ -19,7 +19,7 @@ void apes(spawn_wave& door) {
 
 const RoomSettings settings{Room::memeft,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomIn},
                                 {"wide", focusWide},
                                 {"backdrop", [](oBGController& sky) { setLayerAsBackground(sky, "Sky", {}); }},
                                 {"stampede", stampede},

@@ -56,7 +56,7 @@ using Pad = PadBindings;
 const RoomSettings settings{Room::training_rzBreaker,
                             {
                                 {"pyxa", learnsTheBreaker},
-                                {"view", zoomIn},
+                                {"view", zoomInAtPlayer},
                                 {"backdrop", practiceBackdrop},
                                 {"toHub", toHub},
                                 {"maxBoxes", maxBoxes},

@@ -35,7 +35,7 @@ void push(oWind& wind) { wind.strengthX = -2 * the<Player>().walkSpeed; }
 
 const RoomSettings settings{Room::zevuvBattle2OLD,
                             {
-                                {"view", playZoomAtPlayer},
+                                {"view", zoomInAtPlayer},
                                 {"backdrop", practiceBackdrop},
                                 {"duel", duel},
                                 {"zevuv", zevuv},
