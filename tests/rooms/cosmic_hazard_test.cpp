@@ -168,6 +168,27 @@ TEST(CosmicHazard, TheMeteorIsHeldBackByMashingAndLostByWaiting) {
     }
 }
 
+// A punch held down counts again, on every fourth frame at least, with hold-to-attack; without it only the press
+// counts.
+TEST(CosmicHazard, AHeldPunchKeepsCountingOnlyWithHoldToAttack) {
+    for (const bool holdToAttack : {false, true}) {
+        SCOPED_TRACE(holdToAttack);
+        Event held;
+        globals().punchHold = holdToAttack;
+        const Real start = held.pyxa.finalQTEPercent;
+        held.world.hold(punchKey);
+        for (int frame = 0; frame < 20; ++frame) held.world.run();  // all before the first tick
+        held.world.release(punchKey);
+        const Real rose = held.pyxa.finalQTEPercent - start;
+        if (holdToAttack) {
+            EXPECT_GE(rose, 3 * 6) << "the press, and then every fourth frame at least";
+        } else {
+            EXPECT_EQ(rose, 3);
+        }
+        globals().punchHold = false;
+    }
+}
+
 // Won, she carries the meteor up out of sight; it comes back down with her, shrinks away in stopped time under the
 // first phase's sky, and the blow that follows arms the goal, whose ending leads to the credits. From the meteor on
 // nobody can pause, and that ends with the room.
