@@ -1,5 +1,6 @@
 // The terrace before the Origin Seed, and the shore at its centre where the Seed asks for an A-shard and Zevuv shows
 // himself.
+#include "bosses/zevuv/final.h"
 #include "combat/moves.h"
 #include "core/transition.h"
 #include "dialogue/cast/actors.h"
@@ -69,6 +70,28 @@ TEST(SeedCentre, ZevuvTurnsHisStavesOnHerAndFillsHerMeterBeforeHisBridge) {
         EXPECT_FALSE(the<oPlayerCutscene2>().visible) << "Ogenna has gone";
         EXPECT_EQ(the<oTrans>().target, rewatch ? sceneSelect : zevuvBattle1);
     }
+}
+
+// Struck, a staff of his goes back as the staves turned away in his fight do, along its own line at three times its
+// speed.
+TEST(SeedCentre, AStaffTurnedAwayFliesBackAsInHisFight) {
+    TestWorld world(R"(
+        ....................
+        .........P..........
+        ####################)");
+    auto& staff = spawn<oZevuvStaffSpinScene>(player().x, player().y - 64);
+    staff.active = true;
+    staff.follow = false;
+    staff.baseSpeed = 10;
+    staff.deadAngle = 135;
+    world.run();
+    staff.hitThisFrame = true;
+    world.run();
+    EXPECT_FALSE(any<oZevuvStaffSpinScene>());
+    ASSERT_TRUE(any<oZevuvFP1_StaffSpinKO>());
+    const auto& back = the<oZevuvFP1_StaffSpinKO>();
+    EXPECT_NEAR(back.velX.value(), -21.21, 0.01);
+    EXPECT_NEAR(back.velY.value(), -21.21, 0.01);
 }
 
 TEST(OriginHub, SheTumblesBackOutOfTheBackersTerrace) {

@@ -4,6 +4,7 @@
 #include "art/dialogue/props.h"
 #include "art/fx/common.h"
 #include "art/progress/shards.h"
+#include "bosses/zevuv/final.h"
 #include "combat/moves.h"
 #include "core/camera/triggers.h"
 #include "core/core.h"
@@ -46,12 +47,11 @@ void trailPlayer(oOgennaPod& self) {
     if (pyxa->x != self.x) self.facingDir = sign(pyxa->x - self.x);
 }
 
-// Struck, it flies off along its own line at three times its speed, whichever way it was going.
+// Struck, it goes back as the staves turned away in his fight do: off along its own line at three times its speed,
+// whichever way it was going.
 void sendStaffHome(oZevuvStaffSpinScene& self) {
     constexpr Real away = 3;
-    fx_general& staff = createEffect(self.x, self.y, self.depth, sZevuvStaffSpin, {.rotation = self.deadAngle});
-    staff.loops = true;
-    staff.loopsLeft = 10;
+    auto& staff = spawn<oZevuvFP1_StaffSpinKO>(self.x, self.y, self.depth);
     staff.velX = alongX(away * self.baseSpeed, self.deadAngle);
     staff.velY = alongY(away * self.baseSpeed, self.deadAngle);
     destroy(self);
