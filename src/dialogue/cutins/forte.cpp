@@ -78,9 +78,11 @@ void forteTransStep(oForteTrans& self) {
 }
 
 void oForteTrans::create() {
+    constexpr Real never = 5'999'940;
     class_cutin::create();
     globals().hardStop = false;
     cutinScript = forteTransStep;
+    cutinEndTime = never;  // its timeline ends it
 }
 
 void oForteTrans::draw() {
