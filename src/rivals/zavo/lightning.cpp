@@ -282,7 +282,7 @@ void oZavoLightningOrb::step() {
 REGISTER_KIND(oZavoLightningOrb);
 
 void VYA_ATK_SparkFist(oZavo& self) {
-    constexpr Real offWall = 48, holdFrom = 1, holdTo = 2, loopFrom = 14, loopTo = 18;
+    constexpr Real offWall = 48, holdFrom = 1, holdPast = 3, loopFrom = 14, loopTo = 18;
     const Real frame = self.elapsedATKFrames;
     const Real strike = strikeFrame(self);
     if (frame == 0) {
@@ -293,7 +293,7 @@ void VYA_ATK_SparkFist(oZavo& self) {
     if (frame < crossingEnd) cross(self, frame);
     if (frame == crossingEnd) takeAim(self, strike);
     if (frame > crossingEnd && frame < strike) {
-        if (frame < strike - drawBack && self.animFrame > holdTo) self.animFrame = holdFrom;
+        if (frame < strike - drawBack && self.animFrame >= holdPast) self.animFrame = holdFrom;
         if (frame == strike - drawBack) self.animFrame = 0;
         if (toInt(frame) % 2 == 0) leaveAfterimage(self, trailTint, 5);
     }
