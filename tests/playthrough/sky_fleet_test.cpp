@@ -1,5 +1,6 @@
 // The Sky Fleet, the Nitra District's third act: what a clear by the autopilot would not miss if it were gone.
 #include "art/pyxa/poses.h"
+#include "core/camera/camera.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/talk.h"
 #include "dialogue/textbox.h"
@@ -103,8 +104,9 @@ TEST(SkyFleet, TheQuickAttackIsPlayedByTheWayOnFootToTheGoal) {
     EXPECT_FALSE(superJet);
 }
 
-// Won in the story, the last fight brings Zavo down out of the sky. Her catch takes even the hyper form out of its
-// flight; once she has had her say and gone, a laser from her fleet knocks Pyxa into a tumble that ends on the goal.
+// Won in the story, the last fight brings Zavo down out of the sky, in a view wide enough to see her come, which closes
+// in only with her catch. The catch takes even the hyper form out of its flight; once she has had her say and gone, a
+// laser from her fleet knocks Pyxa into a tumble that ends on the goal.
 TEST(SkyFleet, ZavoCatchesHerAndALaserKnocksHerDownOntoTheGoal) {
     TestWorld world(windAct3, {.beforeRoom = [] { setCheckpoint(lastDeckX, lastDeckY); }});
     ASSERT_TRUE(playUntil(
@@ -112,7 +114,10 @@ TEST(SkyFleet, ZavoCatchesHerAndALaserKnocksHerDownOntoTheGoal) {
     player().form = PLAYER_FORM_HYPER;
     player().hyperFlight = true;
 
+    world.runUntil([] { return cutscene().cutsceneFrames >= 60; }, 100);
+    EXPECT_GT(camera().zoom, oCamera::defaultZoom) << "wide while she swoops in";
     world.runUntil(textboxIsOpen, 200);
+    EXPECT_EQ(camera().zoom, oCamera::defaultZoom);
     EXPECT_TRUE(any<oZavo_A3>());
     EXPECT_EQ(player().form, PLAYER_FORM_BASE);
     EXPECT_FALSE(player().hyperFlight);

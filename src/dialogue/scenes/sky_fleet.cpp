@@ -37,12 +37,13 @@ void CUT_ND3_Skip();
 
 bool isStep(Script<> step) { return cutscene().cutsceneScript == step; }
 
-// Marks a spot for the camera, and a zone round it that holds the camera there, also while the scene runs.
-trigCameraFocus& focusOn(const oPlayer& pyxa, Real x, Real size) {
+// Marks a spot for the camera, and a zone round it that holds the camera there: at once if `inScenes`, or else once
+// the scene is over.
+trigCameraFocus& focusOn(const oPlayer& pyxa, Real x, Real size, bool inScenes) {
     spawn<oCameraFocus>(x, pyxa.y, pyxa.depth);
     trigCameraFocus& area = spawn<trigCameraFocus>(pyxa.x, pyxa.y, pyxa.depth);
     area.scaleX = area.scaleY = size;
-    area.cutsceneOverride = true;
+    area.cutsceneOverride = inScenes;
     return area;
 }
 
@@ -54,14 +55,15 @@ void followHer() {
 
 // --- The catch ---
 
-// The camera lets go of the arena and closes in on her, a little ahead, where Zavo will come down.
+// The camera lets go of the arena and follows her, wide enough to see Zavo come down out of the sky; it closes in
+// only with the catch.
 void frameTheCatch(const oPlayer& pyxa) {
     constexpr Real ahead = 96, size = 10;
     playSound(snLandMineStart);
     destroy(nearest<class_camFocus>(pyxa.x, pyxa.y));
     destroy(nearest<oCameraFocus>(pyxa.x, pyxa.y));
     followHer();
-    focusOn(pyxa, pyxa.x + ahead, size).cameraScale = oCamera::defaultZoom;
+    focusOn(pyxa, pyxa.x + ahead, size, false).cameraScale = oCamera::defaultZoom;
 }
 
 void swoopIn(const oPlayer& pyxa) {
@@ -141,7 +143,7 @@ void strike(oPlayer& pyxa) {
     oNitraLaser& laser = spawn<oNitraLaser>(pyxa.x - laserOff, pyxa.y - laserOff, pyxa.depth + behind);
     laser.rotation = directionOf(pyxa.x - laser.x, pyxa.y - laser.y);
     laser.scaleX = laserLength;
-    focusOn(pyxa, pyxa.x, zoneSize);
+    focusOn(pyxa, pyxa.x, zoneSize, true);
     pyxa.overrideSprite = sPyxaTumble;
 }
 
@@ -204,7 +206,7 @@ void CUT_ND3_End() {
     const Real t = runner.cutsceneFrames;
     for (oPlayer& pyxa : each<oPlayer>()) {
         tumble(pyxa, 10, t);
-        if (t == leadFrames) focusOn(pyxa, pyxa.x, zoneSize);
+        if (t == leadFrames) focusOn(pyxa, pyxa.x, zoneSize, false);
     }
     if (t < leadFrames) {
         camera().tempOffsetX = camera().tempOffsetY = lead;
