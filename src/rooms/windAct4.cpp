@@ -289,7 +289,6 @@ const RoomSettings settings{
         {"herBridge", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D2"; }},
         {"hush", [](trig_music& change) { change.musicTarget = mLastCorridor; }},
 
-        {"holdFight", [](oArena& arena) { arena.altModeDestroy = true; }},
         {"dragonflies", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDragonFly"); }},
         {"drones", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyDroneN"); }},
         {"bats", [](spawn_wave& spawner) { oneWave(spawner, "oEnemyBat"); }},

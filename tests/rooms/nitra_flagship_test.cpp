@@ -18,6 +18,18 @@ constexpr Real bridgeX = 59960, bridgeFloor = 5378;
 
 oArena& firstArena() { return *touching<oArena>(Probe::point(60480, 5300)); }
 
+// The fight in the cargo hold is fought in every mode but the stage rushes, where it clears itself.
+TEST(NitraFlagship, TheHoldsFightClearsItselfOnlyInTheStageRushes) {
+    for (const GameMode mode :
+         {GAME_MODE_STORY, GAME_MODE_QUICK_ATK, GAME_MODE_STAGE_RUSH, GAME_MODE_STAGE_RUSH_PURE}) {
+        SCOPED_TRACE(mode);
+        TestWorld world(Room::windAct4, {.beforeRoom = [&] { game().gameMode = mode; }, .settled = false});
+        const oArena* hold = touching<oArena>(Probe::point(47000, 5200));
+        ASSERT_TRUE(hold);
+        EXPECT_EQ(hold->altModeDestroy, isStageRush());
+    }
+}
+
 // Until her entrance has played in this visit, Zavo waits unseen at the middle of her box and the first arena opens
 // with it; after it, and in a boss rush, she stands where she is placed and the arena starts at once. Only a fresh
 // attempt is run aboard.
