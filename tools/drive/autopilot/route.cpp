@@ -151,7 +151,9 @@ void RouteFollower::rejoin(const oPlayer& pyxa) {
         const Real detour = min(abs(Real(leg) - Real(next_)), 8) * 8;
         return strayFrom(pyxa, leg) + max(0, pyxa.y - lowestEnd) + detour;
     };
-    std::size_t best = next_;
+    if (route_.empty()) return;
+    // She may be lost after the route's last point: at a checkpoint behind it, or in a fall after the end.
+    std::size_t best = std::min(next_, route_.size() - 1);
     for (std::size_t leg = 0; leg < route_.size(); ++leg) {
         if (cost(leg) < cost(best)) best = leg;
     }
