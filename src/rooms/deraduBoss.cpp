@@ -101,7 +101,7 @@ void finalForm(oArena& arena) {
     arena.bgBossAsPortrait = true;
     arena.introCustomOverlayCol = Color{255, 120, 0};
     arena.introDelay = 60;
-    arena.musicOverride = true;
+    arena.mainMusic = arena.pinchMusic = {};
     const oCheckpoint* post = touching<oCheckpoint>(arena);
     const bool retry =
         game().cutsceneSkip && post && game().checkpointX == post->x && game().checkpointY >= arena.box().top;
@@ -110,7 +110,7 @@ void finalForm(oArena& arena) {
 
 // On a retry at her pit her theme plays at once, since her introduction, which starts it, is skipped.
 void finalTheme(trig_music& change) {
-    change.musicTarget = mDeraduEncounter;
+    change.musicTarget = mDeraduFinal;
     change.fadeTime = 0;
     keepOnlyIf(change, retryAtHerPit(change));
 }

@@ -1,5 +1,7 @@
 // Deradu's last form: what the table of fights does not look into.
 #include "bosses/arenas.h"
+#include "core/audio/music.h"
+#include "music/tunes.h"
 #include "stage/goal.h"
 #include "ui/bindings.h"
 #include "ui/hud/level_timer.h"
@@ -11,6 +13,13 @@ int standing() {
     int count = 0;
     for (const oDeraduFinalPlat& plat : each<oDeraduFinalPlat>()) count += plat.active;
     return count;
+}
+
+// Her last form climbs into a theme of its own, not the one she was first met with.
+TEST(DeraduPit, HerLastFormBringsATuneOfItsOwn) {
+    DeraduPit pit;
+    pit.ready();
+    EXPECT_EQ(the<game_sound>().music, mDeraduFinal);
 }
 
 // Before her freefall her health stops at 14 %, and the next choice at or below 15 % is the freefall, whatever was due.

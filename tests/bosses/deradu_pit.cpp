@@ -19,6 +19,7 @@ struct DeraduPitSetUp : Instance {
         oArena& arena = cover(spawn<oArena>(0, 0), Box{left - 64, top - 800, right + 64, DeraduPit::shaftBottom});
         arena.type = ARENA_TYPE_LEVEL_BOSS;
         arena.boss = kind<oDeraduFinal>;
+        arena.mainMusic = arena.pinchMusic = {};  // her entrance brings her own
         cover(spawn<trigCameraFocus>(0, 0), Box{left - 96, top - 700, right + 96, DeraduPit::shaftBottom}).cameraScale =
             1;
         spawn<oCameraFocus>((left + right) / 2, (top + ground) / 2);

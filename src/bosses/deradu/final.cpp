@@ -36,7 +36,7 @@ namespace {
 
 constexpr Real hpFloor = 0.14, ultimateAt = 0.15;
 constexpr Real endless = 99'999;
-constexpr Sound finalTheme = mDeraduEncounter, finalInterlude = mBossInter;
+constexpr Sound finalTheme = mDeraduFinal, finalInterlude = mBossInter;
 
 void switchOnForteBackground() {
     screenFlash();
