@@ -169,6 +169,15 @@ private:
         stalled_ = PlayerIsGrinding() && abs(pyxa->x - lastX_) < 1 ? stalled_ + 1 : 0;
         lastX_ = pyxa->x;
         if (getMovingAgain(*pyxa, route_.way(*pyxa), stalled_, hands_)) return;
+        // A wind that has blown her back for a while, for all her running, has no hold on a dash.
+        constexpr int windPatience = 60;
+        const int way = route_.way(*pyxa);
+        const bool givesGround = inAHeadwind(*pyxa, way) && (pyxa->x - std::exchange(windX_, pyxa->x)) * way < 0;
+        blownBackFor_ = givesGround ? blownBackFor_ + 1 : 0;
+        if (blownBackFor_ > windPatience) {
+            hands_.steer(way);
+            return hands_.dash();
+        }
         route_.follow(*pyxa, hands_);
         if (route_.next() > furthest_) noteProgress();
         furthest_ = std::max(furthest_, route_.next());
@@ -365,7 +374,9 @@ private:
     Real nearest_;  // the nearest she has come to it
     int nearestSince_ = 0;
     int line_ = -1;
-    int stalled_ = 0;  // frames on a rail without getting anywhere
+    int stalled_ = 0;       // frames on a rail without getting anywhere
+    int blownBackFor_ = 0;  // frames in which a headwind has pushed her back
+    Real windX_;            // where she was in the last of them
     Real lastX_;
     Real seenX_, seenY_;  // where she was on the last frame
     int lastSeen_ = -1;

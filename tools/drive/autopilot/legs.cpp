@@ -1,6 +1,7 @@
 #include "drive/autopilot/legs.h"
 
 #include "gimmicks/gimmick.h"
+#include "gimmicks/zones/wind.h"
 #include "player/player.h"
 
 namespace qp::drive {
@@ -123,6 +124,11 @@ void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands) {
     if (pyxa.forceFall || flies(pyxa)) return adrift(pyxa, dx, dy, hands);
     if (pyxa.onGround) return onFoot(pyxa, dx, dy, hands);
     inTheAir(pyxa, dx, dy, hands);
+}
+
+bool inAHeadwind(const oPlayer& pyxa, int way) {
+    const oWind* wind = pyxa.onGround ? touching<oWind>(pyxa) : nullptr;
+    return way != 0 && wind && wind->strengthX * way < 0;
 }
 
 void aimAt(const oPlayer& pyxa, Real x, Real y, Hands& hands) {

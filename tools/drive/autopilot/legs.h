@@ -15,6 +15,9 @@ void headFor(const oPlayer& pyxa, Real x, Real y, Hands& hands);
 // On the jet or in her endless flight, where she steers up and down as freely as across.
 bool flies(const oPlayer& pyxa);
 
+// On her feet in a wind that blows against her way.
+bool inAHeadwind(const oPlayer& pyxa, int way);
+
 // Holds the nearest of the eight directions to a spot.
 void aimAt(const oPlayer& pyxa, Real x, Real y, Hands& hands);
 
