@@ -3,6 +3,7 @@
 #include "drive/autopilot/autopilot.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
+#include "stage/arena/arena.h"
 #include "support/fight.h"
 
 namespace qp {
@@ -58,6 +59,29 @@ TEST(Guard, FliesOutOfAWarningAcrossItsWidth) {
     }
     EXPECT_GT(abs(pyxa.y - bandY), halfWidth);
     EXPECT_EQ(pyxa.dashes, pyxa.maxDashes);
+}
+
+// Held in an arena, where the route only leads on once the fight is over, she dodges into the blow, towards whoever
+// threw it, not back the way the route goes.
+TEST(Guard, InAnArenaDodgesTowardsTheBlowNotAlongTheRoute) {
+    Street street;
+    oPlayer& pyxa = player();
+    world().layout.route = {{.x = 40, .y = pyxa.y.value()}};
+    oArena& arena = spawn<oArena>(512, pyxa.y - 96);
+    arena.scaleX = 30;
+    arena.scaleY = 8;
+    punchbag(street.stand(400));
+    street.run(5);
+    ASSERT_TRUE(arena.active);
+    drive::Pilot pilot = drive::autopilot({.defends = true});
+    const Ref<oBullet> shot = ShootBullet(pyxa, pyxa.x + 300, pyxa.y, sBullet, 180, 9, 1);
+    int dashedWay = 0;
+    for (int frame = 1; frame <= 90 && shot && dashedWay == 0; ++frame) {
+        pilot(frame, global<Input>().keyboard);
+        street.run();
+        if (pyxa.state == PLAYER_STATE_DASH) dashedWay = pyxa.facingDir;
+    }
+    EXPECT_EQ(dashedWay, 1);
 }
 
 }  // namespace

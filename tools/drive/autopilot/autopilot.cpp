@@ -135,7 +135,7 @@ private:
         // Under the meteor there is nothing to do but mash.
         if (inGimmick(*pyxa, EXGimmick_FinalQTE)) return hands_.attack();
         if (style_.defends && changeRails(*pyxa, hands_)) return;
-        if (style_.defends && guard_.protect(*pyxa, route_.way(*pyxa), hands_)) return;
+        if (style_.defends && guard_.protect(*pyxa, wayBound(*pyxa), hands_)) return;
         if (meetWall(*pyxa, hands_)) return;
         if (style_.hunts && meetNode(*pyxa, hands_)) return;
 
@@ -182,6 +182,10 @@ private:
         if (route_.next() > furthest_) noteProgress();
         furthest_ = std::max(furthest_, route_.next());
     }
+
+    // The side she is bound for along the route. In an arena that holds her the route leads nowhere until the fight
+    // is over, so she is bound for nowhere, and meets a blow where it comes from.
+    int wayBound(const oPlayer& pyxa) const { return heldInAFight(pyxa) ? 0 : route_.way(pyxa); }
 
     // A portal carries her far in one frame.
     void notePortals(const oPlayer& pyxa) {
