@@ -1,6 +1,7 @@
 #include "rivals/ally.h"
 
 #include "combat/hitbox_view.h"
+#include "enemies/attacks/hitbox.h"
 #include "enemies/enemy.h"
 #include "stage/arena/arena.h"
 
@@ -169,16 +170,7 @@ void oAllyHitbox::step() {
 
 // Drawn only while the masks are shown, like an enemy's.
 void oAllyHitbox::draw() {
-    if (inHitstop() && !hitStopped) {
-        attackDamage = 0;
-        hitStopped = true;
-        hitstopImgSpeed = std::exchange(animSpeed, 0);
-    } else if (!inHitstop() && hitStopped) {
-        attackDamage = damage;
-        hitStopped = false;
-        animSpeed = hitstopImgSpeed;
-        if (attacker) animFrame = attacker->animFrame;
-    }
+    holdBlowThroughHitstop(*this, attacker.get());
     drawMaskShapes(*this, Color::hex(0x3cff6e));
 }
 

@@ -57,17 +57,21 @@ void AttackBox::create() {
 // It is only ever drawn for debugging and training.
 void AttackBox::draw() {
     if (!active) return;
-    if (inHitstop() && !hitstopIgnore && !hitStopped) {
-        attackDamage = 0;
-        hitStopped = true;
-        hitstopImgSpeed = std::exchange(animSpeed, 0);
-    } else if (!inHitstop() && hitStopped) {
-        attackDamage = damage;
-        hitStopped = false;
-        animSpeed = hitstopImgSpeed;
-        if (attacker) animFrame = attacker->animFrame;
-    }
+    holdBlowThroughHitstop(*this, attacker.get());
     drawMaskShapes(*this, Color::hex(damage > 0 ? 0xff3048 : 0xffd23e));
+}
+
+void holdBlowThroughHitstop(class_attackable& box, const Instance* attacker) {
+    if (inHitstop() && !box.hitstopIgnore && !box.hitStopped) {
+        box.attackDamage = 0;
+        box.hitStopped = true;
+        box.hitstopImgSpeed = std::exchange(box.animSpeed, 0);
+    } else if (!inHitstop() && box.hitStopped) {
+        box.attackDamage = box.damage;
+        box.hitStopped = false;
+        box.animSpeed = box.hitstopImgSpeed;
+        if (attacker) box.animFrame = attacker->animFrame;
+    }
 }
 
 void AttackBox::cleanUp() {

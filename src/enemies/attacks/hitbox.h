@@ -45,4 +45,8 @@ oEnemyParryzone& CreateEnemyParryZone(class_attackable& self, Sprite shape, bool
 // Removes both.
 void clearEnemyHitboxes(class_attackable& self);
 
+// For the draw event of a blow's box, an enemy's or an ally's: hitstop takes its harm away and parks its animation,
+// and the end of the hitstop gives both back, on its attacker's frame.
+void holdBlowThroughHitstop(class_attackable& box, const Instance* attacker);
+
 }  // namespace qp
