@@ -164,4 +164,15 @@ void strikeInHerName(oPlayer& pyxa, const Instance& target, Sprite mask, const S
 // The KO of a rival summoned here (finalBossDivaStats, in rivals/diva.h, sets it): she becomes a star.
 void finalBossDivaKO(class_attackable& self);
 
+// --- Shared by both arenas ---
+
+// For the create event of either form: ZEVUV, kept at the depth he is placed at, floating where he is put and moved
+// by nothing; what a blow breaks of him shows at once, and his KO starts whole. Health, stun and bar come after.
+void becomeSkyForm(class_enemy& self, BossRecord& record, Sprite look, Sprite hurt);
+// She dashed into something that does not give: she is thrown back the way she came.
+void throwPlayerBack(oPlayer& pyxa);
+// The still of a KO that an action of his breaks off: the HUD and the pause key come back, as its end would give them.
+void breakOffKOStill();
+void handBackPause();
+
 }  // namespace qp

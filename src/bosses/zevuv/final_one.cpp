@@ -46,7 +46,33 @@ void destroyOrbs() { destroyAll(kind<oZevuvFP1_Orb>); }
 
 }  // namespace
 
-// She dashed into something that does not give: she is thrown back the way she came.
+void becomeSkyForm(class_enemy& self, BossRecord& record, Sprite look, Sprite hurt) {
+    const int placedDepth = self.depth;
+    self.class_enemy::create();
+    self.layerAbovePlayer = false;
+    BossInit(self, record);
+    self.depth = placedDepth;
+    SetEnemySprites(
+        self, {.resting = look, .mask = sZevuvFinalMask, .running = look, .jumping = look, .hit = hurt, .ko = {hurt}});
+    self.name = "ZEVUV";
+    self.description = "SYN-001";
+    self.introPortraitSprite = ptZevuvIntro;
+    self.stunTime = 0;
+    self.breakResist = 0.025;
+    self.breakExposed = self.breakForceExposed = true;
+    self.superArmor = 99'999;
+    self.weight = self.baseKnockback = 0;
+    setGravity(self, 0);
+    self.ignoreCollision = self.deadOverride = true;
+    self.bossRushContinue = false;
+    // A boss's KO sequence starts whole: its first frame stands still on the blow and counts the KO.
+    self.boomTimer = self.maxBoomTimer;
+    self.showFlashing = false;
+    setAttackCooldown(self, 30);
+    self.aggroRange = 3200;
+    self.phase = BOSS_PHASE_ONE;
+}
+
 void throwPlayerBack(oPlayer& pyxa) {
     PlayerDashReset(pyxa);
     PlayerFreeze();
@@ -56,7 +82,6 @@ void throwPlayerBack(oPlayer& pyxa) {
     EXGimmick_HyperRecoil(pyxa);
 }
 
-// The still of a KO that an action of his breaks off: the HUD and the pause key come back, as its end would give them.
 void breakOffKOStill() {
     game().hideHUD = game().hudVisible;
     globals().hardStop = false;
@@ -72,38 +97,11 @@ void handBackPause() {
 oZevuvFinalP1::oZevuvFinalP1() { sprite = sZevuvFinal; }
 
 void oZevuvFinalP1::create() {
-    const int placedDepth = depth;
-    class_enemy::create();
-    layerAbovePlayer = false;
-    BossInit(*this);
-    depth = placedDepth;
-    SetEnemySprites(*this, {.resting = sZevuvFinal,
-                            .mask = sZevuvFinalMask,
-                            .running = sZevuvFinal,
-                            .jumping = sZevuvFinal,
-                            .hit = sZevuvFinalHurt,
-                            .ko = {sZevuvFinalHurt}});
+    becomeSkyForm(*this, *this, sZevuvFinal, sZevuvFinalHurt);
     koSprite = sZevuvFinalHurt;
-    name = "ZEVUV";
-    description = "SYN-001";
-    introPortraitSprite = ptZevuvIntro;
     setHealth(*this, 1600);
     maxStunTime = 45;
-    stunTime = 0;
-    breakResist = 0.025;
-    breakExposed = breakForceExposed = true;
-    superArmor = 99'999;
-    weight = baseKnockback = 0;
-    setGravity(*this, 0);
-    ignoreCollision = true;
-    deadOverride = true;
-    bossRushContinue = false;
-    boomTimer = maxBoomTimer;
-    setAttackCooldown(*this, 30);
     maxStrongAtkCD = strongAtkCD = 600;
-    showFlashing = false;
-    aggroRange = 3200;
-    phase = BOSS_PHASE_ONE;
     giveBossBar(*this);
     if (!game().cutsceneSkip) {
         size = 0;

@@ -17,9 +17,6 @@
 #include "stage/hazards/hazard_kit.h"
 
 namespace qp {
-
-void throwPlayerBack(oPlayer& pyxa);
-
 namespace {
 
 // Hazards of the crossing stand still while the world does, and while a scene runs.

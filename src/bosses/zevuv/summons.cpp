@@ -28,9 +28,6 @@
 
 namespace qp {
 
-void breakOffKOStill();
-void handBackPause();
-
 namespace {
 
 constexpr Real untouchable = 999'999'999;
@@ -54,40 +51,13 @@ void shakeAbout(oZevuvFinalP12& self, Real reach) {
 oZevuvFinalP12::oZevuvFinalP12() { sprite = sZevuvFinalOpen; }
 
 void oZevuvFinalP12::create() {
-    const int placedDepth = depth;
-    class_enemy::create();
-    layerAbovePlayer = false;
-    BossInit(*this);
-    depth = placedDepth;
-    SetEnemySprites(*this, {.resting = sZevuvFinalOpen,
-                            .mask = sZevuvFinalMask,
-                            .running = sZevuvFinalOpen,
-                            .jumping = sZevuvFinalOpen,
-                            .hit = sZevuvFinalOpen,
-                            .ko = {sZevuvFinalOpen}});
-    name = "ZEVUV";
-    description = "SYN-001";
-    introPortraitSprite = ptZevuvIntro;
+    becomeSkyForm(*this, *this, sZevuvFinalOpen, sZevuvFinalOpen);
     setHealth(*this, 1250);
     ammo = 4;
     intangible = ultimateIntangible = true;
     hazardImmune = true;
     maxStunTime = 90;
-    stunTime = 0;
-    breakResist = 0.025;
-    breakExposed = breakForceExposed = true;
     timestopVuln = hyperHazardTimestopVuln = false;
-    superArmor = 99'999;
-    weight = baseKnockback = 0;
-    setGravity(*this, 0);
-    ignoreCollision = deadOverride = true;
-    bossRushContinue = false;
-    // A boss's KO sequence starts whole: its first frame stands still on the blow and counts the KO.
-    boomTimer = maxBoomTimer;
-    showFlashing = false;
-    setAttackCooldown(*this, 30);
-    aggroRange = 3200;
-    phase = BOSS_PHASE_ONE;
     static_cast<ArenaBox&>(*this) = skyBox;
     giveBossBar(*this);
 
