@@ -41,6 +41,18 @@ TEST(Music, ATriggersInterludePlaysOutBeforeItsTune) {
     EXPECT_FALSE(any<trig_music>());
 }
 
+// A trigger without a tune hushes the music and keeps it hushed: the tune plays on silently, since one that had
+// stopped would start again at once at full volume.
+TEST(Music, AHushStaysSilentWhileThePlayerWaitsInside) {
+    TestWorld world("... .P. ###");
+    playMusic(mEastHighway);
+    world.run();
+    world.place<trig_music>('P');
+    world.run(90 + 300);
+    EXPECT_TRUE(soundIsPlaying(mEastHighway));
+    EXPECT_EQ(gainOf(mEastHighway), 0);
+}
+
 TEST(Music, AGroupCrossFadesAndComesBackAfterASingleTune) {
     TestWorld world("... .P. ###");
     playMusicGroup({mEastHighway, mHyper});
