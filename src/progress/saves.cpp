@@ -158,6 +158,7 @@ void createNewSaveFile(int slot) {
 
 void fileSelectNewGame(int slot) {
     if (!saveFileNumberValid(slot)) return;
+    globals().disableUpgrades = false;  // switched off in another slot's shop, not in this one
     setSaveFileNumber(slot);
     createNewSaveFile(slot);
     playSound(snVDHSwing);

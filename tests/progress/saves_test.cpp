@@ -84,6 +84,17 @@ TEST(Saves, TheDemoWritesOnlyTheRoot) {
     EXPECT_TRUE(LoadGame(0) && !LoadQuickStats(0));
 }
 
+TEST(Saves, UpgradesSwitchedOffInOneSlotAreOnAgainInTheNextGame) {
+    for (const bool newGame : {true, false}) {
+        TestWorld world;
+        put(slot0, handWrittenSlot);
+        globals().disableUpgrades = true;
+        newGame ? fileSelectNewGame(1) : fileSelectLoadGame(0);
+        unlocks().unlocksMap.setNumber("UPGR_SHIELD", 2);
+        EXPECT_EQ(checkUpgradeLevel("UPGR_SHIELD"), 2) << (newGame ? "new game" : "continued");
+    }
+}
+
 TEST(Saves, SlotsRunFrom0To99) {
     TestWorld world;
     EXPECT_FALSE(SaveGame(100) || SaveGame(-1) || anySaveFileExists());
