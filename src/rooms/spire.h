@@ -31,12 +31,17 @@ inline void spireTreadmillOnRails(oWind& wind, Real pace, Real railDrag) {
 }
 
 // She runs at three quarters of the belt's pace against a push of one and a half: she gives ground if she stands, and
-// on a rail it holds her back too.
+// on a rail it holds her back too. Unlike the belts, it leaves her free to turn round.
 inline void spireHeadwind(oWind& wind) {
     const Real belt = 0.67 * player().walkSpeed;
     wind.absVelX = belt * 0.75;
     wind.strengthX = -belt * 1.5;
     wind.grindAccX = -0.5;
+}
+
+// The same, but it keeps her facing into it, as the belts do.
+inline void spireHeadwindFacingOn(oWind& wind) {
+    spireHeadwind(wind);
     wind.forceDir = 1;
 }
 
