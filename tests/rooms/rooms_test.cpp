@@ -78,9 +78,22 @@ TEST(RoomCameras, OpenWideOrAtThePlayZoom) {
     const struct {
         Room room;
         bool opensWide;
-    } cases[] = {{Room::dozoridoAct1, true}, {Room::credits, true},       {Room::training_room, true},
-                 {Room::bgTestRoom, true},   {Room::dozoridoAct2, false}, {Room::dozoridoAct3, false},
-                 {Room::neoH, false},        {Room::training_sim, false}};
+    } cases[] = {{Room::dozoridoAct1, true},
+                 {Room::credits, true},
+                 {Room::training_room, true},
+                 {Room::bgTestRoom, true},
+                 {Room::dozoridoAct2, false},
+                 {Room::dozoridoAct3, false},
+                 {Room::neoH, false},
+                 {Room::training_sim, false},
+                 {Room::memeGrubwick, true},
+                 {Room::finalBattleTutorial, true},
+                 {Room::training_rzBreaker, true},
+                 {Room::deraduBossOLD, true},
+                 {Room::deraduBossOLDER, true},
+                 {Room::globalH, false},
+                 {Room::originSeedScene, false},
+                 {Room::originSeedSceneF, false}};
     for (const auto& test : cases) {
         TestWorld world(test.room, {.settled = false});
         SCOPED_TRACE(roomName(test.room));
