@@ -34,7 +34,7 @@ REGISTER_COMMAND(CUT_BRISKO_02);
 void CUT_BRISKO_03() {
     constexpr int lockFrames = 150;
     Player& pyxa = player();
-    pyxa.overrideSprite = player_anim_hit;
+    pyxa.overrideSprite = sPyxaTumble;
     if (sceneFrame(CUT_BRISKO_03) == 0) {
         pauseMusic();
         screenShake(10, 10);
