@@ -61,7 +61,7 @@ void CUT_MEME2() {
     oPlayer& pyxa = player();
     pyxa.noControlFrames = 30;
     if (t == 20) {
-        closeTextboxNow();
+        destroyAll<obj_textbox>();  // at once, with its letters
         trembleAround() = {pyxa.x, pyxa.y};
         holdStill(pyxa, 666);
         globals().hideAllHUD = true;
@@ -98,7 +98,7 @@ void CUT_ATK_Grubwick(class_attackable& self) {
     if (f == 1) {
         self.sprite = sGrubwickBlast;
         self.animFrame = 0;
-        createBossUltimateCutin(self, ptGrubwickUlt);
+        createBossUltimateCutin(self, ptGrubwickUlt, ptGrubwickUltFX);
         setBossCutinText({.title = "GRUBWICK BLAST",
                           .subtitle = "IT'S PELLVER FOR YOU",
                           .topLine = "YOU'RE PELL MATCH FOR ME",
