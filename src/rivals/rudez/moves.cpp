@@ -442,7 +442,8 @@ void NYA_Intro2(oRudez& self) {
         showAttackSprite(self, self.restingSprite);
         playSound(snLandMineStart);
     }
-    if (t < changeFrame && toInt(t) % 2 == 0) leaveAfterimage(self, magenta, 5, 1).y -= 10;
+    // While she changes, afterimages rise off her.
+    if (t < changeFrame && toInt(t) % 2 == 0) createTrail(self, Shader::overlay(magenta, 1), 5, 0, -10);
     if (t == changeFrame) {
         screenShake(10, 10);
         self.restingSprite = self.runningSprite = sNyaBossIdle;

@@ -55,15 +55,16 @@ void answerParry(oRudez& self, Real pX, Real pY) {
     self.attackCD = min(self.attackCD, soonAfter);
 }
 
-// In her boost she can be neither broken nor stunned, and she attacks again almost at once.
+// In her boost she can be neither broken nor stunned, and she attacks again almost at once. Her afterimages rise off
+// her like heat.
 void keepBoostUp(oRudez& self) {
-    constexpr Real trailOffset = -10;
+    constexpr Real trailRise = -10;
     if (self.catBoostFrames <= 0) return;
     --self.catBoostFrames;
     self.breakPercent = self.stunTime = 0;
     self.breakExposed = false;
     if (self.state != ENEMY_STATE_ATTACK) self.attackCD = min(self.attackCD, 2);
-    if (toInt(self.catBoostFrames) % 2 == 0) leaveAfterimage(self, magenta, 5).y += trailOffset;
+    if (toInt(self.catBoostFrames) % 2 == 0) createTrail(self, Shader::overlay(magenta, 1), 5, 0, trailRise);
 }
 
 // Knocked into the rails in a flinch, she is put back on the bridge.
