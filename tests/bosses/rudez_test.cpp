@@ -189,6 +189,25 @@ TEST(Rudez, AnswersAParriedCounterWithALaser) {
     fight.runUntil([&] { return player().HP < before; }, 12);
 }
 
+// Once its cooldown is spent her choice is the counter, whatever was drawn, and its cooldown starts again. In her boost
+// the boosted slash goes in its place, but the counter is remembered as her last move and its cooldown restarts all
+// the same.
+TEST(Rudez, HerCounterComesOnItsCooldownAndHerBoostSlashesInItsPlace) {
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted);
+        BridgeDuel fight;
+        oRudez& rudez = readyForHer(fight);
+        if (boosted) rudez.catBoostFrames = 100;
+        rudez.strongAtkCD = 1;
+        rudez.attackCD = 1;
+        fight.run();
+        EXPECT_EQ(rudez.state, ENEMY_STATE_ATTACK);
+        EXPECT_EQ(rudez.attackScript, boosted ? EnemyScript(NYA_ATK_SlashPrep) : EnemyScript(NYA_ATK_Counter));
+        EXPECT_EQ(rudez.lastAttack, EnemyScript(NYA_ATK_Counter));
+        EXPECT_EQ(rudez.strongAtkCD, 540);
+    }
+}
+
 // Fifteen lasers, each behind a warning that grows shorter, the last along the middle from the left and twice as
 // thick. Then she drops into a stun of 900 frames at home.
 TEST(Rudez, StormsWithFifteenLasersAndCollapses) {
