@@ -169,6 +169,9 @@ void finalBossDivaKO(class_attackable& self);
 // For the create event of either form: ZEVUV, kept at the depth he is placed at, floating where he is put and moved
 // by nothing; what a blow breaks of him shows at once, and his KO starts whole. Health, stun and bar come after.
 void becomeSkyForm(class_enemy& self, BossRecord& record, Sprite look, Sprite hurt);
+// Out of health he is down, and the KO sequence stands the game still on his first frame down. True while he is down:
+// his KO action then runs on the same frame, and the still holds it.
+bool goDownInTheSky(class_enemy& self);
 // She dashed into something that does not give: she is thrown back the way she came.
 void throwPlayerBack(oPlayer& pyxa);
 // The still of a KO that an action of his breaks off: the HUD and the pause key come back, as its end would give them.

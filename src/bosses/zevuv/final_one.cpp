@@ -73,6 +73,16 @@ void becomeSkyForm(class_enemy& self, BossRecord& record, Sprite look, Sprite hu
     self.phase = BOSS_PHASE_ONE;
 }
 
+bool goDownInTheSky(class_enemy& self) {
+    if (self.HP <= 0) self.state = ENEMY_STATE_DEAD;
+    if (self.state != ENEMY_STATE_DEAD) return false;
+    self.majorBossBoom = true;
+    self.maxBoomTimer = 1;
+    self.boomTimer = min(self.boomTimer, 1);
+    if (self.boomTimer > 0) bossBoomTimer(self);
+    return true;
+}
+
 void throwPlayerBack(oPlayer& pyxa) {
     PlayerDashReset(pyxa);
     PlayerFreeze();
@@ -233,13 +243,7 @@ void ZevuvFinalStepP1(oZevuvFinalP1& self) {
         if (attackIsDue(self)) chooseAttack(self);
     }
 
-    if (self.HP <= 0) self.state = ENEMY_STATE_DEAD;
-    if (self.state == ENEMY_STATE_DEAD) {
-        self.majorBossBoom = true;
-        self.maxBoomTimer = 1;
-        self.boomTimer = min(self.boomTimer, 1);
-        // The still of the KO, and on the same frame his KO action, which the still then holds.
-        if (self.boomTimer > 0) bossBoomTimer(self);
+    if (goDownInTheSky(self)) {
         HLF1_ACT_KO(self);
     } else {
         if (self.phase == BOSS_PHASE_TWO && self.strongAtkCD > 0 && !cutsceneIsActive()) --self.strongAtkCD;

@@ -113,13 +113,7 @@ void ZevuvFinalStepP1B(oZevuvFinalP12& self) {
         }
     }
 
-    if (self.HP <= 0) self.state = ENEMY_STATE_DEAD;
-    if (self.state == ENEMY_STATE_DEAD) {
-        self.majorBossBoom = true;
-        self.maxBoomTimer = 1;
-        self.boomTimer = min(self.boomTimer, 1);
-        // The still of the KO, and on the same frame his KO action, which the still then holds.
-        if (self.boomTimer > 0) bossBoomTimer(self);
+    if (goDownInTheSky(self)) {
         HLF1B_ACT_KO(self);
     } else {
         EnemyStep(self);
