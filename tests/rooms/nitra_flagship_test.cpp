@@ -67,19 +67,7 @@ TEST(NitraFlagship, ZavosArenaOpensWithHerEntranceOnlyUntilItHasPlayed) {
 // second arena starts her fight again there, with her at once.
 TEST(NitraFlagship, HerFightIsFoughtToTheGoalAndARetryAfterHerSwitchStartsInTheSecondArena) {
     TestWorld world(Room::windAct4, {.beforeRoom = [] { setCheckpoint(bridgeX, bridgeFloor); }});
-    const auto inSecondArena = [] { return player().y < 4300; };
-    ASSERT_TRUE(playUntil(world, inSecondArena, 20'000));
-    world.run(120);
-    EXPECT_EQ(the<oZavo>().phase, BOSS_PHASE_TWO);
-    player().HP = 0;
-    world.awaitNextRoom(2000);
-
-    EXPECT_TRUE(game().checkpointPhase2);
-    ASSERT_TRUE(playUntil(world, inSecondArena, 3000));
-    ASSERT_TRUE(playUntil(
-        world, [] { return false; }, 20'000));
-    EXPECT_TRUE(player().atGoal);
-    EXPECT_FALSE(any<oZavo>());
+    ASSERT_NO_FATAL_FAILURE(loseInTheSecondArenaAndRetryToTheGoal<oZavo>(world, [] { return player().y < 4300; }));
     for (const oArena& arena : each<oArena>()) EXPECT_NE(arena.type, ARENA_TYPE_BOSS);
 }
 

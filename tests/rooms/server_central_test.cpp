@@ -157,19 +157,7 @@ TEST(ServerCentral, TheShaftsFootHasAPlatformOnlyForARestartFromItsCheckpoint) {
 // Losing in her second arena starts her fight again there: once more through to her farewell, and on to the goal.
 TEST(ServerCentral, ARetryAfterHerSwitchIsFoughtToTheGoal) {
     TestWorld world(Room::groundAct4, {.beforeRoom = [] { setCheckpoint(vaultX, vaultFloor); }});
-    const auto inSecondArena = [] { return player().y < 6500; };
-    ASSERT_TRUE(playUntil(world, inSecondArena, 20'000));
-    world.run(120);
-    EXPECT_EQ(the<oSoma>().phase, BOSS_PHASE_TWO);
-    player().HP = 0;
-    world.awaitNextRoom(2000);
-
-    EXPECT_TRUE(game().checkpointPhase2);
-    ASSERT_TRUE(playUntil(world, inSecondArena, 3000));
-    ASSERT_TRUE(playUntil(
-        world, [] { return false; }, 20'000));
-    EXPECT_TRUE(player().atGoal);
-    EXPECT_FALSE(any<oSoma>());
+    ASSERT_NO_FATAL_FAILURE(loseInTheSecondArenaAndRetryToTheGoal<oSoma>(world, [] { return player().y < 6500; }));
     EXPECT_FALSE(any<oGenevict>());
 }
 
