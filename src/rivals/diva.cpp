@@ -282,6 +282,17 @@ void divaFirstKO(Diva& self) {
     }
 }
 
+void divaAfterMidFightScene(Diva& self, Sprite look) {
+    self.HP = self.maxHP;
+    self.state = ENEMY_STATE_ACTION;
+    self.actionScript = EACT_Cutscene;
+    self.actionFrames = 0;
+    self.actionSprite = look;
+    self.attackCD = self.maxAttackCD;
+    self.actionCD = self.maxActionCD;
+    createBossForteTransition(self, &self, self.row().phaseSwitch);
+}
+
 // Without a scene to end her fight: the way out opens, and she is gone once its flash has carried the player off.
 void DivaBowOut(Diva& self) {
     self.intangible = self.ultimateIntangible = true;

@@ -101,6 +101,9 @@ void runPhaseSwitch() {
 void divaPhaseSwitch(Diva& self);
 // Her first KO: the scene, or the switch at once in an alternate mode and after a retry.
 void divaFirstKO(Diva& self);
+// The end of the scene of her first KO: whole again and rearmed, she stands in `look` while the FORTE transition
+// plays, and its end starts her switch.
+void divaAfterMidFightScene(Diva& self, Sprite look);
 // Starts her ending scene, or without one lets the player out of the fight and then leaves.
 void divaStartEnding(Diva& self);
 void DivaBowOut(Diva& self);

@@ -11,7 +11,6 @@
 #include "core/effects/effect.h"
 #include "core/effects/screen.h"
 #include "dialogue/commands.h"
-#include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "enemies/goto.h"
@@ -246,14 +245,7 @@ void CUT_TD4_B2_End() {
     cutsceneDeactivate();
     const oPlayer* pyxa = first<oPlayer>();
     oDaruv* daruv = pyxa ? nearest<oDaruv>(pyxa->x, pyxa->y) : first<oDaruv>();
-    if (!daruv) return;
-    daruv->HP = daruv->maxHP;
-    daruv->state = ENEMY_STATE_ACTION;
-    daruv->actionScript = EACT_Cutscene;
-    daruv->actionFrames = 0;
-    daruv->actionSprite = daruv->restingSprite;
-    rearm(*daruv);
-    createBossForteTransition(*daruv, daruv, IND_ACT_PhaseSwitch);
+    if (daruv) divaAfterMidFightScene(*daruv, daruv->restingSprite);
 }
 REGISTER_COMMAND(CUT_TD4_B2_End);
 

@@ -6,7 +6,6 @@
 #include "core/camera/triggers.h"
 #include "core/core.h"
 #include "dialogue/commands.h"
-#include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
@@ -100,14 +99,7 @@ void CUT_ND4_B3_End() {
     runner.cutsceneScript = {};
     runner.cutsceneActive = false;
     oZavo* zavo = zavoNearPlayer();
-    if (!zavo) return;
-    zavo->HP = zavo->maxHP;
-    zavo->state = ENEMY_STATE_ACTION;
-    zavo->actionScript = EACT_Cutscene;
-    zavo->actionSprite = zavo->restingSprite;
-    zavo->actionFrames = 0;
-    rearm(*zavo);
-    createBossForteTransition(*zavo, zavo, VYA_ACT_PhaseSwitch);
+    if (zavo) divaAfterMidFightScene(*zavo, zavo->restingSprite);
 }
 REGISTER_COMMAND(CUT_ND4_B3_End);
 

@@ -9,7 +9,6 @@
 #include "core/core.h"
 #include "core/effects/screen.h"
 #include "dialogue/commands.h"
-#include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "enemies/attacks/laser.h"
@@ -193,15 +192,7 @@ void CUT_HD4_B2_End() {
     cutsceneDeactivate();
     const oPlayer* pyxa = first<oPlayer>();
     oZizu* zizu = pyxa ? nearest<oZizu>(pyxa->x, pyxa->y) : first<oZizu>();
-    if (zizu) {
-        zizu->HP = zizu->maxHP;
-        zizu->state = ENEMY_STATE_ACTION;
-        zizu->actionScript = EACT_Cutscene;
-        zizu->actionFrames = 0;
-        zizu->actionSprite = zizu->jumpingSprite;
-        rearm(*zizu);
-        createBossForteTransition(*zizu, zizu, AGN_ACT_PhaseSwitch);
-    }
+    if (zizu) divaAfterMidFightScene(*zizu, zizu->jumpingSprite);
     releaseToArenaFocus();
 }
 REGISTER_COMMAND(CUT_HD4_B2_End);

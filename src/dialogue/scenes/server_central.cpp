@@ -8,7 +8,6 @@
 #include "core/camera/triggers.h"
 #include "core/core.h"
 #include "dialogue/commands.h"
-#include "dialogue/cutins/forte.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "enemies/attacks/laser.h"
@@ -257,14 +256,7 @@ void CUT_PD4_B4_End() {
     endScene();
     camArenaDialogueEnd();
     oSoma* soma = somaNearPlayer();
-    if (!soma) return;
-    soma->HP = soma->maxHP;
-    soma->state = ENEMY_STATE_ACTION;
-    soma->actionScript = EACT_Cutscene;
-    soma->actionFrames = 0;
-    soma->actionSprite = soma->restingSprite;
-    rearm(*soma);
-    createBossForteTransition(*soma, soma, SOM_ACT_PhaseSwitch);
+    if (soma) divaAfterMidFightScene(*soma, soma->restingSprite);
 }
 REGISTER_COMMAND(CUT_PD4_B4_End);
 
