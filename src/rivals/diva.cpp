@@ -18,6 +18,12 @@ namespace {
 
 constexpr Real switchHPFloor = 5;
 
+// Both cooldowns start over.
+void rearm(Diva& self) {
+    self.attackCD = self.maxAttackCD;
+    self.actionCD = self.maxActionCD;
+}
+
 bool runsTheSwitch(const Diva& self) {
     return self.state == ENEMY_STATE_ACTION && self.actionScript == self.row().phaseSwitch;
 }
@@ -260,8 +266,7 @@ void divaPhaseSwitch(Diva& self) {
 
 void divaFirstKO(Diva& self) {
     constexpr Real koIFrames = 90;
-    self.attackCD = self.maxAttackCD;
-    self.actionCD = self.maxActionCD;
+    rearm(self);
     atLeast(self.iFrames, koIFrames);
     self.intangible = true;
     freeHeldPlayer();
@@ -282,22 +287,30 @@ void divaFirstKO(Diva& self) {
     }
 }
 
+void divaStandAtEase(Diva& self) {
+    self.HP = self.maxHP;
+    self.grav = 1;
+    self.state = ENEMY_STATE_FREE;
+    self.facingDir = -1;
+    self.stunTime = self.breakPercent = 0;
+    self.sprite = self.restingSprite;
+    rearm(self);
+}
+
 void divaAfterMidFightScene(Diva& self, Sprite look) {
     self.HP = self.maxHP;
     self.state = ENEMY_STATE_ACTION;
     self.actionScript = EACT_Cutscene;
     self.actionFrames = 0;
     self.actionSprite = look;
-    self.attackCD = self.maxAttackCD;
-    self.actionCD = self.maxActionCD;
+    rearm(self);
     createBossForteTransition(self, &self, self.row().phaseSwitch);
 }
 
 // Without a scene to end her fight: the way out opens, and she is gone once its flash has carried the player off.
 void DivaBowOut(Diva& self) {
     self.intangible = self.ultimateIntangible = true;
-    self.attackCD = self.maxAttackCD;
-    self.actionCD = self.maxActionCD;
+    rearm(self);
     if (self.actionFrames == 0) {
         unlockPlay();
         if (!std::exchange(self.wayOutOpened, true)) OGN_ArenaTransition2();

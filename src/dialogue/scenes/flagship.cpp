@@ -80,11 +80,6 @@ REGISTER_COMMAND(CUT_ND4_B1_2);
 
 // --- Her first KO ---
 
-void rearm(oZavo& zavo) {
-    zavo.attackCD = zavo.maxAttackCD;
-    zavo.actionCD = zavo.maxActionCD;
-}
-
 oZavo* zavoNearPlayer() {
     const oPlayer* pyxa = first<oPlayer>();
     return pyxa ? nearest<oZavo>(pyxa->x, pyxa->y) : first<oZavo>();
@@ -144,15 +139,7 @@ void CUT_ND4_B3() {
         }
     }
     if (any<oZavo>()) cutsceneBossResetNeutral(kind<oZavo>);
-    for (oZavo& zavo : each<oZavo>()) {
-        zavo.HP = zavo.maxHP;
-        zavo.grav = 1;
-        zavo.state = ENEMY_STATE_FREE;
-        zavo.facingDir = -1;
-        zavo.stunTime = zavo.breakPercent = 0;
-        zavo.sprite = zavo.restingSprite;
-        rearm(zavo);
-    }
+    for (oZavo& zavo : each<oZavo>()) divaStandAtEase(zavo);
     if (runner.cutsceneFrames < talkFrame) return;
     start_dialogue(runner, "CUT_ND4-B3");
     runner.skipScript = CUT_ND4_B3_End;

@@ -59,11 +59,6 @@ oArena* arenaNearPlayer() {
     return pyxa ? nearest<oArena>(pyxa->x, pyxa->y) : nullptr;
 }
 
-void rearm(class_attackable& boss) {
-    boss.attackCD = boss.maxAttackCD;
-    boss.actionCD = boss.maxActionCD;
-}
-
 void beamAt(const Instance& who, Sprite beam) { createTeleportLaser(who, who.x, who.box().bottom, beam); }
 
 void genevictFacesLeft() {
@@ -80,17 +75,6 @@ void beamGenevict(bool shown) {
 
 void facePlayerRight() {
     if (oPlayer* pyxa = first<oPlayer>()) pyxa->face(1);
-}
-
-// She stands in her place, whole and calm, for a talk between phases.
-void standAtEase(oSoma& soma) {
-    soma.HP = soma.maxHP;
-    soma.grav = 1;
-    soma.state = ENEMY_STATE_FREE;
-    soma.facingDir = -1;
-    soma.stunTime = soma.breakPercent = 0;
-    soma.sprite = soma.restingSprite;
-    rearm(soma);
 }
 
 }  // namespace
@@ -244,7 +228,7 @@ void CUT_PD4_B4() {
     takeOver(CUT_PD4_B4);
     cutsceneBossResetNeutral(kind<oSoma>);
     facePlayerRight();
-    for (oSoma& soma : each<oSoma>()) standAtEase(soma);
+    for (oSoma& soma : each<oSoma>()) divaStandAtEase(soma);
     if (runner.cutsceneFrames < talkFrame) return;
     beamGenevict(true);
     talk("CUT_PD4-B4", CUT_PD4_B4_End);
