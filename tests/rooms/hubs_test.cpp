@@ -1,6 +1,8 @@
 // The real hubs and the tutorial, at different points of the story.
 #include "core/audio/music.h"
+#include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
+#include "core/build_flags.h"
 #include "dialogue/commands.h"
 #include "dialogue/talk.h"
 #include "dialogue/textbox.h"
@@ -24,6 +26,50 @@ TestSetup afterActs(int acts, std::optional<Room> comingFrom = {}) {
         for (int i = 0; i < acts; ++i) markCleared({centralActs[i]});
         if (comingFrom) game().lastRoom = *comingFrom;
     }};
+}
+
+// A hub plays its two tunes, and its triggers trade one for the other, only once its district's third act is cleared;
+// the tunnels always do.
+TEST(Hubs, TradeTheirTwoTunesOnlyOnceTheThirdActIsCleared) {
+    const struct {
+        Room hub;
+        std::optional<Room> thirdAct;
+        int triggers;
+    } cases[] = {{neoH, dozoridoAct2, 2}, {fireH, fireAct3, 1},   {groundH, groundAct3, 2},
+                 {windH, windAct3, 2},    {waterH, waterAct3, 2}, {globalH, {}, 2}};
+    for (const auto& test : cases) {
+        for (const bool cleared : {false, true}) {
+            TestWorld world(test.hub, {.beforeRoom = [&] {
+                                if (cleared && test.thirdAct) markCleared({*test.thirdAct});
+                            }});
+            SCOPED_TRACE(fmt::format("{}, third act cleared: {}", roomName(test.hub), cleared));
+            activateAll();
+            EXPECT_EQ(countOf<trig_musicGroup>(), cleared || !test.thirdAct ? test.triggers : 0);
+        }
+    }
+}
+
+// Only the demo has a door to Rudez in the Central hub, and only for a player who has ranked A or better in all four
+// acts.
+TEST(CentralHub, TheDemoShowsRudezsDoorOnlyForFourARanks) {
+    const struct {
+        bool demo;
+        const char* fourthActRank;
+        bool door;
+    } cases[] = {{true, "A", true}, {true, "S", true}, {true, "B", false}, {false, "S", false}};
+    for (const auto& test : cases) {
+        TestWorld world(neoH, {.beforeBoot = [&] { global<BuildFlags>().demoBuild = test.demo; },
+                               .beforeRoom =
+                                   [&] {
+                                       for (Room act : {dozoridoAct1, dozoridoBoss1, dozoridoAct2}) {
+                                           recordLevelData(act, {.rankLetter = "A"});
+                                       }
+                                       recordLevelData(dozoridoAct3, {.rankLetter = test.fourthActRank});
+                                   }});
+        SCOPED_TRACE(fmt::format("demo {}, {}", test.demo, test.fourthActRank));
+        activateAll();
+        EXPECT_EQ(findPlaced("demoRudez") != nullptr, test.door);
+    }
 }
 
 // She has just given up on the newest act, so the door that unlocks it is far out of sight.
