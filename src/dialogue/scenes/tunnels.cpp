@@ -188,10 +188,10 @@ REGISTER_COMMAND(CUT_HUB_OGN_Unlock_04);
 
 // --- The camera shows the way ---
 
-// The door that the room placed first, even where the camera, far from it, has put it to sleep.
 // A row may also send her straight to Rudez's bridge, while that fight is open and still to be won.
 REGISTER_COMMAND(RudezBattleCheck);
 
+// The door that the room placed first, even where the camera, far from it, has put it to sleep.
 void CUT_HUB_NYA() {
     for (const Ref<>& placed : world().placed) {
         if (const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr) {
