@@ -285,7 +285,7 @@ void showFlight(const class_attackable& self) {
 }
 
 bool hasLeftTheView(const class_attackable& self) {
-    return !objectOnscreen(self, -(drawnWidth(self) + drawnHeight(self)) / 2);
+    return !objectOnscreen(self, -(abs(drawnWidth(self)) + abs(drawnHeight(self))) / 2);
 }
 
 // One move goes 30 px at most, so a very hard hit gets several.

@@ -137,6 +137,23 @@ TEST_F(Camera, PutsWhatIsFarAwayToSleep) {
     EXPECT_TRUE(far.exists());
 }
 
+// Its own size widens the view it is looked for in, and that size is the same whichever way it faces.
+TEST_F(Camera, CountsAnInstanceOnScreenWhicheverWayItFaces) {
+    for (const bool within : {true, false}) {
+        Zone &plain = spawn<Zone>(0, eye.y), &mirrored = spawn<Zone>(0, eye.y), &flipped = spawn<Zone>(0, eye.y);
+        mirrored.scaleX = -1;
+        flipped.scaleY = -1;
+        const Real margin = 32 + (info(plain.sprite).width + info(plain.sprite).height) / 2;
+        const Real gap = within ? margin - 8 : margin + 8;
+        for (Zone* zone : {&plain, &mirrored, &flipped}) {
+            zone->x = eye.x + eye.view_w_half + gap - zone->box().left;
+            ASSERT_EQ(zone->box().left, eye.x + eye.view_w_half + gap);
+            EXPECT_EQ(objectOnscreen(*zone), within)
+                << gap.value() << " px out, scaled " << zone->scaleX.value() << " by " << zone->scaleY.value();
+        }
+    }
+}
+
 TEST_F(Camera, LetsAnEffectFarOutOfViewPlayToItsEnd) {
     const Ref<> burst = createEffect(eye.x + 3000, eye.y, 0, sImpact);
     const int once = toInt(info(sImpact).frames / info(sImpact).speed);

@@ -266,6 +266,21 @@ TEST(EnemyKO, AnEnemyHurledOutOfViewIsBeatenWhateverItsHealth) {
     }
 }
 
+// Out of view is past 32 px beyond its edges, for a foe flung facing either way.
+TEST(EnemyKO, AFoeHurledPastTheViewIsBeatenWhicheverWayItFaces) {
+    for (const Real facing : {1, -1}) {
+        for (const Real gap : {24, 40}) {
+            Street street;
+            PlainEnemy& enemy = street.target();
+            const oCamera& eye = camera();
+            enemy.scaleX = facing;
+            enemy.x += eye.x + eye.view_w_half + gap - enemy.box().left;
+            EnemyState_Hit(enemy, 1, 9, 0);
+            EXPECT_EQ(enemy.exists(), gap < 32) << "facing " << facing.value() << ", " << gap.value() << " px out";
+        }
+    }
+}
+
 TEST(EnemyKO, AFastBodyMovesThreeTimesBowlsOthersOverOnceAndBurstsOffScreen) {
     Street street;
     PlainEnemy& pin = street.target(100);

@@ -314,7 +314,8 @@ bool objectOnscreen(const Instance& self, Real extraMargin) {
     constexpr Real baseMargin = 32, minMargin = 8;
     if (!self.exists() || !self.posedMask().mask) return false;
     const SpriteInfo& sprite = info(self.sprite);
-    const Real size = (sprite.width * self.scaleX + sprite.height * self.scaleY) / 2;
+    // Mirrored or upside down, it is as large as it was: the check must not turn with its facing.
+    const Real size = (sprite.width * abs(self.scaleX) + sprite.height * abs(self.scaleY)) / 2;
     const oCamera* eye = first<oCamera>();
     return viewGrownBy(eye ? areaOf(*eye) : view(), max(baseMargin + size + extraMargin, minMargin)).meets(self.box());
 }
