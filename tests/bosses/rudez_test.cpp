@@ -3,6 +3,7 @@
 #include "bosses/arenas.h"
 #include "core/backdrop/parallax.h"
 #include "core/camera/triggers.h"
+#include "core/effects/offscreen.h"
 #include "enemies/attacks/telegraph.h"
 #include "enemies/ko.h"
 #include "gimmicks/pickups/node.h"
@@ -288,7 +289,9 @@ TEST(Rudez, ALaserBurnsForTwelveFramesAndThinsAway) {
     EXPECT_EQ(thinning, 2);
 }
 
-// Beaten, she dies as any enemy does, and leaves the bridge standing still for Pyxa to walk on along it.
+// Beaten, she dies as any enemy does, and leaves the bridge standing still for Pyxa to walk on along it. Her
+// knocked-out body flies off along the last blow: it is still in view, or a blow as strong as the burst has already
+// thrown it past the edge, where it bursts.
 TEST(Rudez, IsFoughtToHerKOAndLeavesTheBridgeStill) {
     BridgeDuel fight;
     bool pinched = false, boosted = false;
@@ -300,7 +303,7 @@ TEST(Rudez, IsFoughtToHerKOAndLeavesTheBridgeStill) {
     });
     EXPECT_TRUE(pinched);
     EXPECT_TRUE(boosted);
-    EXPECT_TRUE(any<enemy_dead>());
+    EXPECT_TRUE(any<enemy_dead>() || any<fx_offscreen>());
     EXPECT_EQ(findLayer("Bridge")->speedX, 0);
     EXPECT_EQ(findLayer("Bridge")->background, sBridgeRoad);
     EXPECT_FALSE(any<oWind>());
