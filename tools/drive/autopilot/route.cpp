@@ -142,6 +142,13 @@ void RouteFollower::keepTrack(const oPlayer& pyxa) {
         }
     }
     if (next_ != before) framesOnLeg_ = 0;
+    // Standing still off the ride that this leg takes, away from where it starts, such as on the ground under it after
+    // a chase, she waits for it in vain: she goes back to where it starts, and takes it again.
+    const bool still = distanceBetween(pyxa.x, pyxa.y, lastX_, lastY_) < 1;
+    lastX_ = pyxa.x;
+    lastY_ = pyxa.y;
+    const bool offRide = settled && riding() && !setDownOffRide(pyxa) && strayFrom(pyxa, next_ - 1) > onTrack;
+    stillOffRide_ = next_ == before && offRide && (still || stillOffRide_ > rideWait) ? stillOffRide_ + 1 : 0;
 }
 
 // After a fall or at a checkpoint: the nearest leg, preferring one near where she was, and not one high above her.
@@ -160,6 +167,15 @@ void RouteFollower::rejoin(const oPlayer& pyxa) {
     next_ = best;
 }
 
+// A ride may set her down off the spot, or something may have moved her on the way: she walks on to its end.
+bool RouteFollower::setDownOffRide(const oPlayer& pyxa) const {
+    const RoutePoint &from = route_[next_ - 1], &to = route_[next_];
+    const auto has = [&](std::string_view name) { return marked(from, name).has_value(); };
+    const int heldX = has("right") - has("left"), heldY = has("down") - has("up");
+    return pyxa.onGround && pyxa.state == PLAYER_STATE_FREE && abs(to.y - pyxa.y) <= 36 && abs(to.x - pyxa.x) > 48 &&
+           heldX == 0 && heldY == 0;
+}
+
 void RouteFollower::obeyMarks(const oPlayer& pyxa, Hands& hands) const {
     const RoutePoint &from = route_[next_ - 1], &to = route_[next_];
     const auto has = [&](std::string_view name) { return marked(from, name).has_value(); };
@@ -170,10 +186,8 @@ void RouteFollower::obeyMarks(const oPlayer& pyxa, Hands& hands) const {
     const auto due = [&](std::string_view name) { return marked(from, name) == t; };
 
     const int heldX = has("right") - has("left"), heldY = has("down") - has("up");
-    // A ride may set her down off the spot, or something may have moved her on the way.
-    const bool setDown = pyxa.onGround && pyxa.state == PLAYER_STATE_FREE && abs(to.y - pyxa.y) <= 36 &&
-                         abs(to.x - pyxa.x) > 48 && heldX == 0 && heldY == 0;
-    if (!has("ride") || setDown) headFor(pyxa, to.x, to.y, hands);
+    if (has("ride") && stillOffRide_ > rideWait) return headFor(pyxa, from.x, from.y, hands);
+    if (!has("ride") || setDownOffRide(pyxa)) headFor(pyxa, to.x, to.y, hands);
     if (due("dash")) aimAt(pyxa, to.x, to.y, hands);
     // Beside `bomb` a direction only aims the blow, and that is behind her.
     if ((heldX != 0 || heldY != 0) && !has("bomb")) hands.steer(heldX, heldY);

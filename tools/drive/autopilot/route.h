@@ -36,12 +36,17 @@ private:
     void keepTrack(const oPlayer& pyxa);
     void rejoin(const oPlayer& pyxa);
     bool reached(const oPlayer& pyxa, std::size_t index) const;
+    bool setDownOffRide(const oPlayer& pyxa) const;
     Real strayFrom(const oPlayer& pyxa, std::size_t leg) const;
     void obeyMarks(const oPlayer& pyxa, Hands& hands) const;
 
     std::vector<RoutePoint> route_;
     std::size_t next_ = 0;
     int framesOnLeg_ = 0;
+    // Frames for which she has stood off the ride of her leg, and how long she waits for it there.
+    static constexpr int rideWait = 240;
+    int stillOffRide_ = 0;
+    Real lastX_ = 0, lastY_ = 0;
     bool joined_ = false;
 };
 
