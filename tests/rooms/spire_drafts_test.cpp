@@ -2,6 +2,7 @@
 #include "core/camera/camera.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
+#include "support/autoplay.h"
 #include "support/fixture.h"
 
 namespace qp {
@@ -31,6 +32,19 @@ TEST(SpireDrafts, OnlyTheGauntletDraftsHeadwindKeepsHerFacingIt) {
         EXPECT_TRUE(touching<oWind>(pyxa));
         EXPECT_EQ(pyxa.facingDir, test.facing);
     }
+}
+
+// At the end of the fire side, the fixed cannon throws her up against a roof over the last rail, which she drops onto
+// and rides to the goal.
+TEST(SpireDrafts, TheFireSidesLastCannonSetsHerOnTheRailToTheGoal) {
+    TestWorld world(Room::spireAct1_Fi);
+    oPlayer& pyxa = player();
+    pyxa.x = 14700;  // past the headwind, before the cannon
+    pyxa.y = 770;
+    camGotoInstant(pyxa.x, pyxa.y);
+    EXPECT_TRUE(playUntil(
+        world, [] { return false; }, 900));
+    EXPECT_TRUE(pyxa.atGoal);
 }
 
 }  // namespace
