@@ -1,5 +1,6 @@
 // The first drafts of the lava spire's rooms.
 #include "core/camera/camera.h"
+#include "gimmicks/gimmick.h"
 #include "gimmicks/zones/wind.h"
 #include "player/player.h"
 #include "support/autoplay.h"
@@ -45,6 +46,16 @@ TEST(SpireDrafts, TheFireSidesLastCannonSetsHerOnTheRailToTheGoal) {
     EXPECT_TRUE(playUntil(
         world, [] { return false; }, 900));
     EXPECT_TRUE(pyxa.atGoal);
+}
+
+// Past the lava boss, she drops off the right of the second act's hall into the wind titan's sky, where her jet waits,
+// and the view goes down with her.
+TEST(SpireDrafts, TheSecondActsHallDropsHerIntoTheSkyOnHerJet) {
+    TestWorld world(Room::spireAct2_Fi_old);
+    const oPlayer& pyxa = player();
+    constexpr Real inTheSky = 800;  // well under the hall's floor
+    EXPECT_TRUE(playUntil(
+        world, [&] { return inGimmick(pyxa, PlayerGimmick_Jet) && pyxa.y > inTheSky; }, 8000));
 }
 
 }  // namespace
