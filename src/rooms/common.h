@@ -25,7 +25,7 @@ inline void playZoomAtPlayer(oCamera& eye) {
     eye.y = player().y;
 }
 
-// The crags over the lava lake, behind the practice rooms.
+// The crags and the spire over the lava lake, streaming past: behind the practice rooms and the lava spire's draft.
 inline void practiceBackdrop(oBGController& sky) {
     setLayerAsBackground(sky, "RocksF", {.scrollX = 0.75, .speedX = -12, .scale = 2});
     setLayerAsBackground(sky, "RocksB", {.scrollX = 0.9, .speedX = -5, .scale = 2});

@@ -1,5 +1,5 @@
-// What the four rooms of the lava spire's first draft share: the spire over its lava lake, which streams past a Pyxa
-// held on the spot by winds that face her right.
+// What the four rooms of the lava spire's first draft share: under the practice rooms' backdrop of the spire over its
+// lava lake, which streams past, winds that hold Pyxa on the spot facing right.
 #pragma once
 
 #include "gimmicks/zones/wind.h"
@@ -7,14 +7,6 @@
 #include "stage/goal.h"
 
 namespace qp {
-
-inline void spireBackdrop(oBGController& sky) {
-    setLayerAsBackground(sky, "RocksF", {.scrollX = 0.75, .speedX = -12, .scale = 2});
-    setLayerAsBackground(sky, "RocksB", {.scrollX = 0.9, .speedX = -5, .scale = 2});
-    setLayerAsBackground(sky, "Lava", {.scrollX = 0.85, .speedX = -15, .scale = 2});
-    for (const char* fixed : {"Sky", "Spire", "Clouds"}) setLayerAsBackground(sky, fixed, {.scale = 2});
-    setLayerAsBackground(sky, "BuildsB", {.scrollX = 0.95, .speedX = -0.25, .scale = 2});
-}
 
 // Runs her on the spot at `pace` times her walk, facing right.
 inline void spireTreadmill(oWind& wind, Real pace) {

@@ -27,7 +27,7 @@ void flood(oLavaWave& wave) {
 const RoomSettings settings{Room::spireAct1_Fi,
                             {
                                 {"view", zoomInAtPlayer},
-                                {"backdrop", spireBackdrop},
+                                {"backdrop", practiceBackdrop},
                                 {"goal", leadsToTheGlobalHub},
                                 {"wide", focusWide},
                                 {"beltOnRails", spireBelt},

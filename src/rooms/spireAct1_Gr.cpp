@@ -11,7 +11,7 @@ namespace {
 const RoomSettings settings{Room::spireAct1_Gr,
                             {
                                 {"view", zoomInAtPlayer},
-                                {"backdrop", spireBackdrop},
+                                {"backdrop", practiceBackdrop},
                                 {"goal", leadsToTheGlobalHub},
                                 {"wide", focusWide},
                                 {"close", focusClose},

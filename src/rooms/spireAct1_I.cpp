@@ -14,7 +14,7 @@ void iceHall(oArena& arena) {
 const RoomSettings settings{Room::spireAct1_I,
                             {
                                 {"view", zoomInAtPlayer},
-                                {"backdrop", spireBackdrop},
+                                {"backdrop", practiceBackdrop},
                                 {"goal", leadsToTheGlobalHub},
                                 {"wide", focusWide},
                                 {"iceHall", iceHall},

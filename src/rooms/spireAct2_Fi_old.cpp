@@ -24,7 +24,7 @@ void front(oLavaWave& wave, Real width) {
 const RoomSettings settings{Room::spireAct2_Fi_old,
                             {
                                 {"view", zoomInAtPlayer},
-                                {"backdrop", spireBackdrop},
+                                {"backdrop", practiceBackdrop},
                                 {"goal", leadsToTheGlobalHub},
                                 {"wide", focusWide},
                                 {"windSky", windSky},
