@@ -30,6 +30,10 @@ Real Wrap(Real value, Real low, Real high);
 
 // For a timeline: from `first` to `last`, both included.
 inline bool during(Real frame, Real first, Real last) { return frame >= first && frame <= last; }
+// ...and of those, every `period`-th frame, counted from `first`.
+inline bool onBeat(Real frame, Real first, Real last, int period) {
+    return during(frame, first, last) && toInt(frame - first) % period == 0;
+}
 
 // Takes one off a frame counter that is above 0.
 template <class Counter>

@@ -16,11 +16,6 @@ void finish(oIceTitan& self) {
     self.attackCD = self.maxAttackCD;
 }
 
-// True on every `period`-th frame from `first` to `last`.
-bool onBeat(Real t, int first, int last, int period) {
-    return t >= first && t <= last && toInt(t - first) % period == 0;
-}
-
 // The middle of the band across the upper half of its hall.
 Real upperBandY(const oIceTitan& self) { return self.arenaTopY + (self.arenaMidY - self.arenaTopY) / 2; }
 

@@ -17,11 +17,6 @@ void finish(oWindTitan& self) {
     self.attackCD = self.maxAttackCD;
 }
 
-// True on every `period`-th frame from `first` to `last`.
-bool onBeat(Real t, int first, int last, int period) {
-    return t >= first && t <= last && toInt(t - first) % period == 0;
-}
-
 }  // namespace
 
 void WND_ATK_Meteor(oWindTitan& self) {

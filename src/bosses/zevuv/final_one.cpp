@@ -288,7 +288,7 @@ void HLF1_ATK_Orbs(oZevuvFinalP1& self) {
         self.orbOffset = ringRadius;
         self.size = 0.2;
     }
-    if (t >= firstShot && t <= shotsEnd && toInt(t - firstShot) % shotEvery == 0) {
+    if (onBeat(t, firstShot, shotsEnd, shotEvery)) {
         self.spinRate = 0;
         if (t == firstShot) playSound(snBASMissileLock);
         if (self.ammo < oZevuvFinalP1::maxOrbs) {
@@ -333,7 +333,7 @@ void HLF1_ATK_Staves(oZevuvFinalP1& self) {
         self.yTarg = self.yStart;
     }
     if (t < moveEnd) EnemyGotoPosition(self, self.xTarg, self.y, brisk);
-    if (t >= firstThrow && t <= windDown && toInt(t - firstThrow) % throwEvery == 0) {
+    if (onBeat(t, firstThrow, windDown, throwEvery)) {
         self.spinRate = 0;
         if (self.ammo > 0) {
             const auto laneY = [&] { return self.yStart + laneGap * randomInt(-1, 1); };
@@ -367,10 +367,10 @@ void HLF1_ATK_Meteors(oZevuvFinalP1& self) {
         self.intangible = true;
         playSound(snVDHWave);
     }
-    if (during(t, vanishFrame, scatterEnd) && toInt(t - vanishFrame) % 3 == 0) {
+    if (onBeat(t, vanishFrame, scatterEnd, 3)) {
         spawn<oZevuvFP1_MiniOrb>(self.x, self.y, self.depth - 10).direction = randomInt(75, 105);
     }
-    if (during(t, rainFrom, rainTo) && toInt(t - rainFrom) % 10 == 0) {
+    if (onBeat(t, rainFrom, rainTo, 10)) {
         const Real firstX = self.x + randomInt(-256, 640);
         Real secondX = self.x + randomInt(-256, 640);
         while (abs(secondX - firstX) < apart) secondX = self.x + randomInt(-256, 640);

@@ -340,7 +340,7 @@ void CUT_VDH_Intro_03() {
             each_.active = each_.visible = each_.slowdown = true;
         }
     }
-    if (t >= firstSlot && t <= lastSlot && toInt(t - firstSlot) % 10 == 0) counterSlot(pyxa, at);
+    if (onBeat(t, firstSlot, lastSlot, 10)) counterSlot(pyxa, at);
     if (t >= standFrom && t < standTo && pyxa.onGround) pyxa.overrideSprite = skin_pyxa;
     if (t == sendOffFrame) {
         screenFlash();

@@ -255,7 +255,7 @@ void AGN_ATK_Ultimate(oZizu& self) {
     if (frame == cutinFrame) announce(self);
     if (during(frame, cutinFrame + 1, rainEnd - 1)) screenShake(5, 5, 90);
     if (during(frame, firstShots, lastShots) && toInt(frame) % toInt(shotSpacing) == 0) erupt(self);
-    if (during(frame, firstRain, lastRain) && toInt(frame - firstRain) % toInt(rainSpacing) == 0) rain(self);
+    if (onBeat(frame, firstRain, lastRain, toInt(rainSpacing))) rain(self);
 
     if (during(frame, rainEnd, jumpFrame - 1)) {
         if (frame == rainEnd) showAttackSprite(self, sZizu_skid);
