@@ -16,7 +16,6 @@ struct Slab {
     ArenaBox arena;  // its maker's
     Real baseSpeed = 20;
     Real xDir = -1, yDir = 0;
-    Real slabVelX, slabVelY;  // the scroll, for those who ride it
     Real distTravel, distLoop;
     Real xTo, yTo, angTo;
     bool active = false;

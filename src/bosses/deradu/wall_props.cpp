@@ -48,8 +48,6 @@ bool runSlab(Instance& self, Slab& slab) {
         if (self.rotation == slab.angTo && self.x == slab.xTo && self.y == slab.yTo) slab.active = false;
         return false;
     }
-    slab.slabVelX = slab.xDir * slab.baseSpeed;
-    slab.slabVelY = slab.yDir * slab.baseSpeed;
     self.x += slab.baseSpeed * slab.xDir * cosDeg(self.rotation);
     self.y -= slab.baseSpeed * slab.yDir * sinDeg(self.rotation);
     slab.distTravel += slab.baseSpeed;

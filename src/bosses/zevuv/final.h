@@ -63,7 +63,6 @@ struct oZevuvFP1_Orb : class_hazard {
     Real laserAngle = 0, laserX = 0, laserY = 0;
     Real maxCooldown = 60, cooldown = 60;
     Real starNodeCD = 0;
-    Real lastPlayerX = 0, lastPlayerY = 0;
 
     oZevuvFP1_Orb();
     void create() override;

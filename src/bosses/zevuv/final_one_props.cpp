@@ -74,8 +74,6 @@ void oZevuvFP1_Orb::step() {
     constexpr Real stripLength = 1920, stripWidth = 64, aimUntil = 5, laserWidth = 0.6, fired = -999;
     if (heldStill()) return;
     oPlayer& pyxa = player();
-    lastPlayerX = pyxa.x;
-    lastPlayerY = pyxa.y;
 
     if (active) {
         if (cooldown > 0) --cooldown;

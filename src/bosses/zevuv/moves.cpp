@@ -56,11 +56,6 @@ void endMove(ZevuvBody& self, bool rest = true) {
 
 Real laneX(const ZevuvBody& self, int lane) { return self.arenaLeft + edgeInset + lane * laneWidth; }
 
-template <class Prop>
-bool anyOf() {
-    return any<Prop>();
-}
-
 }  // namespace
 
 // --- The blink ---
