@@ -133,10 +133,10 @@ void goDown(ZevuvBody& self) {
 
 // --- The entrance and the KO ---
 
-void holdPlayerStill(bool faceRight) {
+void holdPlayerFacingRight() {
     oPlayer& pyxa = player();
     atLeast(pyxa.noControlFrames, 2);
-    if (faceRight) pyxa.facingDir = 1;
+    pyxa.facingDir = 1;
 }
 
 void holdArenaIntros(Real atLeastFrames, bool lower) {
@@ -161,10 +161,11 @@ void moveOntoMarker(ZevuvBody& self) {
 }
 
 // The run that his wave forces on Pyxa: she cannot be hurt and cannot act, and covers about 64 px a frame.
+constexpr Real forcedRunSpeed = 32;
+
 void forceRun(oPlayer& pyxa) {
-    constexpr Real speed = 32;
     pyxa.recoveryFrames = max(pyxa.recoveryFrames, 2);
-    pyxa.velX = speed;
+    pyxa.velX = forcedRunSpeed;
     if (toInt(pyxa.elapsedATKFrames) % 3 == 0) {
         createEffect(pyxa.x, pyxa.box().bottom, pyxa.depth - 1, sDust, {.scale = Real(randomInt(9, 11)), .scaleX = -1});
     }
@@ -178,14 +179,13 @@ Sprite fastestRun(const oPlayer& pyxa) {
 }
 
 void startForcedRun(oPlayer& pyxa) {
-    constexpr Real speed = 32;
     pyxa.facingDir = 1;
     startGimmick(pyxa, PlayerGimmick_GenericNoControl);
     pyxa.sprite = pyxa.gimmickSprite = fastestRun(pyxa);
     PlayerFreeze();
     pyxa.grav = pyxa.baseGrav;
     PlayerGimmick_GenericNoControl(pyxa);
-    pyxa.velX = speed;
+    pyxa.velX = forcedRunSpeed;
     pyxa.elapsedATKFrames = 0;
     createEffect(pyxa.x, pyxa.box().bottom, pyxa.depth - 1, sDust, {.scale = 4});
     PlayerCollisionMove(pyxa);
@@ -393,7 +393,7 @@ void VDH_ACT_Intro(ZevuvBody& self) {
     constexpr Real columnAbove = 32, beamAbove = 160;
     Real& t = self.actionFrames;
 
-    holdPlayerStill(true);
+    holdPlayerFacingRight();
     if (t == 0) {
         showActionSprite(self, sZevuvGuard);
         self.opacity = 0;
@@ -452,7 +452,7 @@ void VDH_KO_1(ZevuvBody& self) {
         if (score().penDamage <= 0) unlockAchievement("HELIOHITS");
     }
     holdPlayerForScene();
-    holdPlayerStill(true);
+    holdPlayerFacingRight();
     self.facingDir = -1;
     Real& t = self.elapsedATKFrames;
     if (t == 0) {
@@ -499,7 +499,7 @@ void VDH_PreUlt(ZevuvBody& self) {
     constexpr Real panFrom = 320, beamBelow = 640;
     if (self.attackScript != VDH_PreUlt) startScript(self, VDH_PreUlt);
     holdPlayerForScene();
-    holdPlayerStill(true);
+    holdPlayerFacingRight();
     Real& t = self.elapsedATKFrames;
     showAttackSprite(self, self.restingSprite, self.animFrame);
 
