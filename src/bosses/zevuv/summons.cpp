@@ -34,6 +34,9 @@ constexpr Real untouchable = 999'999'999;
 constexpr Real noSummonsLeft = -9'999'999'999'999;
 // His box in his room.
 constexpr ArenaBox skyBox{15456, 16544, 16000, 4192, 3760, 3952};
+// The star that a beaten rival or a broken palm becomes, and the nodes that it spills when it strikes him.
+constexpr Real starSize = 4;
+constexpr int starNodes = 50;
 
 void runLevelTimer() {
     if (oLevelTimer* timer = first<oLevelTimer>()) timer->frozen = timer->overrideFrozen = false;
@@ -330,7 +333,7 @@ bool finishZevuv(oZevuvFP12_DivaStar& star, oZevuvFinalP12& zevuv) {
 }  // namespace
 
 void oZevuvFP12_DivaStar::step() {
-    constexpr Real turn = 0.4, shrink = 0.95, slowest = 4, contactSpeed = 20, rush = 40;
+    constexpr Real turn = 0.4, shrink = 0.95, slowest = 4, contactSpeed = 20;
     if (gameIsPaused()) return;
     oZevuvFinalP12* zevuv = first<oZevuvFinalP12>();
     if (!any<oPlayer>() || !zevuv) return destroy(*this);
@@ -355,7 +358,7 @@ void oZevuvFP12_DivaStar::step() {
             return destroy(*this);
         }
     } else {
-        speed = max(min(slowest, distanceBetween(x, y, zevuv->x, zevuv->y)), rush * (0.5 - size));
+        speed = max(min(slowest, distanceBetween(x, y, zevuv->x, zevuv->y)), baseSpeed * (0.5 - size));
     }
     x += alongX(speed, direction);
     y += alongY(speed, direction);
@@ -397,7 +400,7 @@ void oZevuvFP12_Palm::create() {
 
 void oZevuvFP12_Palm::step() {
     constexpr int wakeFrame = 5;
-    constexpr Real parryArmor = 290;
+    constexpr Real parryArmor = 290, starDamage = 200;
     if (playIsHalted() || !any<oPlayer>()) return;
     const oPlayer& pyxa = player();
     hyperDamage = false;
@@ -413,7 +416,7 @@ void oZevuvFP12_Palm::step() {
         CreateEnemyParryZone(*this, sZevuvPalm, true, parryArmor);
     }
     if (std::exchange(parriedThisFrame, false) || breakPercent >= 100 || stunTime > 0) {
-        CreateZevuvDivaStar(x, y, depth, 4, pyxa.facingDir > 0 ? 0 : 180, 200, 50);
+        CreateZevuvDivaStar(x, y, depth, starSize, pyxa.facingDir > 0 ? 0 : 180, starDamage, starNodes);
         return destroy(*this);
     }
     breakPercent = 0;
@@ -455,8 +458,7 @@ void finalBossDivaStats(Diva& self) {
 }
 
 void finalBossDivaKO(class_attackable& self) {
-    constexpr Real lift = 32, starSize = 4, starDamage = 250;
-    constexpr int starNodes = 50;
+    constexpr Real lift = 32, starDamage = 250;
     game().canPause = true;
     const Real direction = directionBetween(self.arenaMidX, self.y, self.x, self.y - lift);
     CreateZevuvDivaStar(self.x, self.y, self.depth, starSize, direction, starDamage, starNodes);
