@@ -56,6 +56,24 @@ TEST(Bullet, HurtsThePlayerOnceAndStopsAtWallsUnlessToldNotTo) {
     EXPECT_TRUE(ghost);
 }
 
+// Out of view it wears out three times as fast; how far out that begins goes by its size, not by the way it flies.
+TEST(Bullet, WearsOutAlikeJustOutOfViewWhicheverWayItFaces) {
+    const Real margin = 32 + (info(sBullet).width + info(sBullet).height) / 2 + info(sBullet).width;
+    for (const Real gap : {margin - 6, margin + 6}) {
+        for (const int facing : {1, -1}) {
+            Street street;
+            const oCamera& eye = camera();
+            oBullet& shot = ShootBullet(player(), 0, eye.y, sBullet, 0, 0, 1);
+            shot.facingDir = facing;
+            shot.scaleX = facing;
+            shot.x = eye.x + eye.view_w_half + gap - shot.box().left;
+            const Real before = shot.timer;
+            shot.step();
+            EXPECT_EQ(before - shot.timer, gap < margin ? 1 : 3) << gap.value() << " px out, facing " << facing;
+        }
+    }
+}
+
 TEST(Laser, SweepsHurtsForItsDurationAndReportsToItsAttacker) {
     Street street;
     PlainEnemy& enemy = street.target(200);

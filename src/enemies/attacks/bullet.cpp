@@ -63,7 +63,9 @@ void oBullet::step() {
 
     if (HP <= 0 || timer <= 0) return destroy(*this);
     flashTime = 0;
-    timer -= objectOnscreen(*this, drawnSize(*this)) ? 1 : offscreenAgeing;
+    // Its size, whichever way it faces, widens the view that it may wear out slowly in.
+    const Real size = max(abs(drawnWidth(*this)), abs(drawnHeight(*this)));
+    timer -= objectOnscreen(*this, size) ? 1 : offscreenAgeing;
 
     if (collides && meetsWall(*this) && !glanceOffDeflector(*this)) return destroy(*this);
 
