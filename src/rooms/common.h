@@ -5,6 +5,7 @@
 #include "core/camera/triggers.h"
 #include "core/core.h"
 #include "enemies/attackable.h"
+#include "gimmicks/rails/rail.h"
 #include "player/player.h"
 #include "stage/spawners.h"
 #include "ui/bindings.h"
@@ -50,6 +51,11 @@ inline void focusWide(class_camFocus& area) { area.cameraScale = 1; }
 inline void unfocusClose(trigCameraUnfocus& area) { area.cameraScale = oCamera::defaultZoom; }
 inline void unfocusWide(trigCameraUnfocus& area) { area.cameraScale = 1; }
 inline void focusInScenesToo(trigCameraFocus& area) { area.cutsceneOverride = true; }
+
+// One-way ledges that down and jump drop her through, or not; and a rail that they drop her off.
+inline void firmLedge(oJumpThru& ledge) { ledge.fallThru = false; }
+inline void softLedge(oJumpThru& ledge) { ledge.fallThru = true; }
+inline void dropRail(class_rail& rail) { rail.dropRail = true; }
 
 inline void facesLeft(class_attackable& enemy) { enemy.facingDir = -1; }
 inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }

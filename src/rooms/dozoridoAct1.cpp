@@ -134,8 +134,8 @@ const RoomSettings settings{
         {"unluckyGuard", unluckyGuard},
         {"parked", parked},
         {"facesLeft", facesLeft},
-        {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
-        {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+        {"dropThrough", softLedge},
+        {"firm", firmLedge},
 
         {"roadIsOut", roadIsOut},
         {"dodgeHint", dodgeHint},

@@ -114,8 +114,8 @@ const RoomSettings settings{
         {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::dozoridoAct3 : Room::neoH; }},
 
         {"bombHint", bombHint},
-        {"ledge", [](oJumpThru& platform) { platform.fallThru = false; }},
-        {"grating", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"ledge", firmLedge},
+        {"grating", softLedge},
         {"walkway", [](oConveyorBelt& belt) { belt.beltSpeed = 20; }},
         {"updraught", updraught},
         {"oneWayLeft", [](oForceRun& lane) { lane.strengthX = -7; }},

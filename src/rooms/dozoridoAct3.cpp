@@ -156,8 +156,8 @@ const RoomSettings settings{
         {"slowBelt", [](oConveyorBelt& belt) { belt.beltSpeed = 3; }},
         {"offbeat", [](oCrusher& press) { press.cooldown /= 2; }},
 
-        {"catwalk", [](oJumpThru& platform) { platform.fallThru = false; }},
-        {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"catwalk", firmLedge},
+        {"dropThrough", softLedge},
         {"elevator", [](spawn_noArena& spawner) { spawner.itemToSpawn = kind<oElevator>; }},
         {"lookUp", [](trigCamOffset& area) { area.lookaheadY = -360; }},
         {"freightLift", freightLift},

@@ -129,7 +129,7 @@ const RoomSettings settings{Room::finalBattleTutorial,
                                 {"sinks", sways<0, 1, 448>},
                                 {"shuttles", sways<1, 0, 224>},
                                 {"shuttlesBack", sways<-1, 0, 224>},
-                                {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+                                {"firm", firmLedge},
                                 // The fights
                                 {"practice", practice},
                                 {"practiceWaves", practiceWaves},

@@ -127,8 +127,8 @@ const RoomSettings settings{
         {"followWide", unfocusWide},
         {"steadyOverPit", [](trigCameraFocusH& area) { area.temp = true; }},
 
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
-        {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+        {"dropRail", dropRail},
+        {"firm", firmLedge},
         {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
         {"lastPad", [](oJumpPad& pad) { pad.lastPad = true; }},
         {"punchPrompt", punchPrompt},

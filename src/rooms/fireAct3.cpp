@@ -172,8 +172,8 @@ const RoomSettings settings{
         {"release", unfocusClose},
         {"wide", unfocusWide},
         {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::fireAct4 : Room::fireH; }},
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
-        {"ledge", [](oJumpThru& platform) { platform.fallThru = false; }},
+        {"dropRail", dropRail},
+        {"ledge", firmLedge},
         {"hush", [](trig_music& area) { area.musicTarget = {}; }},
         {"chaseMusic", [](trig_music& area) { area.musicTarget = mLoudeyeChase; }},
 

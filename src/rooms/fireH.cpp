@@ -65,7 +65,7 @@ const RoomSettings settings{
         {"backdrop", backdrop},
         {"goInside", goInside},
         {"goOutside", goOutside},
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+        {"dropRail", dropRail},
         {"yardCannon", yardCannon},
         {"plantMusic", [](trig_musicGroup& area) { crossFade(area, mHexaneRails, mHexanePlant); }},
     }};

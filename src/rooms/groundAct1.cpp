@@ -163,8 +163,8 @@ const RoomSettings settings{
          }},
         {"perchUp", [](oMagPlat& perch) { carries(perch, 336, -1); }},
         {"perchDown", [](oMagPlat& perch) { carries(perch, 704, 1); }},
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
-        {"firm", [](oJumpThru& platform) { platform.fallThru = false; }},
+        {"dropRail", dropRail},
+        {"firm", firmLedge},
         {"cache", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache100"); }},
 
         {"punchPrompt", punchPrompt},

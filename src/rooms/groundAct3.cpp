@@ -183,9 +183,9 @@ const RoomSettings settings{
         {"release", unfocusClose},
         {"wide", unfocusWide},
         {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::groundAct4 : Room::groundH; }},
-        {"ledge", [](oJumpThru& platform) { platform.fallThru = false; }},
-        {"thinLedge", [](oJumpThru& platform) { platform.fallThru = true; }},
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+        {"ledge", firmLedge},
+        {"thinLedge", softLedge},
+        {"dropRail", dropRail},
         {"onlyInTheStory", [](Instance& self) { keepOnlyIf(self, !isAlternateGameMode()); }},
 
         {"press", [](oCrusher& press) { strokes(press, steady); }},

@@ -60,7 +60,7 @@ const RoomSettings settings{
         {"hideWorks", hideWorks},
         {"toWorks", toWorks},
         {"toWorksAbove", toWorks},
-        {"dropThrough", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"dropThrough", softLedge},
         {"sweeper", sweeper},
         {"woodsMusic", [](trig_musicGroup& area) { crossFade(area, mPhosphaWorks, mPhosphaWoods); }},
         {"worksMusic", [](trig_musicGroup& area) { crossFade(area, mPhosphaWoods, mPhosphaWorks); }},

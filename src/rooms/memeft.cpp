@@ -24,7 +24,7 @@ const RoomSettings settings{Room::memeft,
                                 {"backdrop", [](oBGController& sky) { setLayerAsBackground(sky, "Sky", {}); }},
                                 {"stampede", stampede},
                                 {"apes", apes},
-                                {"ledge", [](oJumpThru& ledge) { ledge.fallThru = true; }},
+                                {"ledge", softLedge},
                             }};
 
 }  // namespace

@@ -200,8 +200,6 @@ void bastionRail(class_rail& bar) {
 
 void jelly(oDashzone& zone) { zone.textureScroll = true; }
 
-void rail(class_rail& bar) { bar.dropRail = true; }
-
 // --- The runs between the machines ---
 
 template <int Speed>
@@ -286,8 +284,6 @@ void sweeper(oCannon& cannon) {
     cannon.autoAimTickMaxTime = cannon.autoAimTickTime = 7;
     cannon.maxCooldown = 12;
 }
-
-void ledge(oJumpThru& platform) { platform.fallThru = false; }
 
 // The platforms over the low roads.
 struct Swing {
@@ -423,7 +419,7 @@ const RoomSettings settings{Room::originSeed,
                                 {"headwind", keepsHerFacingIt<headwind>},
                                 {"gale", keepsHerFacingIt<gale>},
                                 {"rail", bastionRail},
-                                {"dropRail", rail},
+                                {"dropRail", dropRail},
                                 {"beltDouble", beltDouble},
                                 {"belt9", belt<9>},
                                 {"belt13", belt<13>},
@@ -448,7 +444,7 @@ const RoomSettings settings{Room::originSeed,
                                 {"lateral512", lateral<512>},
                                 {"lateral1280", lateral<1280>},
                                 {"sweeper", sweeper},
-                                {"ledge", ledge},
+                                {"ledge", firmLedge},
                                 {"sinks320", swings<Swing{0, 1, 320, 60}>},
                                 {"rises320", swings<Swing{0, -1, 320, 60}>},
                                 {"rises224", swings<Swing{0, -1, 224}>},

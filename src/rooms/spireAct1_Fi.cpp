@@ -46,7 +46,7 @@ const RoomSettings settings{Room::spireAct1_Fi,
                                      cannon.oscRange = 0;
                                      cannon.oscDist = 0;
                                  }},
-                                {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+                                {"dropRail", dropRail},
                             }};
 
 }  // namespace

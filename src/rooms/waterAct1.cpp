@@ -94,7 +94,7 @@ const RoomSettings settings{
         {"followWide", unfocusWide},
         {"frameWide", focusWide},
         {"facesLeft", facesLeft},
-        {"ledge", [](oJumpThru& platform) { platform.fallThru = true; }},
+        {"ledge", softLedge},
         {"sill", sill},
         {"belt", [](oConveyorBelt& conveyor) { conveyor.beltSpeed = 1; }},
         {"culvert", culvert},

@@ -155,9 +155,9 @@ const RoomSettings settings{
         {"hush", [](trig_music& area) { area.musicTarget = {}; }},
         {"switchMusic", [](trig_music& area) { area.musicTarget = mThirdActRush; }},
         {"facesLeft", facesLeft},
-        {"ledge", [](oJumpThru& platform) { platform.fallThru = false; }},
-        {"thinLedge", [](oJumpThru& platform) { platform.fallThru = true; }},
-        {"dropRail", [](class_rail& rail) { rail.dropRail = true; }},
+        {"ledge", firmLedge},
+        {"thinLedge", softLedge},
+        {"dropRail", dropRail},
 
         {"colonnade", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
         {"colonnadeA",

@@ -243,7 +243,7 @@ const RoomSettings settings{
         {"upward", [](oBumperBlock& block) { block.forceDirY = -1; }},
         {"firstPad", [](oJumpPad& pad) { pad.firstPad = true; }},
         {"lastPad", [](oJumpPad& pad) { pad.lastPad = true; }},
-        {"firm", [](oJumpThru& ledge) { ledge.fallThru = false; }},
+        {"firm", firmLedge},
         {"clockwise", clockwise},
         {"clockwiseFast", clockwiseFast},
         {"gear7", spin<7>},
