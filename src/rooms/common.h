@@ -7,6 +7,7 @@
 #include "enemies/attackable.h"
 #include "gimmicks/rails/rail.h"
 #include "player/player.h"
+#include "stage/arena/arena.h"
 #include "stage/spawners.h"
 #include "ui/bindings.h"
 #include "ui/prompts/button_prompt.h"
@@ -56,6 +57,9 @@ inline void focusInScenesToo(trigCameraFocus& area) { area.cutsceneOverride = tr
 inline void firmLedge(oJumpThru& ledge) { ledge.fallThru = false; }
 inline void softLedge(oJumpThru& ledge) { ledge.fallThru = true; }
 inline void dropRail(class_rail& rail) { rail.dropRail = true; }
+
+// A fight that an alternate mode clears at once.
+inline void clearsInAlternateModes(oArena& arena) { arena.altModeDestroy = true; }
 
 inline void facesLeft(class_attackable& enemy) { enemy.facingDir = -1; }
 inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }

@@ -122,7 +122,7 @@ const RoomSettings settings{
         {"oneWayRight", [](oForceRun& lane) { lane.strengthX = 7; }},
 
         {"facesLeft", facesLeft},
-        {"skirmish", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"skirmish", clearsInAlternateModes},
         {"ambush", [](oArena& arena) { arena.startDelay = 15; }},
         {"helipad", helipad},
         {"pawn", releasesOne<oEnemy>},

@@ -169,7 +169,7 @@ const RoomSettings settings{
         {"greatSpring", [](oSpring& spring) { spring.strength = 112; }},
 
         {"countedFight", countedFight},
-        {"lastFight", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"lastFight", clearsInAlternateModes},
         {"pawns", twoOf<oEnemy>},
         {"gunners", twoOf<oEnemyGun>},
         {"mortars", twoOf<oEnemyMortar>},

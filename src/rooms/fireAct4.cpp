@@ -253,9 +253,9 @@ const RoomSettings settings{
         {"cache", [](spawn_noArena& spawner) { spawner.itemToSpawn = kindNamed("oNodeCache50"); }},
 
         {"firstFight", lastFights},
-        {"beltFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-        {"workFight", [](oArena& arena) { arena.altModeDestroy = true; }},
-        {"flueFight", [](oArena& arena) { arena.altModeDestroy = true; }},
+        {"beltFight", clearsInAlternateModes},
+        {"workFight", clearsInAlternateModes},
+        {"flueFight", clearsInAlternateModes},
         {"lastFight", lastFights},
         {"sheriffThenPenguin", sheriffThenPenguin},
         {"launcherThenBomber", launcherThenBomber},
