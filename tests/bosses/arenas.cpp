@@ -189,6 +189,36 @@ void Fight::holdOff() {
     boss.actionCD = boss.maxActionCD;
 }
 
+std::vector<EnemyScript> Fight::attacksStarted(std::size_t count, int limit, const std::function<void()>& eachFrame) {
+    std::vector<EnemyScript> started;
+    runUntil(
+        [&] {
+            protectPlayer();
+            eachFrame();
+            const class_enemy& boss = foe();
+            // The count caps it: the last frame is looked at twice.
+            if (started.size() < count && boss.state == ENEMY_STATE_ATTACK && boss.elapsedATKFrames == 1) {
+                started.push_back(boss.attackScript);
+            }
+            return started.size() >= count;
+        },
+        limit);
+    return started;
+}
+
+bool Fight::throughTheTitleCard(const std::function<bool()>& happened) {
+    bool sawCard = false, did = false;
+    runUntil(
+        [&] {
+            sawCard |= any<oBossIntro>();
+            did |= happened();
+            return sawCard && !any<oBossIntro>();
+        },
+        1200);
+    EXPECT_TRUE(sawCard);
+    return did;
+}
+
 void Fight::protectPlayer() {
     constexpr Real enoughNodes = 30;
     for (oPlayer& pyxa : each<oPlayer>()) {
@@ -201,15 +231,53 @@ void Fight::protectPlayer() {
     }
 }
 
-void layOut(const RivalArenas& room) {
-    for (const RivalArenas::Box& box : {room.first, room.second}) {
-        oArena& arena = cover(spawn<oArena>(0, 0), box);
-        arena.type = ARENA_TYPE_BOSS;
-        arena.boss = room.boss;
+int runUnhurt(TestWorld& world, const std::function<bool()>& done, int limit) {
+    return world.runUntil(
+        [&] {
+            Fight::protectPlayer();
+            return done();
+        },
+        limit);
+}
+
+void runUnhurt(TestWorld& world, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Fight::protectPlayer();
+        world.run();
     }
+}
+
+void skipThroughAFarewell(TestWorld& world, void (*farewell)(), void (*end)()) {
+    farewell();
+    world.runUntil([] { return textboxIsOpen(); }, 200);
+    closeTextboxNow();
+    world.runUntil([] { return !textboxIsOpen(); }, 60);
+
+    end();
+    world.runUntil([] { return !cutscene().cutsceneActive; }, 5);
+}
+
+oArena& bossArena(const RivalArenas::Box& box, Kind boss, ArenaType type) {
+    oArena& arena = cover(spawn<oArena>(0, 0), box);
+    arena.type = type;
+    arena.boss = boss;
+    return arena;
+}
+
+void viewOver(const RivalArenas::Box& box, Real zoom, Real x, Real y) {
+    cover(spawn<trigCameraFocus>(0, 0), box).cameraScale = zoom;
+    spawn<oCameraFocus>(x, y);
+}
+
+void wireToLanding(Real x, Real y, Real landingX, Real ground) {
+    cover(spawn<oButtonWire>(0, 0), RivalArenas::Box{x - 16, y - 16, landingX + 16, ground});
+    spawn<trig_portalEnd>(landingX, ground - 32);
+}
+
+void layOut(const RivalArenas& room) {
+    for (const RivalArenas::Box& box : {room.first, room.second}) bossArena(box, room.boss);
     for (const RivalArenas::View& view : {room.firstView, room.secondView}) {
-        cover(spawn<trigCameraFocus>(0, 0), view.box).cameraScale = view.zoom;
-        spawn<oCameraFocus>((view.box.left + view.box.right) / 2, (view.box.top + view.box.bottom) / 2);
+        viewOver(view.box, view.zoom, (view.box.left + view.box.right) / 2, (view.box.top + view.box.bottom) / 2);
     }
     cover(spawn<oButtonWire>(0, 0), room.wire);
     spawn<trig_portalEnd>(room.portalX, room.portalY);

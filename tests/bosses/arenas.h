@@ -19,6 +19,7 @@
 #include "bosses/zevuv/final.h"
 #include "bosses/zevuv/manifest.h"
 #include "bosses/zevuv/zevuv.h"
+#include "dialogue/cutins/forte.h"
 #include "drive/autopilot/autopilot.h"
 #include "enemies/enemy.h"
 #include "rivals/daruv/daruv.h"
@@ -52,6 +53,13 @@ public:
     int sitOutAttack(const std::function<void()>& watch = [] {});
     // Holds the boss's cooldowns full for a frame, so that it starts nothing of its own.
     void holdOff();
+    // Runs, with her kept from harm, until the boss has started that many attacks, and gives them in the order in which
+    // they came. `eachFrame` runs first on every frame.
+    std::vector<EnemyScript> attacksStarted(
+        std::size_t count, int limit = 20'000, const std::function<void()>& eachFrame = [] {});
+    // Runs through the arena's opening until its title card has come and gone, and tells whether `happened` held on any
+    // frame of it. An opening without a card fails the test.
+    bool throughTheTitleCard(const std::function<bool()>& happened);
 
     static void protectPlayer();
 
@@ -62,6 +70,30 @@ protected:
 private:
     Kind boss_;
 };
+
+// As TestWorld::runUntil and TestWorld::run, with her kept from harm on every frame, and so without the hitstops of her
+// being hit.
+int runUnhurt(TestWorld& world, const std::function<bool()>& done, int limit = 600);
+void runUnhurt(TestWorld& world, int frames);
+
+// In a boss rush through `run`, a rival's first KO switches to her second arena at once, without the "FORTE"
+// transition, and her second KO leads on to the run's next room, once.
+template <class Arena>
+void expectARushToSwitchAtOnceAndLeadOnOnce(Arena& fight, void (*knockOut)(Arena&), std::span<const Room> run) {
+    auto& rival = fight.ready();
+    knockOut(fight);
+    EXPECT_FALSE(any<oForteTrans>());
+    EXPECT_LE(fight.runUntil([&] { return rival.phase == BOSS_PHASE_TWO; }, 100), 32);
+    EXPECT_EQ(game().modeStageIdx, 0);
+
+    fight.run(90);
+    rival.HP = 0;
+    fight.runUntil([&] { return room() == run[1]; }, 400);
+    EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+// Plays a rival's farewell with its box closed as soon as it opens, and then the scene's end, straight after.
+void skipThroughAFarewell(TestWorld& world, void (*farewell)(), void (*end)());
 
 template <class Boss>
 class BossFight : public Fight {
@@ -201,6 +233,13 @@ Area& cover(Area& area, const RivalArenas::Box& box) {
     area.scaleY = (box.bottom - box.top) / 32;
     return area;
 }
+
+// An arena over a box in room pixels that waits for that boss.
+oArena& bossArena(const RivalArenas::Box& box, Kind boss, ArenaType type = ARENA_TYPE_BOSS);
+// A camera that takes in a box in room pixels at that zoom, looking at (x, y).
+void viewOver(const RivalArenas::Box& box, Real zoom, Real x, Real y);
+// The wire along which a KO carries Pyxa from (x, y) to the landing at `landingX` on that ground, and the landing.
+void wireToLanding(Real x, Real y, Real landingX, Real ground);
 
 // A terrain of chambers, drawn in tiles: `chamber` walls a box in three tiles thick with a floor and a ceiling.
 class Chambers {

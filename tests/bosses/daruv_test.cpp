@@ -334,10 +334,7 @@ TEST(Daruv, ARetryAfterTheSwitchFindsHerWaitingInHerSecondArena) {
 
 TEST(Daruv, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
     static constexpr Room run[] = {Room::waterAct4, Room::training_room, Room::neoH};
-    IceShrine fight(1, [] {
-        game().gameMode = GAME_MODE_BOSS_RUSH;
-        game().modeStageList = run;
-    });
+    IceShrine fight(1, inMode(GAME_MODE_BOSS_RUSH, run));
     oDaruv& daruv = fight.ready();
     daruv.HP = 0;
     EXPECT_LE(fight.runUntil([&] { return daruv.phase == BOSS_PHASE_TWO; }, 400), 200);

@@ -1,8 +1,5 @@
 #include "bosses/arenas.h"
 #include "bosses/deradu/deradu.h"
-#include "core/camera/triggers.h"
-#include "gimmicks/warps/teleport.h"
-#include "stage/wiring/wire.h"
 
 namespace qp {
 namespace {
@@ -16,16 +13,10 @@ struct DeraduHangarSetUp : Instance {
     void create() override {
         // It holds her wherever she may go: 640 px past her box to either side, and up to where her entrance starts,
         // 960 px over her place.
-        constexpr Box box{boxLeft - 640, boxTop - 960, boxRight + 640, boxGround};
-        oArena& arena = cover(spawn<oArena>(0, 0), box);
-        arena.type = ARENA_TYPE_BOSS;
-        arena.boss = kind<oDeraduP1>;
-        cover(spawn<trigCameraFocus>(0, 0), Box{boxLeft - 192, boxTop - 160, boxRight + 192, boxGround + 96})
-            .cameraScale = 1.5;
-        spawn<oCameraFocus>(boxMidX, boxMidY);
-        // Her KO sends Pyxa along this wire to the landing beyond.
-        cover(spawn<oButtonWire>(0, 0), Box{boxMidX - 16, boxMidY - 16, DeraduHangar::landingX + 16, boxGround});
-        spawn<trig_portalEnd>(DeraduHangar::landingX, boxGround - 32);
+        bossArena(Box{boxLeft - 640, boxTop - 960, boxRight + 640, boxGround}, kind<oDeraduP1>);
+        viewOver(Box{boxLeft - 192, boxTop - 160, boxRight + 192, boxGround + 96}, 1.5, boxMidX, boxMidY);
+        // Her KO sends Pyxa along a wire to the landing beyond.
+        wireToLanding(boxMidX, boxMidY, DeraduHangar::landingX, boxGround);
         destroy(*this);
     }
 };

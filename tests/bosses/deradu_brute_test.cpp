@@ -13,22 +13,10 @@ namespace {
 // Whatever she draws, she never makes the same attack twice running, and she draws all three.
 TEST(DeraduHangar, NeverRepeatsAnAttack) {
     DeraduHangar hangar(3);
-    oDeraduP1& deradu = hangar.ready();
-    std::vector<EnemyScript> seen;
-    hangar.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            if (deradu.state == ENEMY_STATE_ATTACK && deradu.elapsedATKFrames == 1 &&
-                (seen.empty() || deradu.attackScript != seen.back())) {
-                seen.push_back(deradu.attackScript);
-            }
-            if (deradu.state == ENEMY_STATE_ATTACK && deradu.elapsedATKFrames == 2 && seen.size() >= 2) {
-                EXPECT_NE(seen[seen.size() - 1], seen[seen.size() - 2]);
-            }
-            return seen.size() >= 24;
-        },
-        20'000);
+    hangar.ready();
+    const std::vector<EnemyScript> seen = hangar.attacksStarted(24);
     ASSERT_GE(seen.size(), 24U);
+    EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end());
     for (const EnemyScript attack : {FRA1_ATK_Punch, FRA1_ATK_Dash, FRA1_ATK_Stomp}) {
         EXPECT_NE(std::ranges::find(seen, attack), seen.end()) << attack.name();
     }
@@ -50,12 +38,8 @@ TEST(DeraduHangar, FistStrikesAnyPointItLockedOn) {
         oDeraduP1_Fist& fist = the<oDeraduP1_Fist>();
         fist.xTarg = fist.x + strike.dx;
         fist.yTarg = fist.y + strike.dy;
-        hangar.runUntil(
-            [&] {
-                Fight::protectPlayer();
-                return fist.active && fist.elapsedATKFrames >= 1;
-            },
-            20);
+        runUnhurt(
+            hangar, [&] { return fist.active && fist.elapsedATKFrames >= 1; }, 20);
         EXPECT_TRUE(fist.attackDone);
         EXPECT_EQ(fist.x, fist.xTarg);
         EXPECT_EQ(fist.y, fist.yTarg);
@@ -113,9 +97,9 @@ TEST(DeraduHangar, StompWaitsForTheFloor) {
     oDeraduP1& deradu = hangar.ready();
     hangar.provoke(FRA1_ATK_Stomp, 200);
     bool heldInTheAir = true;
-    hangar.runUntil(
+    runUnhurt(
+        hangar,
         [&] {
-            Fight::protectPlayer();
             if (deradu.elapsedATKFrames == 60) deradu.y = deradu.arenaTopY - 600;  // far higher than she falls in time
             if (deradu.elapsedATKFrames > 96 && deradu.elapsedATKFrames < 99) heldInTheAir &= CheckGrounded(deradu);
             return deradu.elapsedATKFrames >= 99;

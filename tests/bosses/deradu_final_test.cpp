@@ -30,10 +30,7 @@ TEST(DeraduPit, HealthStopsShortOfTheFreefallWhichTheNextChoiceStarts) {
     deradu.HP = 3;
     pit.run();
     EXPECT_EQ(deradu.HP, 0.14 * deradu.maxHP);
-    pit.runUntil([&] {
-        Fight::protectPlayer();
-        return deradu.state == ENEMY_STATE_ATTACK;
-    });
+    runUnhurt(pit, [&] { return deradu.state == ENEMY_STATE_ATTACK; });
     EXPECT_TRUE(deradu.attackScript == EnemyScript(FRAF_ATK_Ultimate));
 }
 
@@ -54,10 +51,7 @@ TEST(DeraduPit, SmashPicksAColumnInItsHandsHalf) {
         std::ranges::sort(plats, {}, [](const oDeraduFinalPlat* p) { return p->x; });
         for (int column : c.knockedOut) plats[column]->knockOut();
         pit.provoke(FRAF_ATK_Smash, c.pyxaOn);
-        pit.runUntil([&] {
-            Fight::protectPlayer();
-            return deradu.elapsedATKFrames >= 45;
-        });
+        runUnhurt(pit, [&] { return deradu.elapsedATKFrames >= 45; });
         const bool right = player().x >= deradu.arenaMidX;
         EXPECT_EQ(deradu.hand(right)->xTo, deradu.platformX(toInt(c.column)));
     }
@@ -86,15 +80,9 @@ TEST(DeraduPit, ParriedHeadStrikesHerFaceButNeverFinishesHer) {
         oDeraduFinal& deradu = pit.ready();
         deradu.HP = startHP;
         pit.provoke(FRAF_ATK_Face, 1);
-        pit.runUntil([&] {
-            Fight::protectPlayer();
-            return any<oDeraduFinal_HeadShot>() && the<oDeraduFinal_HeadShot>().active;
-        });
+        runUnhurt(pit, [&] { return any<oDeraduFinal_HeadShot>() && the<oDeraduFinal_HeadShot>().active; });
         oDeraduFinal_HeadShot& head = the<oDeraduFinal_HeadShot>();
-        pit.runUntil([&] {
-            Fight::protectPlayer();
-            return bool(head.parryZone);
-        });
+        runUnhurt(pit, [&] { return bool(head.parryZone); });
         const Real armor = head.parryZone->parryArmor;
         head.hitThisFrame = true;
         pit.run();
@@ -102,10 +90,7 @@ TEST(DeraduPit, ParriedHeadStrikesHerFaceButNeverFinishesHer) {
         head.parriedThisFrame = true;
         pit.run();
         ASSERT_TRUE(any<oDeraduFinal_HeadParry>());
-        pit.runUntil([&] {
-            Fight::protectPlayer();
-            return !any<oDeraduFinal_HeadParry>();
-        });
+        runUnhurt(pit, [&] { return !any<oDeraduFinal_HeadParry>(); });
         EXPECT_TRUE(deradu.actionScript == EnemyScript(FRAF_ACT_FaceRecoil));
         EXPECT_NEAR(deradu.HP.value(), std::max(startHP - 0.13 * 325, 3.25), 0.01);
         pit.run();
@@ -120,12 +105,8 @@ TEST(DeraduPit, KOFlingsTheHandsAndReachesTheGoal) {
     oDeraduFinal& deradu = pit.ready();
     deradu.HP = 0;
     deradu.hasUlted = true;
-    pit.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return deradu.actionScript == EnemyScript(FRAF_ACT_KO) && deradu.actionFrames > 160;
-        },
-        2000);
+    runUnhurt(
+        pit, [&] { return deradu.actionScript == EnemyScript(FRAF_ACT_KO) && deradu.actionFrames > 160; }, 2000);
     EXPECT_FALSE(deradu.hand(false) || deradu.hand(true));
     EXPECT_FALSE(any<oDeraduFinal_Hand>());
     pit.runUntil([] { return the<oGoalTrig>().trigger_active; }, 1000);
@@ -147,21 +128,14 @@ TEST(DeraduPit, RetryStartsInTheFreefallOnceItHasBegun) {
     oDeraduFinal& first = pit.ready();
     markStart(spawn<Zone>(player().x, player().y));
     first.HP = 40;
-    pit.runUntil([&] {
-        Fight::protectPlayer();
-        return first.hasUlted;
-    });
+    runUnhurt(pit, [&] { return first.hasUlted; });
     player().HP = 0;
     pit.awaitNextRoom(2000);
     oDeraduFinal& again = pit.boss();
     EXPECT_EQ(again.HP, 0.15 * again.maxHP);
     EXPECT_FALSE(again.actionScript == EnemyScript(FRAF_ACT_Intro2));
-    pit.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return again.state == ENEMY_STATE_ATTACK;
-        },
-        2000);
+    runUnhurt(
+        pit, [&] { return again.state == ENEMY_STATE_ATTACK; }, 2000);
     EXPECT_TRUE(again.attackScript == EnemyScript(FRAF_ATK_Ultimate));
 }
 

@@ -1,6 +1,5 @@
 #include "bosses/arenas.h"
 #include "bosses/deradu/fused.h"
-#include "core/camera/triggers.h"
 
 namespace qp {
 namespace {
@@ -14,13 +13,10 @@ struct DeraduHallSetUp : Instance {
     void create() override {
         // Her arena holds her wherever she goes: also where her entrance dashes out of view far to the left, and
         // high over her place, where her brute form comes down from.
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{-1280, -1024, 3328, boxGround});
-        arena.type = ARENA_TYPE_LEVEL_BOSS;
-        arena.boss = kind<oDeraduP2>;
+        oArena& arena = bossArena(Box{-1280, -1024, 3328, boxGround}, kind<oDeraduP2>, ARENA_TYPE_LEVEL_BOSS);
         arena.bossStartPhase = BOSS_PHASE_PINCH;
         arena.introDelay = 60;
-        cover(spawn<trigCameraFocus>(0, 0), Box{boxLeft - 192, 0, boxRight + 192, boxGround + 96}).cameraScale = 1.25;
-        spawn<oCameraFocus>(boxMidX, boxMidY);
+        viewOver(Box{boxLeft - 192, 0, boxRight + 192, boxGround + 96}, 1.25, boxMidX, boxMidY);
         // Her KO sets Pyxa down here, where the last form's arena would be.
         spawn<trig_deraduPortal>(DeraduHall::portalX, boxGround - 32);
         destroy(*this);

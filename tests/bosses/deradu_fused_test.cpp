@@ -106,12 +106,8 @@ TEST(DeraduHall, DropKickSpikesSpreadAtOnceAndRiseInTheirOwnTime) {
     DeraduHall hall;
     hall.ready();
     hall.provoke(FRA2_ATK_Dropkick, 200);
-    hall.runUntil(
-        [] {
-            Fight::protectPlayer();
-            return any<oSomaSpike2>();
-        },
-        400);
+    runUnhurt(
+        hall, [] { return any<oSomaSpike2>(); }, 400);
     const Ref<oSomaSpike2> first = the<oSomaSpike2>();
     const int spread = hall.runUntil([] { return countOf<oSomaSpike2>() > 1; }, 20);
     const int risen = hall.runUntil([&] { return first->damage > 0; }, 20);

@@ -1,8 +1,5 @@
 #include "bosses/arenas.h"
 #include "bosses/deradu/deradu.h"
-#include "core/camera/triggers.h"
-#include "gimmicks/warps/teleport.h"
-#include "stage/wiring/wire.h"
 
 namespace qp {
 namespace {
@@ -13,16 +10,10 @@ constexpr Real labLeft = 58528, labRight = 59472, labMidX = 59000, labGround = 2
 struct DeraduLabSetUp : Instance {
     void create() override {
         using Box = RivalArenas::Box;
-        constexpr Box lab{labLeft - 64, labTop - 96, labRight + 64, labGround};
-        oArena& arena = cover(spawn<oArena>(0, 0), lab);
-        arena.type = ARENA_TYPE_BOSS;
-        arena.boss = kind<oDeraduP0>;
-        cover(spawn<trigCameraFocus>(0, 0), Box{labLeft - 192, labTop - 128, labRight + 192, labGround + 96})
-            .cameraScale = 1;
-        spawn<oCameraFocus>(labMidX, labMidY);
-        // Her dive carries Pyxa along this wire to the landing beyond.
-        cover(spawn<oButtonWire>(0, 0), Box{labMidX - 16, labMidY - 16, DeraduLab::landingX + 16, labGround});
-        spawn<trig_portalEnd>(DeraduLab::landingX, labGround - 32);
+        bossArena(Box{labLeft - 64, labTop - 96, labRight + 64, labGround}, kind<oDeraduP0>);
+        viewOver(Box{labLeft - 192, labTop - 128, labRight + 192, labGround + 96}, 1, labMidX, labMidY);
+        // Her dive carries Pyxa along a wire to the landing beyond.
+        wireToLanding(labMidX, labMidY, DeraduLab::landingX, labGround);
     }
     void roomStart() override {
         for (oDeraduP0& deradu : each<oDeraduP0>()) {

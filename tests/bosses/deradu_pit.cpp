@@ -1,5 +1,4 @@
 #include "bosses/arenas.h"
-#include "core/camera/triggers.h"
 #include "stage/checkpoint.h"
 #include "stage/fall_checkpoint.h"
 #include "stage/goal.h"
@@ -16,13 +15,11 @@ Real columnX(int column) { return left + 160 + 320 * column; }
 struct DeraduPitSetUp : Instance {
     void create() override {
         using Box = RivalArenas::Box;
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{left - 64, top - 800, right + 64, DeraduPit::shaftBottom});
-        arena.type = ARENA_TYPE_LEVEL_BOSS;
-        arena.boss = kind<oDeraduFinal>;
+        oArena& arena = bossArena(Box{left - 64, top - 800, right + 64, DeraduPit::shaftBottom}, kind<oDeraduFinal>,
+                                  ARENA_TYPE_LEVEL_BOSS);
         arena.mainMusic = arena.pinchMusic = {};  // her entrance brings her own
-        cover(spawn<trigCameraFocus>(0, 0), Box{left - 96, top - 700, right + 96, DeraduPit::shaftBottom}).cameraScale =
-            1;
-        spawn<oCameraFocus>((left + right) / 2, (top + ground) / 2);
+        viewOver(Box{left - 96, top - 700, right + 96, DeraduPit::shaftBottom}, 1, (left + right) / 2,
+                 (top + ground) / 2);
         for (int column = 0; column < oDeraduFinal::platformCount; ++column) {
             spawn<oDeraduFinalPlat>(columnX(column), platformY);
             cover(spawn<oFallCheckpoint>(0, 0),

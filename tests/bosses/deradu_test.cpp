@@ -14,15 +14,9 @@ namespace {
 TEST(DeraduLab, NeverRepeatsAnAttackThreeTimesRunning) {
     DeraduLab lab(7);
     oDeraduP0& deradu = lab.ready();
-    std::vector<EnemyScript> seen;
-    lab.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            if (deradu.state == ENEMY_STATE_FREE) deradu.attackCD = min(deradu.attackCD, 1);
-            if (deradu.state == ENEMY_STATE_ATTACK && deradu.elapsedATKFrames == 1) seen.push_back(deradu.attackScript);
-            return seen.size() >= 40;
-        },
-        20'000);
+    const std::vector<EnemyScript> seen = lab.attacksStarted(40, 20'000, [&] {
+        if (deradu.state == ENEMY_STATE_FREE) deradu.attackCD = min(deradu.attackCD, 1);
+    });
     ASSERT_GE(seen.size(), 40U);
     int twice = 0;
     for (std::size_t i = 2; i < seen.size(); ++i) {
@@ -144,9 +138,9 @@ TEST(DeraduStage, LaserTriggerTakesTurnsFromBelowAndTheRightAShotEvery44Frames) 
 // Waits for the construct to be free in that configuration, with the attack it may have started sat out.
 oDeraduPhase1& freeIn(DeraduWalls& walls, int config) {
     oDeraduPhase1& construct = walls.boss();
-    walls.runUntil(
+    runUnhurt(
+        walls,
         [&] {
-            Fight::protectPlayer();
             walls.holdOff();
             return construct.wallConfig == config && construct.state == ENEMY_STATE_FREE;
         },

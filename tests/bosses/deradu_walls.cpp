@@ -1,8 +1,5 @@
 #include "bosses/arenas.h"
 #include "bosses/deradu/wall.h"
-#include "core/camera/triggers.h"
-#include "gimmicks/warps/teleport.h"
-#include "stage/wiring/wire.h"
 
 namespace qp {
 namespace {
@@ -13,15 +10,10 @@ struct DeraduWallsSetUp : Instance {
         using W = DeraduWalls;
         // It dashes as far as 640 px past its box, and its slabs go as far below its floor line: an arena that it left
         // would count as won.
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{W::left - 640, W::top - 640, W::right + 640, W::ground + 640});
-        arena.type = ARENA_TYPE_BOSS;
-        arena.boss = kind<oDeraduPhase1>;
-        cover(spawn<trigCameraFocus>(0, 0), Box{W::left - 32, W::top - 32, W::right + 32, W::ground + 32}).cameraScale =
-            1;
-        spawn<oCameraFocus>(W::midX, W::midY);
-        // Its KO carries Pyxa along this wire to the landing beyond.
-        cover(spawn<oButtonWire>(0, 0), Box{W::midX - 16, W::midY - 16, W::landingX + 16, W::ground});
-        spawn<trig_portalEnd>(W::landingX, W::ground - 32);
+        bossArena(Box{W::left - 640, W::top - 640, W::right + 640, W::ground + 640}, kind<oDeraduPhase1>);
+        viewOver(Box{W::left - 32, W::top - 32, W::right + 32, W::ground + 32}, 1, W::midX, W::midY);
+        // Its KO carries Pyxa along a wire to the landing beyond.
+        wireToLanding(W::midX, W::midY, W::landingX, W::ground);
     }
     void roomStart() override {
         for (oDeraduPhase1& construct : each<oDeraduPhase1>()) {

@@ -39,16 +39,6 @@ void start(class_attackable& self, EnemyScript attack) {
     startAttack(self, attack);
 }
 
-// Runs until `done`, with her unhurt.
-void runUnhurt(TestWorld& world, const std::function<bool()>& done, int limit = 600) {
-    world.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return done();
-        },
-        limit);
-}
-
 void drill(oPlayer& pyxa) {
     startGimmick(pyxa, PlayerGimmick_Drill);
     pyxa.drillJump = false;

@@ -10,16 +10,7 @@ namespace {
 TEST(IceTitan, StartsNoAttackWhileItsWarningAndTitleCardHoldHer) {
     IceHall fight;
     oIceTitan& titan = fight.boss();
-    bool sawCard = false, attacked = false;
-    fight.runUntil(
-        [&] {
-            sawCard |= any<oBossIntro>();
-            attacked |= titan.state == ENEMY_STATE_ATTACK;
-            return sawCard && !any<oBossIntro>();
-        },
-        1200);
-    EXPECT_TRUE(sawCard);
-    EXPECT_FALSE(attacked);
+    EXPECT_FALSE(fight.throughTheTitleCard([&] { return titan.state == ENEMY_STATE_ATTACK; }));
     fight.runUntil([&] { return titan.state == ENEMY_STATE_ATTACK; }, 200);
     EXPECT_EQ(titan.state, ENEMY_STATE_ATTACK);
 }
@@ -73,10 +64,7 @@ TEST(IceTitan, ItsBladesHangHarmlessThenFly) {
     ASSERT_EQ(countOf<oIceTitan_blade>(), 8);
     oIceTitan_blade& blade = *first<oIceTitan_blade>();
     const Real x = blade.x;
-    for (int i = 0; i < 40; ++i) {
-        Fight::protectPlayer();
-        fight.run();
-    }
+    runUnhurt(fight, 40);
     EXPECT_EQ(blade.x, x);
     EXPECT_EQ(blade.attackDamage, 0);
     EXPECT_FALSE(blade.counterable);
@@ -182,18 +170,18 @@ TEST(IceTitan, ItsCycloneRunsInAtDaruvFromTheFarSideUntilAWall) {
     EXPECT_GT(cyclone.attackDamage, 0);
     EXPECT_EQ(sign(torrent->scaleX), toward);
 
-    fight.runUntil(
+    runUnhurt(
+        fight,
         [&] {
-            Fight::protectPlayer();
             fight.holdOff();
             return cyclone.spent;
         },
         1000);
     EXPECT_LE(abs(cyclone.x - (toward > 0 ? daruv.arenaRight : daruv.arenaLeft)), 8);
     EXPECT_EQ(cyclone.attackDamage, 0);
-    fight.runUntil(
+    runUnhurt(
+        fight,
         [&] {
-            Fight::protectPlayer();
             fight.holdOff();
             return !alive.alive();
         },

@@ -38,9 +38,9 @@ TEST(LavaBoss, AlternatesTheDroneAndTheFloodAndTheFloodEndsInBlocks) {
         oLavaBoss& boss = fight.ready();
         std::vector<EnemyScript> attacks;
         std::vector<Ref<oVavezirovShockwave>> shockwaves;
-        fight.runUntil(
+        runUnhurt(
+            fight,
             [&] {
-                Fight::protectPlayer();
                 if (boss.state == ENEMY_STATE_ATTACK && (attacks.empty() || attacks.back() != boss.attackScript)) {
                     attacks.push_back(boss.attackScript);
                 }

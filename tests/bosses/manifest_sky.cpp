@@ -13,16 +13,13 @@ constexpr Real midX = 17280, midY = 1088;
 struct ManifestSkySetUp : Instance {
     void create() override {
         using Box = RivalArenas::Box;
-        oArena& arena = cover(spawn<oArena>(0, 0), Box{viewLeft - 64, viewTop - 64, viewRight + 64, viewBottom + 64});
-        arena.type = ARENA_TYPE_LEVEL_BOSS;
-        arena.boss = kind<oZevuvFinalP2>;
+        oArena& arena = bossArena(Box{viewLeft - 64, viewTop - 64, viewRight + 64, viewBottom + 64},
+                                  kind<oZevuvFinalP2>, ARENA_TYPE_LEVEL_BOSS);
         arena.bgBossAsPortrait = true;
         arena.introCustomOverlayCol = Color{222, 145, 222};
         arena.introDelay = 60;
         arena.musicOverride = true;
-        cover(spawn<trigCameraFocus>(0, 0), Box{viewLeft - 96, viewTop - 96, viewRight + 96, viewBottom + 96})
-            .cameraScale = 1;
-        spawn<oCameraFocus>(midX, midY);
+        viewOver(Box{viewLeft - 96, viewTop - 96, viewRight + 96, viewBottom + 96}, 1, midX, midY);
         spawn<oFinalPhaseIntroBG>(midX, midY);
         spawn<fxZevuvFP2_Intro>(midX, midY);
         spawn<oCheckpoint>(ManifestSky::startX, ManifestSky::startY);

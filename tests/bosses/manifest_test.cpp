@@ -29,9 +29,9 @@ TEST(ManifestSky, ArrivesOnceAndARetryMeetsHimAtOnce) {
     ManifestSky sky;
     int shown = -1, lastFrame = -1;
     bool sawCard = false, portrait = false;
-    sky.runUntil(
+    runUnhurt(
+        sky,
         [&] {
-            Fight::protectPlayer();
             const oZevuvFinalP2& boss = zevuv();
             if (shown < 0 && boss.visible) shown = toInt(boss.actionFrames);
             if (boss.state == ENEMY_STATE_ACTION) lastFrame = toInt(boss.actionFrames);
@@ -60,12 +60,8 @@ TEST(ManifestSky, ArrivesOnceAndARetryMeetsHimAtOnce) {
 // In any other mode than the story his arrival takes 180 frames.
 TEST(ManifestSky, ArrivesQuicklyInOtherModes) {
     ManifestSky sky(1, [] { game().gameMode = GAME_MODE_BOSS_RUSH; });
-    const int frames = sky.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return zevuv().state == ENEMY_STATE_FREE;
-        },
-        1000);
+    const int frames = runUnhurt(
+        sky, [&] { return zevuv().state == ENEMY_STATE_FREE; }, 1000);
     EXPECT_LT(frames, 260);
 }
 
@@ -101,12 +97,8 @@ TEST(ManifestSky, TheRingKeepsItsOrderWithoutAParriedBlade) {
     EXPECT_EQ(countOf<oZevuvFP2_Blade>(), 11);
     EXPECT_EQ(countOf<oZevuvFP2_ParryStar>(), 1);
 
-    sky.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return boss.elapsedATKFrames >= 166;
-        },
-        200);
+    runUnhurt(
+        sky, [&] { return boss.elapsedATKFrames >= 166; }, 200);
     for (const int launched : {0, 1, 3}) EXPECT_TRUE((*boss.orbList)[launched]->active) << launched;
     EXPECT_FALSE((*boss.orbList)[4]->active) << "its turn comes at 175";
 }
@@ -231,9 +223,9 @@ TEST(ManifestSky, TheMeteorIsKeptUpByParriesOrLandsInAVoidBeam) {
     ManifestSky other;
     other.ready();
     provokeProtected(other, HLF2_ATK_MeteorBig, -400, 50);
-    other.runUntil(
+    runUnhurt(
+        other,
         [&] {
-            Fight::protectPlayer();
             other.holdOff();
             return any<oVoidBeam>();
         },

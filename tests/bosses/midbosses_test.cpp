@@ -112,15 +112,8 @@ TEST(Admiral, FiresALaserBetweenItsSummonsFromHalfHealthOn) {
     boss.HP = boss.maxHP / 2;
     player().x = boss.x - 400;
     std::vector<bool> lasers;
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            if (boss.state == ENEMY_STATE_ATTACK && boss.elapsedATKFrames == 1) {
-                lasers.push_back(boss.attackScript == EnemyScript(ADM_ATK_Laser));
-            }
-            return lasers.size() >= 4;
-        },
-        2000);
+    for (const EnemyScript attack : fight.attacksStarted(4, 2000))
+        lasers.push_back(attack == EnemyScript(ADM_ATK_Laser));
     lasers.resize(4);
     // The summon left in the slot at half health is followed by a laser.
     EXPECT_EQ(lasers, (std::vector<bool>{true, false, true, false}));

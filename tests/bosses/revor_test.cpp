@@ -160,10 +160,7 @@ TEST(Revor, ARoomThatEndsDuringTheStillGivesTheHUDBack) {
 
 TEST(Revor, InABossRushItsKOLeadsOnToTheNextRoomOnce) {
     static constexpr Room run[] = {Room::dozoridoBoss1, Room::training_room, Room::neoH};
-    BossFight<oRevor> fight(Room::dozoridoBoss1, {.beforeRoom = [] {
-                                game().gameMode = GAME_MODE_BOSS_RUSH;
-                                game().modeStageList = run;
-                            }});
+    BossFight<oRevor> fight(Room::dozoridoBoss1, {.beforeRoom = inMode(GAME_MODE_BOSS_RUSH, run)});
     fight.runUntil([&] { return fight.boss().state == ENEMY_STATE_FREE; });
     fight.boss().phase = BOSS_PHASE_PINCH;
     fight.boss().HP = 0;

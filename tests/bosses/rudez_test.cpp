@@ -220,9 +220,9 @@ TEST(Rudez, StormsWithFifteenLasersAndCollapses) {
     std::vector<Ref<oDangerRect>> bands;
     std::vector<int> warnings;
     Ref<oRudezLaser> last;
-    fight.runUntil(
+    runUnhurt(
+        fight,
         [&] {
-            Fight::protectPlayer();
             for (oDangerRect& band : each<oDangerRect>()) {
                 if (std::ranges::find(bands, Ref<oDangerRect>(band)) != bands.end()) continue;
                 bands.emplace_back(band);
@@ -337,10 +337,7 @@ TEST(Rudez, LeavesHerRoomAsItIsWhenItEnds) {
 // In a boss rush she comes ready, changed and without her talk, and her KO leads on to the next room of the run, once.
 TEST(Rudez, InABossRushHerKOLeadsOnToTheNextRoomOnce) {
     static constexpr Room run[] = {Room::spireAct1_I, Room::training_room, Room::neoH};  // hers stands first
-    BridgeDuel fight(1, [] {
-        game().gameMode = GAME_MODE_BOSS_RUSH;
-        game().modeStageList = run;
-    });
+    BridgeDuel fight(1, inMode(GAME_MODE_BOSS_RUSH, run));
     oRudez& rudez = fight.boss();
     EXPECT_NE(rudez.restingSprite, sNyaBossIdlePre);
     fight.runUntil([&] { return rudez.state == ENEMY_STATE_FREE; });

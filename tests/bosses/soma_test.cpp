@@ -38,6 +38,16 @@ oSoma& secondArena(DrillPit& fight) {
     return soma;
 }
 
+// What she picks once she is free to, rested, and with that attack the last she made.
+EnemyScript choiceAfter(oSoma& soma, EnemyScript last) {
+    soma.state = ENEMY_STATE_FREE;
+    soma.attackCD = 0;
+    soma.restFrames = 0;
+    soma.attackScript = soma.lastAttack = last;
+    SomaAttackCheck(soma);
+    return soma.attackScript;
+}
+
 TEST(Soma, FightsBothArenasOpensTheSecondWithHerDrillAndLeavesByTheWayOut) {
     DrillPit fight;
     oSoma& soma = fight.ready();
@@ -180,24 +190,16 @@ TEST(Soma, TheDrillPunchLungesOnceOrTwiceAndOnlyTheSecondLeavesAStar) {
 TEST(Soma, HerRegularPicksNeverRepeatTheStompAndTheSpinComesOnceItsCooldownIsSpent) {
     DrillPit fight;
     oSoma& soma = fight.ready();
-    const auto choose = [&](EnemyScript last) {
-        soma.state = ENEMY_STATE_FREE;
-        soma.attackCD = 0;
-        soma.restFrames = 0;
-        soma.attackScript = soma.lastAttack = last;
-        SomaAttackCheck(soma);
-        return soma.attackScript;
-    };
     soma.strongAtkCD = 1e9;
-    for (int i = 0; i < 200; ++i) EXPECT_NE(choose(SOM_ATK_Stomp), EnemyScript{SOM_ATK_Stomp});
+    for (int i = 0; i < 200; ++i) EXPECT_NE(choiceAfter(soma, SOM_ATK_Stomp), EnemyScript{SOM_ATK_Stomp});
     soma.strongAtkCD = 0;
-    EXPECT_EQ(choose(SOM_ATK_Kicks), EnemyScript{SOM_ATK_Spin});
+    EXPECT_EQ(choiceAfter(soma, SOM_ATK_Kicks), EnemyScript{SOM_ATK_Spin});
     EXPECT_EQ(soma.strongAtkCD, soma.maxStrongAtkCD);
 
     // In the air she only waits to land.
     soma.onGround = false;
     soma.y -= 200;
-    EXPECT_EQ(choose(SOM_ATK_Kicks), EnemyScript{SOM_ATK_Kicks});
+    EXPECT_EQ(choiceAfter(soma, SOM_ATK_Kicks), EnemyScript{SOM_ATK_Kicks});
     EXPECT_EQ(soma.state, ENEMY_STATE_FREE);
     EXPECT_GE(soma.attackCD, 5);
 }
@@ -262,13 +264,7 @@ TEST(Soma, TheSpinRacesFromWallToWallAndLeavesTwoStars) {
 TEST(Soma, SheIsGoneWhenHerFarewellEndsBeforeHerTeleport) {
     DrillPit fight;
     fight.ready();
-    CUT_PD4_B5();
-    fight.runUntil([] { return textboxIsOpen(); }, 200);
-    closeTextboxNow();
-    fight.runUntil([] { return !textboxIsOpen(); }, 60);
-
-    CUT_PD4_B5_End();
-    fight.runUntil([] { return !cutscene().cutsceneActive; }, 5);
+    skipThroughAFarewell(fight, CUT_PD4_B5, CUT_PD4_B5_End);
     EXPECT_FALSE(any<oSoma>());
     EXPECT_TRUE(game().canPause);
 }
@@ -557,19 +553,11 @@ TEST(Soma, SheChoosesHerUltimateOnceOnHerLastThirdInHerSecondArena) {
     DrillPit fight;
     oSoma& soma = secondArena(fight);
     fight.sitOutAttack();
-    const auto choose = [&] {
-        soma.state = ENEMY_STATE_FREE;
-        soma.attackCD = 0;
-        soma.restFrames = 0;
-        soma.attackScript = soma.lastAttack = SOM_ATK_Kicks;
-        SomaAttackCheck(soma);
-        return soma.attackScript;
-    };
     soma.HP = 0.34 * soma.maxHP;
-    EXPECT_NE(choose(), EnemyScript{SOM_ATK_Ultimate});
+    EXPECT_NE(choiceAfter(soma, SOM_ATK_Kicks), EnemyScript{SOM_ATK_Ultimate});
     soma.HP = 0.33 * soma.maxHP;
-    EXPECT_EQ(choose(), EnemyScript{SOM_ATK_Ultimate});
-    EXPECT_NE(choose(), EnemyScript{SOM_ATK_Ultimate});
+    EXPECT_EQ(choiceAfter(soma, SOM_ATK_Kicks), EnemyScript{SOM_ATK_Ultimate});
+    EXPECT_NE(choiceAfter(soma, SOM_ATK_Kicks), EnemyScript{SOM_ATK_Ultimate});
 }
 
 // Coming out of a wall between dashes she steps clear of it, but never further than across her arena, however deep

@@ -228,10 +228,7 @@ TEST(Vazaderoz, ItsShaftStreamsPastTillItsEndAndThenLetsHerDropToTheFloor) {
 // In a boss rush its KO leads on to the next room of the run, once, without the drop down its shaft.
 TEST(Vazaderoz, InABossRushItsKOLeadsOnToTheNextRoomOnce) {
     static constexpr Room run[] = {Room::groundAct2, Room::training_room, Room::neoH};
-    BossFight<oDrillBoss> fight(Room::groundAct2, {.beforeRoom = [] {
-                                    game().gameMode = GAME_MODE_BOSS_RUSH;
-                                    game().modeStageList = run;
-                                }});
+    BossFight<oDrillBoss> fight(Room::groundAct2, {.beforeRoom = inMode(GAME_MODE_BOSS_RUSH, run)});
     oDrillBoss& boss = fight.ready();
     boss.HP = 0;
     fight.runUntil([] { return room() == Room::training_room; }, 1200);

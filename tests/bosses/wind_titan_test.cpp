@@ -2,7 +2,6 @@
 #include "bosses/arenas.h"
 #include "bosses/revor/bolt.h"
 #include "combat/shots/jet_shots.h"
-#include "dialogue/cutins/boss_intro.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/pickups/node.h"
 
@@ -14,16 +13,7 @@ namespace {
 TEST(WindTitan, WaitsOutItsArenasWarningAndTitleCard) {
     WindSky fight;
     oWindTitan& titan = fight.boss();
-    bool sawCard = false, charged = false;
-    fight.runUntil(
-        [&] {
-            sawCard |= any<oBossIntro>();
-            charged |= titan.lightningCD < titan.maxLightningCD;
-            return sawCard && !any<oBossIntro>();
-        },
-        1200);
-    EXPECT_TRUE(sawCard);
-    EXPECT_FALSE(charged);
+    EXPECT_FALSE(fight.throughTheTitleCard([&] { return titan.lightningCD < titan.maxLightningCD; }));
     fight.run(30);
     EXPECT_LT(titan.lightningCD, titan.maxLightningCD);
 }
@@ -35,10 +25,7 @@ TEST(WindTitan, IsHurtOnlyThroughItsBaredCoreWhichCallsZavo) {
     oWindTitan& titan = fight.ready();
     const auto shoot = [&] {
         spawn<oJetShot>(titan.x - 40, titan.y - 110);  // at its core
-        for (int i = 0; i < 4; ++i) {
-            Fight::protectPlayer();
-            fight.run();
-        }
+        runUnhurt(fight, 4);
     };
     fight.holdOff();
     shoot();
@@ -90,9 +77,9 @@ TEST(WindTitan, ItsLightningStopsFollowingHer24FramesBeforeTheBolt) {
     titan.lightningCD = 62;
     Real stoppedAt = 0;
     std::vector<Real> followedUntil;
-    fight.runUntil(
+    runUnhurt(
+        fight,
         [&] {
-            Fight::protectPlayer();
             fight.holdOff();
             player().x += 2;
             if (titan.dangerRect && titan.dangerRect->x != stoppedAt) {
@@ -120,9 +107,9 @@ TEST(WindTitan, ItsNodeRowsDriftThroughAndAreRemoved) {
         if (node.x > titan.arenaMidX) row.emplace_back(node);
     }
     ASSERT_EQ(row.size(), 5u);
-    fight.runUntil(
+    runUnhurt(
+        fight,
         [&] {
-            Fight::protectPlayer();
             fight.holdOff();
             player().y = titan.arenaTopY + 32;  // out of their way
             return std::ranges::none_of(row, [](const Ref<>& node) { return node.alive(); });

@@ -41,35 +41,23 @@ TEST(Zaderode, ThePinchCutsOffTheLightningAndLeavesWhatFlies) {
     oCloudBoss& boss = fight.ready();
     fight.provoke(CLD_ATK_Lightning, 200);
     boss.lastAttack = CLD_ATK_Lightning;
-    fight.runUntil(
-        [] {
-            Fight::protectPlayer();
-            return any<oCloudLightning>();
-        },
-        120);
+    runUnhurt(
+        fight, [] { return any<oCloudLightning>(); }, 120);
     const oCloudLightning& column = the<oCloudLightning>();
     EXPECT_LE(column.box().top, boss.box().bottom + 1);
     EXPECT_GE(column.box().bottom, Sky::floor);
 
     spawn<oCloudTornado>(boss.x, Sky::midY);
     boss.HP = boss.maxHP / 2 - 1;
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return boss.phase == BOSS_PHASE_PINCH;
-        },
-        30);
+    runUnhurt(
+        fight, [&] { return boss.phase == BOSS_PHASE_PINCH; }, 30);
     EXPECT_FALSE(any<oCloudLightning>());
     EXPECT_TRUE(any<oCloudTornado>());
     EXPECT_EQ(findLayer("Sky")->background, sOpenSkyStorm);
     EXPECT_FALSE(findLayer("CloudsMT")->visible);
 
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return boss.state == ENEMY_STATE_ATTACK;
-        },
-        400);
+    runUnhurt(
+        fight, [&] { return boss.state == ENEMY_STATE_ATTACK; }, 400);
     EXPECT_NE(boss.attackScript, EnemyScript(CLD_ATK_Lightning));
 }
 

@@ -27,14 +27,6 @@ void knockOut(Flagship& fight) {
 
 bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > 61504; }
 
-// Runs on with the player kept from harm, and so without the hitstops of her being hit.
-void runUnhurt(Flagship& fight, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        Fight::protectPlayer();
-        fight.run();
-    }
-}
-
 oZavo& secondArena(Flagship& fight) {
     oZavo& zavo = fight.ready();
     knockOut(fight);
@@ -69,20 +61,8 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
 
 TEST(Zavo, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
     static constexpr Room run[] = {Room::windAct4, Room::training_room, Room::neoH};
-    Flagship fight(1, [] {
-        game().gameMode = GAME_MODE_BOSS_RUSH;
-        game().modeStageList = run;
-    });
-    oZavo& zavo = fight.ready();
-    knockOut(fight);
-    EXPECT_FALSE(any<oForteTrans>());
-    EXPECT_LE(fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 100), 32);
-    EXPECT_EQ(game().modeStageIdx, 0);
-
-    fight.run(90);
-    zavo.HP = 0;
-    fight.runUntil([] { return room() == Room::training_room; }, 400);
-    EXPECT_EQ(game().modeStageIdx, 1);
+    Flagship fight(1, inMode(GAME_MODE_BOSS_RUSH, run));
+    expectARushToSwitchAtOnceAndLeadOnOnce(fight, knockOut, run);
 }
 
 TEST(Zavo, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {
@@ -368,12 +348,8 @@ TEST(Zavo, AVortexThrownBackWhileSheAimsTheNextLeavesHerOrbitNothingMoreToFire) 
     oZavo& zavo = fight.ready();
     zavo.phase = BOSS_PHASE_TWO;
     fight.provoke(VYA_ATK_Orbit, 150);
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return zavo.ammo == 3 && zavo.elapsedATKFrames == 140;
-        },
-        400);
+    runUnhurt(
+        fight, [&] { return zavo.ammo == 3 && zavo.elapsedATKFrames == 140; }, 400);
     ASSERT_TRUE(any<oZavoVortex2>()) << "the first vortex still blows";
     const oZavoVortex2& beam = the<oZavoVortex2>();
     const Real standX = player().x, standY = player().y;
@@ -481,24 +457,16 @@ TEST(Zavo, HerSparkFistAimsAtLeast192PxAheadAndTheChainsLegsAreAtLeast64Long) {
     runUnhurt(fight, 60);
     player().x = zavo.x + 100 * zavo.facingDir;
     player().y = zavo.y;
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return any<oZavoLightningChain2>();
-        },
-        120);
+    runUnhurt(
+        fight, [&] { return any<oZavoLightningChain2>(); }, 120);
     oZavoLightningChain2& chain = the<oZavoLightningChain2>();
     EXPECT_EQ(chain.targetX, zavo.xTarg);
     EXPECT_EQ((zavo.xTarg - zavo.x) * zavo.facingDir, 192);
 
     // The next leg is up or down: at least 64 long even with the player level with its start, and never below the
     // floor.
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return chain.bolts == 1 && chain.boltCD < chain.maxBoltCD;
-        },
-        60);
+    runUnhurt(
+        fight, [&] { return chain.bolts == 1 && chain.boltCD < chain.maxBoltCD; }, 60);
     EXPECT_EQ(chain.config, 0);
     player().y = chain.lastYTo + 10;
     player().velY = player().grav = 0;
@@ -516,12 +484,8 @@ TEST(Zavo, AStunCutsHerChainShortAndWhatItLeftFadesOnItsOwn) {
     Flagship fight;
     oZavo& zavo = fight.ready();
     fight.provoke(VYA_ATK_SparkFist, 150);
-    fight.runUntil(
-        [] {
-            Fight::protectPlayer();
-            return countOf<oZavoLightningTargeted>() == 2;
-        },
-        400);
+    runUnhurt(
+        fight, [] { return countOf<oZavoLightningTargeted>() == 2; }, 400);
     const Ref<oZavoLightningTargeted> still = spawn<oZavoLightningTargeted>(zavo.x, zavo.y);
     still->configured = true;
     zavo.stunTime = zavo.maxStunTime;
@@ -539,14 +503,20 @@ TEST(Zavo, AStunCutsHerChainShortAndWhatItLeftFadesOnItsOwn) {
     EXPECT_FALSE(any<oZavoLightningOrb>());
 }
 
-// The whole of her ultimate: the cage closes, four punches from alternate walls each let a chain go, the flurry,
-// and five beams swept from the middle; it ends with the cage let go, five stars and a long stun.
-TEST(Zavo, HerUltimateCagesThePlayerStrikesFourTimesAndEndsStunned) {
-    Flagship fight;
+// Free in her second arena, and then into her ultimate as though she had chosen it, with the player 300 px off.
+oZavo& ultimateInTheSecondArena(Flagship& fight) {
     oZavo& zavo = secondArena(fight);
     fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 200);
     fight.provoke(VYA_ATK_Ultimate, 300);
     zavo.lastAttack = zavo.attackScript;
+    return zavo;
+}
+
+// The whole of her ultimate: the cage closes, four punches from alternate walls each let a chain go, the flurry,
+// and five beams swept from the middle; it ends with the cage let go, five stars and a long stun.
+TEST(Zavo, HerUltimateCagesThePlayerStrikesFourTimesAndEndsStunned) {
+    Flagship fight;
+    oZavo& zavo = ultimateInTheSecondArena(fight);
     std::vector<int> sides;
     int chains = 0, mostWalls = 0;
     bool lockedOut = false, heldWalls = false, chained = false;
@@ -578,10 +548,7 @@ TEST(Zavo, HerUltimateCagesThePlayerStrikesFourTimesAndEndsStunned) {
 // while she winds up, her strike point follows the player only on every fourth frame.
 TEST(Zavo, EachPunchOfHerUltimateFadesHerOutWhollyAndReAimsEveryFourthFrame) {
     Flagship fight;
-    oZavo& zavo = secondArena(fight);
-    fight.runUntil([&] { return zavo.state == ENEMY_STATE_FREE; }, 200);
-    fight.provoke(VYA_ATK_Ultimate, 300);
-    zavo.lastAttack = zavo.attackScript;
+    oZavo& zavo = ultimateInTheSecondArena(fight);
     std::vector<Real> seenBeforeAppearing;
     int aimsOffTheBeat = 0, aimsOnTheBeat = 0;
     for (int i = 0; i < 1500 && zavo.ammo >= 0 && zavo.state == ENEMY_STATE_ATTACK; ++i) {
@@ -619,12 +586,8 @@ TEST(Zavo, AStunInAnyWindowOfHerUltimateLeavesNothingBehind) {
         oZavo& zavo = fight.ready();
         fight.provoke(VYA_ATK_Ultimate, 300);
         zavo.lastAttack = zavo.attackScript;
-        fight.runUntil(
-            [&] {
-                Fight::protectPlayer();
-                return zavo.elapsedATKFrames >= at;
-            },
-            2000);
+        runUnhurt(
+            fight, [&] { return zavo.elapsedATKFrames >= at; }, 2000);
         zavo.stunTime = zavo.maxStunTime;
         zavo.state = ENEMY_STATE_HIT;
         for (int i = 0; i < 240; ++i) {
@@ -649,12 +612,8 @@ TEST(Zavo, OnlyAParryInAStrikeWindowOfHerUltimateThrowsHerBack) {
     oZavo& zavo = fight.ready();
     zavo.parriedThisFrame = true;
     fight.provoke(VYA_ATK_Ultimate, 300);
-    fight.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return any<oZavoLightningChain2>();
-        },
-        1500);
+    runUnhurt(
+        fight, [&] { return any<oZavoLightningChain2>(); }, 1500);
     const Real afterStrike = zavo.elapsedATKFrames;
     runUnhurt(fight, 2);
     EXPECT_TRUE(any<oZavoLightningChain2>());
@@ -677,12 +636,8 @@ TEST(Zavo, TheMirrorThrowsHerVortexBackAtHer) {
         Flagship fight;
         oZavo& zavo = fight.ready();
         fight.provoke(VYA_ATK_Orbit, 300);
-        fight.runUntil(
-            [] {
-                Fight::protectPlayer();
-                return any<oZavoVortex2>();
-            },
-            400);
+        runUnhurt(
+            fight, [] { return any<oZavoVortex2>(); }, 400);
         if (ultimate) zavo.attackScript = VYA_ATK_Ultimate;
         const oZavoVortex2& beam = the<oZavoVortex2>();
         player().x = beam.x + alongX(300, beam.rotation);

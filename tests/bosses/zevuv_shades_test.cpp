@@ -103,9 +103,9 @@ TEST(ZevuvShades, BounceAStaffRoundTheBoxAndBackToHim) {
         const oZevuvStaffSpinEX& staff = the<oZevuvStaffSpinEX>();
         EXPECT_EQ(staff.xDir, inverted ? 1 : -1);
         Real bounces = 0;
-        fight.runUntil(
+        runUnhurt(
+            fight,
             [&] {
-                Fight::protectPlayer();
                 if (any<oZevuvStaffSpinEX>()) bounces = the<oZevuvStaffSpinEX>().bounces;
                 return zevuv.attackScript == VDH_ATK_Fake;
             },

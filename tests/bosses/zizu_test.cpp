@@ -108,20 +108,8 @@ TEST(Zizu, OneCalledInByAnotherBossLeavesAfterHerKO) {
 
 TEST(Zizu, InABossRushHerFirstKOSwitchesAtOnceAndHerSecondLeadsOnOnce) {
     static constexpr Room run[] = {Room::fireAct4, Room::training_room, Room::neoH};
-    HeatCore fight(1, [] {
-        game().gameMode = GAME_MODE_BOSS_RUSH;
-        game().modeStageList = run;
-    });
-    oZizu& zizu = fight.ready();
-    knockOut(fight);
-    EXPECT_FALSE(any<oForteTrans>());
-    EXPECT_LE(fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 100), 32);
-    EXPECT_EQ(game().modeStageIdx, 0);
-
-    fight.run(90);
-    zizu.HP = 0;
-    fight.runUntil([] { return room() == Room::training_room; }, 400);
-    EXPECT_EQ(game().modeStageIdx, 1);
+    HeatCore fight(1, inMode(GAME_MODE_BOSS_RUSH, run));
+    expectARushToSwitchAtOnceAndLeadOnOnce(fight, knockOut, run);
 }
 
 TEST(Zizu, ARetryAfterTheSwitchCarriesThePlayerStraightIntoTheSecondArena) {

@@ -40,9 +40,9 @@ TEST(Underquarry, TheForemanComesAloneAfterThreeWavesOfMachines) {
     std::vector<std::string> cameBeforeIt;
     bool cameAlone = false;
     int frame = 0;
-    world.runUntil(
+    runUnhurt(
+        world,
         [&] {
-            Fight::protectPlayer();
             pilot(++frame, global<Input>().keyboard);
             if (const oWhack* whack = first<oWhack>()) {
                 if (cameBeforeIt.empty() || cameAlone) return false;

@@ -44,53 +44,37 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
 
     EXPECT_TRUE(inArenaOf(*first));
     first->HP = 0;
-    world.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return !first.alive() && inArenaOf(*construct);
-        },
-        1200);
+    runUnhurt(
+        world, [&] { return !first.alive() && inArenaOf(*construct); }, 1200);
     ASSERT_TRUE(inArenaOf(*construct));
 
     // Each of its five configurations has a pool of its own.
     for (int config = 0; config <= oDeraduPhase1::maxConfig; ++config) {
-        world.runUntil(
-            [&] {
-                Fight::protectPlayer();
-                return construct->wallConfig == config && construct->state == ENEMY_STATE_FREE;
-            },
-            3000);
+        runUnhurt(
+            world, [&] { return construct->wallConfig == config && construct->state == ENEMY_STATE_FREE; }, 3000);
         construct->HP = 0;
         world.run();
     }
-    world.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return !construct.alive() && inArenaOf(*brute);
-        },
-        1200);
+    runUnhurt(
+        world, [&] { return !construct.alive() && inArenaOf(*brute); }, 1200);
     ASSERT_TRUE(inArenaOf(*brute));
 
     // Her brute speaks as it lands; Pyxa reads it through.
-    world.runUntil(
+    runUnhurt(
+        world,
         [&] {
-            Fight::protectPlayer();
             if (textboxIsOpen()) world.tap(Key::Z);
             return brute->state == ENEMY_STATE_FREE && !cutsceneIsActive();
         },
         2400);
     brute->HP = 0;
-    world.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return !brute.alive() && inArenaOf(*fighter);
-        },
-        1200);
+    runUnhurt(
+        world, [&] { return !brute.alive() && inArenaOf(*fighter); }, 1200);
     ASSERT_TRUE(inArenaOf(*fighter));
 
-    world.runUntil(
+    runUnhurt(
+        world,
         [&] {
-            Fight::protectPlayer();
             if (textboxIsOpen()) world.tap(confirmKey);
             return fighter->state == ENEMY_STATE_FREE;
         },
@@ -98,12 +82,8 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
     EXPECT_TRUE(findLayer("P2_Sky")->visible) << "the heart of the Seed shows from her fighter's hall on";
     EXPECT_FALSE(findLayer("P1_Sky")->visible);
     fighter->HP = 0;
-    world.runUntil(
-        [&] {
-            Fight::protectPlayer();
-            return !fighter.alive() && inArenaOf(*last);
-        },
-        2000);
+    runUnhurt(
+        world, [&] { return !fighter.alive() && inArenaOf(*last); }, 2000);
     EXPECT_TRUE(inArenaOf(*last));
     world.run(60);
     EXPECT_TRUE(findLayer("P2_Sky")->visible) << "and over her pit";

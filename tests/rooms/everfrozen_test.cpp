@@ -135,10 +135,7 @@ TEST(Everfrozen, OutsideTheStoryTheMirrorTakesHerAtOnce) {
     static constexpr Room run[] = {Room::waterAct4, Room::waterH};
     for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
         SCOPED_TRACE(mode);
-        TestWorld world(Room::waterAct4, {.beforeRoom = [=] {
-                            game().gameMode = mode;
-                            game().modeStageList = run;
-                        }});
+        TestWorld world(Room::waterAct4, {.beforeRoom = inMode(mode, run)});
         player().x = 2300;
         player().y = caveFloor;
         world.hold(Key::Left);
@@ -157,10 +154,7 @@ TEST(Everfrozen, AStageRushLeavesHerEmptyHallByAPortalToTheGoal) {
     static constexpr Room run[] = {Room::waterAct4, Room::waterH};
     for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
         SCOPED_TRACE(mode);
-        TestWorld world(Room::waterAct4, {.beforeRoom = [=] {
-                            game().gameMode = mode;
-                            game().modeStageList = run;
-                        }});
+        TestWorld world(Room::waterAct4, {.beforeRoom = inMode(mode, run)});
         player().x = 6500;
         player().y = 7874;
         world.hold(Key::Right);

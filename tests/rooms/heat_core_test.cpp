@@ -228,13 +228,7 @@ TEST(HeatCore, SheIsGoneWhenHerFarewellEndsBeforeHerTeleport) {
     oZizu& zizu = fight.ready();
     zizu.phase = BOSS_PHASE_TWO;
     zizu.endingStarted = true;
-    CUT_HD4_B3();
-    fight.runUntil([] { return textboxIsOpen(); }, 200);
-    closeTextboxNow();
-    fight.runUntil([] { return !textboxIsOpen(); }, 60);
-
-    CUT_HD4_B3_End();
-    fight.runUntil([] { return !cutscene().cutsceneActive; }, 5);
+    skipThroughAFarewell(fight, CUT_HD4_B3, CUT_HD4_B3_End);
     EXPECT_FALSE(any<oZizu>());
     EXPECT_TRUE(game().canPause);
 }

@@ -72,6 +72,14 @@ TEST(CentralHub, TheDemoShowsRudezsDoorOnlyForFourARanks) {
     }
 }
 
+// Back in a district's hub from its third act, with the Central District and the district's first two acts cleared.
+TestSetup backFromTheThirdAct(Room first, Room second, Room third) {
+    return {.beforeRoom = [=] {
+        markCleared({dozoridoAct3, first, second});
+        game().lastRoom = third;
+    }};
+}
+
 // She has just given up on the newest act, so the door that unlocks it is far out of sight.
 TEST(CentralHub, LetsHerBackIntoTheNewestActAndNoFurther) {
     for (int acts = 0; acts < 4; ++acts) {
@@ -211,10 +219,7 @@ TEST(PhosphaHub, ShowsTheWorksOnlyAtTheQuarrysEdge) {
         world.run(60);
         EXPECT_FALSE(works());
     }
-    TestWorld world(groundH, {.beforeRoom = [] {
-                        markCleared({dozoridoAct3, groundAct1, groundAct2});
-                        game().lastRoom = groundAct3;
-                    }});
+    TestWorld world(groundH, backFromTheThirdAct(groundAct1, groundAct2, groundAct3));
     world.run(60);
     EXPECT_TRUE(works());
 }
@@ -237,10 +242,7 @@ TEST(NitraHub, ShowsTheFleetOnlyAtTheSkyDock) {
         world.run(50);
         EXPECT_EQ(fleet(), shown);
     }
-    TestWorld back(windH, {.beforeRoom = [] {
-                       markCleared({dozoridoAct3, windAct1, windAct2});
-                       game().lastRoom = windAct3;
-                   }});
+    TestWorld back(windH, backFromTheThirdAct(windAct1, windAct2, windAct3));
     back.run(60);
     EXPECT_TRUE(fleet());
 }
@@ -262,10 +264,7 @@ TEST(TritiumHub, ShowsTheHavenOnlyPastItsEdge) {
             EXPECT_EQ(haven(), shown) << place;
         }
     }
-    TestWorld world(waterH, {.beforeRoom = [] {
-                        markCleared({dozoridoAct3, waterAct1, waterAct2});
-                        game().lastRoom = waterAct3;
-                    }});
+    TestWorld world(waterH, backFromTheThirdAct(waterAct1, waterAct2, waterAct3));
     world.run(60);
     EXPECT_TRUE(haven());
 }

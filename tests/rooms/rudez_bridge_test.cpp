@@ -96,12 +96,7 @@ TEST(RudezBridge, ABossRushFightsHerAtOnceAndLeadsOn) {
     static constexpr Room run[] = {Room::dozoridoBoss2, Room::training_room};
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        TestWorld world(Room::dozoridoBoss2, {.beforeRoom =
-                                                  [] {
-                                                      game().gameMode = GAME_MODE_BOSS_RUSH;
-                                                      game().modeStageList = run;
-                                                  },
-                                              .seed = seed});
+        TestWorld world(Room::dozoridoBoss2, {.beforeRoom = inMode(GAME_MODE_BOSS_RUSH, run), .seed = seed});
         bool talked = false;
         ASSERT_TRUE(playUntil(
             world,

@@ -42,10 +42,7 @@ TEST(ZenReminder, ItsNodeMonitorsStandOnlyInTheStory) {
     static constexpr Room run[] = {Room::waterAct1, Room::waterH};
     for (const GameMode mode : {GAME_MODE_STORY, GAME_MODE_STAGE_RUSH}) {
         SCOPED_TRACE(mode);
-        TestWorld world(Room::waterAct1, {.beforeRoom = [=] {
-                            game().gameMode = mode;
-                            game().modeStageList = run;
-                        }});
+        TestWorld world(Room::waterAct1, {.beforeRoom = inMode(mode, run)});
         activateAll();
         EXPECT_EQ(countOf<oMonitor>(), mode == GAME_MODE_STORY ? 2 : 0);
     }

@@ -133,12 +133,7 @@ TEST(ZevuvBridge, TheOtherModesLeadOnWithoutHisLeaving) {
     static constexpr Room run[] = {Room::zevuvBattle1, Room::training_room};
     for (const GameMode mode : {GAME_MODE_STAGE_RUSH, GAME_MODE_BOSS_RUSH}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        TestWorld world(Room::zevuvBattle1, {.beforeRoom =
-                                                 [&] {
-                                                     game().gameMode = mode;
-                                                     game().modeStageList = run;
-                                                 },
-                                             .settled = false});
+        TestWorld world(Room::zevuvBattle1, {.beforeRoom = inMode(mode, run), .settled = false});
         EXPECT_FALSE(any<trig_cut>() || any<oOgennaPod>());
         EXPECT_TRUE(any<oGoalAlt>());
         world.settle();

@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <span>
 #include <string_view>
 
+#include "core/game_system.h"
 #include "core/rooms.h"
 #include "runtime/runtime.h"
 #include "runtime/sound.h"
@@ -82,6 +84,15 @@ private:
 
     std::map<char, Spot> marks_;
 };
+
+// For TestSetup::beforeRoom: a game in that mode, whose run goes through those rooms in turn. The rooms must outlive
+// the world, as a static array of the test's does.
+inline std::function<void()> inMode(GameMode mode, std::span<const Room> run) {
+    return [=] {
+        game().gameMode = mode;
+        game().modeStageList = run;
+    };
+}
 
 inline void PrintTo(Real number, std::ostream* out) { *out << number.value(); }
 inline void PrintTo(Sprite sprite, std::ostream* out) { *out << (sprite ? info(sprite).name : "no sprite"); }

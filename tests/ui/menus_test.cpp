@@ -230,41 +230,24 @@ TEST(Menus, TheLevelSelectGrowsActByActAndShowsRecords) {
     EXPECT_EQ(user.headingFor(), Room::windAct2);
 }
 
-// The districts' hubs and the Phospha shaft are played where the level and developer selects send her.
+// The districts' hubs, the Phospha shaft and Tritium's acts are played where the level and developer selects send her,
+// with the stage cleared that brings each row.
 TEST(Menus, TheDistrictRowsOfTheLevelAndDeveloperSelectsLeadIntoTheirRooms) {
     const struct {
         std::string_view label;
         Room room;
         Kind landmark;
-    } rows[] = {{"PHOSPHA DIST. HUB", Room::groundH, kind<oGHPortalBig>},
-                {"PHOSPHA DIST. A2", Room::groundAct2, kind<oDrillBoss>},
-                {"NITRA DIST. HUB", Room::windH, kind<oGHPortalBig>}};
+        Room cleared;
+    } rows[] = {{"PHOSPHA DIST. HUB", Room::groundH, kind<oGHPortalBig>, Room::groundAct1},
+                {"PHOSPHA DIST. A2", Room::groundAct2, kind<oDrillBoss>, Room::groundAct1},
+                {"NITRA DIST. HUB", Room::windH, kind<oGHPortalBig>, Room::groundAct1},
+                {"TRITIUM DIST. HUB", Room::waterH, kind<oGHPortalBig>, Room::waterAct2},
+                {"TRITIUM DIST. A1", Room::waterAct1, kind<oGoal>, Room::waterAct2},
+                {"TRITIUM DIST. A3", Room::waterAct3, kind<oEnemyLevi>, Room::waterAct2}};
     for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.label);
-            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::groundAct1}); }});
-            MenuUser user{world};
-            user.choose(row.label);
-            EXPECT_EQ(user.headingFor(), row.room);
-            world.runUntil([&] { return room() == row.room; }, 300);
-            EXPECT_TRUE(first(row.landmark));
-        }
-    }
-}
-
-// The district's hub and its first act are played where the level and developer selects send her.
-TEST(Menus, TheTritiumRowsOfTheLevelAndDeveloperSelectsLeadIntoItsRooms) {
-    const struct {
-        std::string_view label;
-        Room room;
-        Kind landmark;
-    } rows[] = {{"TRITIUM DIST. HUB", Room::waterH, kind<oGHPortalBig>},
-                {"TRITIUM DIST. A1", Room::waterAct1, kind<oGoal>},
-                {"TRITIUM DIST. A3", Room::waterAct3, kind<oEnemyLevi>}};
-    for (const Room select : {Room::levelSelect, Room::devLevelSelect}) {
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.label);
-            TestWorld world(select, {.beforeRoom = [] { markCleared({Room::dozoridoAct3, Room::waterAct2}); }});
+            TestWorld world(select, {.beforeRoom = [&] { markCleared({Room::dozoridoAct3, row.cleared}); }});
             MenuUser user{world};
             user.choose(row.label);
             EXPECT_EQ(user.headingFor(), row.room);
