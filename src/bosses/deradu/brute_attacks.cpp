@@ -291,12 +291,7 @@ void FRA1_ATK_Stomp(DeraduBrute& self) {
         createEffect(body.left, body.bottom, self.depth - 1, sPuff, {.scale = 3, .scaleX = -1});
         createEffect(body.right, body.bottom, self.depth - 1, sPuff, {.scale = 3});
         screenShake(20, 20, 90);
-        const Real heard = self.x < self.arenaMidX ? -1 : 1;
-        for (const int way : {1, -1}) {
-            oSomaSpike2& spike = spawn<oSomaSpike2>(self.x + way * spikeGap, self.arenaGroundY, self.depth + 1);
-            spike.createDirX = way;
-            spike.soundDirX = heard;
-        }
+        raiseSpikesBothWays(self, spikeGap);
     }
     if (t > landFrame && t < endFrame && attackAnimationEnded(self)) t = endFrame;
     if (t >= endFrame) endAttack(self);

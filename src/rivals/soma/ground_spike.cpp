@@ -42,6 +42,15 @@ void raiseNext(const oSomaSpike2& self) {
 
 }  // namespace
 
+void raiseSpikesBothWays(const class_attackable& self, Real gap) {
+    const Real heard = self.x < self.arenaMidX ? -1 : 1;
+    for (const int way : {1, -1}) {
+        oSomaSpike2& spike = spawn<oSomaSpike2>(self.x + way * gap, self.arenaGroundY, self.depth + 1);
+        spike.createDirX = way;
+        spike.soundDirX = heard;
+    }
+}
+
 oSomaSpike2::oSomaSpike2() { sprite = sSomaSpike2; }
 
 void oSomaSpike2::create() {

@@ -20,4 +20,8 @@ struct oSomaSpike2 : class_hazard {
     void step() override;
 };
 
+// A landing's two chains, `gap` to either side of where it lands, running out along its arena's floor. Only the one
+// that runs towards the nearer wall is heard.
+void raiseSpikesBothWays(const class_attackable& self, Real gap);
+
 }  // namespace qp

@@ -201,12 +201,7 @@ void land(oSoma& self) {
     createEffect(self.x, self.box().bottom, self.depth - 1, sImpact);
     playSound(snAEGThunder);
     screenShake(15, 10, 90);
-    const Real heard = self.x < self.arenaMidX ? -1 : 1;
-    for (const int way : {1, -1}) {
-        oSomaSpike2& spike = spawn<oSomaSpike2>(self.x + way * spikeGap, self.arenaGroundY, self.depth + 1);
-        spike.createDirX = way;
-        spike.soundDirX = heard;
-    }
+    raiseSpikesBothWays(self, spikeGap);
 }
 
 }  // namespace
