@@ -17,8 +17,6 @@
 namespace qp {
 namespace {
 
-constexpr Real reach = 640;  // how far outside her box she may ever be
-
 void destroyFists() {
     for (oDeraduP1_Fist& fist : each<oDeraduP1_Fist>()) destroy(fist);
 }
@@ -70,10 +68,7 @@ void oDeraduP1::step() {
 
 REGISTER_KIND(oDeraduP1);
 
-void FRA1_ArenaClamp(DeraduBrute& self) {
-    self.x = clamp(self.x, self.arenaLeft - reach, self.arenaRight + reach);
-    self.y = clamp(self.y, self.arenaTopY - reach, self.arenaGroundY + reach);
-}
+void FRA1_ArenaClamp(DeraduBrute& self) { keepNearBox(self); }
 
 void DeraduStep1_2(DeraduBrute& self) {
     if (gameIsPaused() || !any<oPlayer>() || enemyFreezeCheck(self) || cutscene().cutsceneActive) return;

@@ -9,13 +9,6 @@
 namespace qp {
 namespace {
 
-constexpr Real reach = 640;  // how far outside her box she may ever be
-
-void keepNearBox(class_attackable& self) {
-    self.x = clamp(self.x, self.arenaLeft - reach, self.arenaRight + reach);
-    self.y = clamp(self.y, self.arenaTopY - reach, self.arenaGroundY + reach);
-}
-
 void chooseAttack(oDeraduP0& self) {
     const auto draw = [] { return choose<EnemyScript>({FRA0_ATK_ExplosionWall, FRA0_ATK_ExplosionWheel}); };
     chooseAttackNotThriceRunning(self, draw);
@@ -90,6 +83,12 @@ void oDeraduP0::step() {
 }
 
 REGISTER_KIND(oDeraduP0);
+
+void keepNearBox(class_attackable& self) {
+    constexpr Real reach = 640;
+    self.x = clamp(self.x, self.arenaLeft - reach, self.arenaRight + reach);
+    self.y = clamp(self.y, self.arenaTopY - reach, self.arenaGroundY + reach);
+}
 
 bool deraduArenaGate(class_attackable& self, bool& widened, Real widening) {
     if (!self.bossArenaActive) {

@@ -54,6 +54,9 @@ bool teleportRandomly(oDeraduP0& self);
 // Her KO: up, then down at Pyxa, and through the portal with her.
 void FRA_KO_P0(oDeraduP0& self);
 
+// Keeps a form of hers, or the construct, within 640 px of its box.
+void keepNearBox(class_attackable& self);
+
 // A form's first frame in an arena that has opened: the arena grows to take in where she goes, once. False while
 // she must wait for it.
 bool deraduArenaGate(class_attackable& self, bool& widened, Real widening = 1.65);
@@ -98,7 +101,7 @@ struct oDeraduP1_Fist : class_hazard {
 
 // The brute's step, for her and for the fused fighter while it flies as the brute.
 void DeraduStep1_2(DeraduBrute& self);
-// Keeps her within 640 px of her box.
+// keepNearBox, for the brute.
 void FRA1_ArenaClamp(DeraduBrute& self);
 
 void FRA1_ATK_Punch(DeraduBrute& self);

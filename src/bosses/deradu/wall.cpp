@@ -16,7 +16,6 @@
 namespace qp {
 namespace {
 
-constexpr Real reach = 640;  // how far outside its box it may ever be
 constexpr int transformFrames = 75;
 
 // --- The configurations ---
@@ -330,11 +329,6 @@ void retireRails(oDeraduPhase1& self, Real t) {
 }
 
 // --- The step ---
-
-void keepNearBox(oDeraduPhase1& self) {
-    self.x = clamp(self.x, self.arenaLeft - reach, self.arenaRight + reach);
-    self.y = clamp(self.y, self.arenaTopY - reach, self.arenaGroundY + reach);
-}
 
 // A grinding Pyxa bounces off it up and back; a drilling one is stopped and thrown back.
 void answerHit(oDeraduPhase1& self) {
