@@ -59,7 +59,7 @@ void AGN_ACT_Jump(oZizu& self);
 
 // --- volleys.cpp ---
 
-// Five bursts of fire that hang where they are thrown, lock on to her, and fly.
+// Five bursts of fire that hang where they are thrown, lock on to the player, and fly at that spot.
 void AGN_ATK_Volley(oZizu& self);
 // The same from the air, aimed down.
 void AGN_ATK_AirVolley(oZizu& self);
