@@ -8,6 +8,7 @@
 #include "gimmicks/rails/rail.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
+#include "stage/arena/wave_spawner.h"
 #include "stage/spawners.h"
 #include "ui/bindings.h"
 #include "ui/prompts/button_prompt.h"
@@ -63,6 +64,24 @@ inline void clearsInAlternateModes(oArena& arena) { arena.altModeDestroy = true;
 
 inline void facesLeft(class_attackable& enemy) { enemy.facingDir = -1; }
 inline void facesRight(class_attackable& enemy) { enemy.facingDir = 1; }
+
+// A wave spawner's waves, by kind or by kind name, none or "" for a wave of nobody. It uses them up from the back of
+// the list...
+inline void sends(spawn_wave& spawner, std::vector<Kind> lastWaveFirst) {
+    spawner.enemySpawnList = std::move(lastWaveFirst);
+}
+inline void sends(spawn_wave& spawner, std::initializer_list<std::string_view> lastWaveFirst) {
+    std::vector<Kind> waves;
+    for (const std::string_view name : lastWaveFirst) waves.push_back(kindNamed(name));
+    sends(spawner, std::move(waves));
+}
+
+// ...or, written first wave first, in the order written.
+inline void sendsInOrder(spawn_wave& spawner, std::initializer_list<std::string_view> firstWaveFirst) {
+    std::vector<Kind> waves;
+    for (const std::string_view name : firstWaveFirst) waves.insert(waves.begin(), kindNamed(name));
+    sends(spawner, std::move(waves));
+}
 
 // An item spawner's item: {"itemBox", offers<oMonitor>}.
 template <class Item>

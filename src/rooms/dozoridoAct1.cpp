@@ -108,8 +108,6 @@ void bridgeFight(oArena& arena) {
 }
 
 // Last wave first; an empty kind sits its wave out.
-void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
-
 constexpr Kind pawn = kind<oEnemy>, gunner = kind<oEnemyGun>, wheel = kind<oEnemyWheel>, mortar = kind<oEnemyMortar>,
                knight = kind<oEnemyRiot>, nobody;
 

@@ -93,8 +93,6 @@ void wagonGuard(oArena& arena) {
     arena.endScript = CUT_HX1_Start;
 }
 
-void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
-
 constexpr Kind nobody;
 
 void underTheGantry(class_enemy& spider) {

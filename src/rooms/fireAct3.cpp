@@ -116,12 +116,6 @@ void current(oWind& wind) {
 
 constexpr std::string_view nobody;
 
-void sends(spawn_wave& spawner, std::initializer_list<std::string_view> lastWaveFirst) {
-    std::vector<Kind> waves;
-    for (std::string_view name : lastWaveFirst) waves.push_back(name.empty() ? Kind{} : kindNamed(name));
-    spawner.enemySpawnList = std::move(waves);
-}
-
 // The hive's wasps keep to the ground it stands on.
 void anchored(class_attackable& enemy) {
     enemy.arenaRight = enemy.x;

@@ -94,16 +94,10 @@ void neverSinks(oLavaGeyser& lava) {
     lava.riseTileRange = 20;
 }
 
-// The waves come from the end of the list.
-void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies) {
-    spawner.enemySpawnList.emplace();
-    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(kindNamed(enemy));
-}
-
-void sheriffThenPenguin(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyPenguin"}); }
-void launcherThenBomber(spawn_wave& spawner) { waves(spawner, {"oEnemyLauncher", "oEnemyBomber"}); }
-void penguinThenLauncher(spawn_wave& spawner) { waves(spawner, {"oEnemyPenguin", "oEnemyLauncher", ""}); }
-void threeToFinish(spawn_wave& spawner) { waves(spawner, {"oEnemySheriff", "oEnemyBomber", "oEnemyLauncher"}); }
+void sheriffThenPenguin(spawn_wave& spawner) { sends(spawner, {"oEnemySheriff", "oEnemyPenguin"}); }
+void launcherThenBomber(spawn_wave& spawner) { sends(spawner, {"oEnemyLauncher", "oEnemyBomber"}); }
+void penguinThenLauncher(spawn_wave& spawner) { sends(spawner, {"oEnemyPenguin", "oEnemyLauncher", ""}); }
+void threeToFinish(spawn_wave& spawner) { sends(spawner, {"oEnemySheriff", "oEnemyBomber", "oEnemyLauncher"}); }
 
 void lastFights(oArena& arena) {
     arena.clearHazards = false;

@@ -131,12 +131,6 @@ void rockfall(spawn_timer& spawner) {
 
 constexpr std::string_view nobody;
 
-void sends(spawn_wave& spawner, std::initializer_list<std::string_view> lastWaveFirst) {
-    std::vector<Kind> waves;
-    for (std::string_view name : lastWaveFirst) waves.push_back(name.empty() ? Kind{} : kindNamed(name));
-    spawner.enemySpawnList = std::move(waves);
-}
-
 // --- Rides ---
 
 void bigSpring(oSpring& spring) { spring.strength *= 1.5; }

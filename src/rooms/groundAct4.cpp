@@ -124,16 +124,10 @@ void spikes(oDrillWallHazard& strip) { strip.bossSpikes = strip.active = true; }
 
 // --- The fights on the way ---
 
-// The waves come from the end of the list.
-void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies) {
-    spawner.enemySpawnList.emplace();
-    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(kindNamed(enemy));
-}
-
-void bladersThenWheel(spawn_wave& spawner) { waves(spawner, {"oEnemyWheelP", "oEnemyBladerP"}); }
-void wheelThenWedge(spawn_wave& spawner) { waves(spawner, {"oEnemyYoyo", "oEnemyWheelP"}); }
-void twoWaves(spawn_wave& spawner) { waves(spawner, {"oEnemySentryP", "oEnemyYoyo"}); }
-void wedgeThenBladers(spawn_wave& spawner) { waves(spawner, {"oEnemyBladerP", "oEnemyYoyo"}); }
+void bladersThenWheel(spawn_wave& spawner) { sends(spawner, {"oEnemyWheelP", "oEnemyBladerP"}); }
+void wheelThenWedge(spawn_wave& spawner) { sends(spawner, {"oEnemyYoyo", "oEnemyWheelP"}); }
+void twoWaves(spawn_wave& spawner) { sends(spawner, {"oEnemySentryP", "oEnemyYoyo"}); }
+void wedgeThenBladers(spawn_wave& spawner) { sends(spawner, {"oEnemyBladerP", "oEnemyYoyo"}); }
 
 // --- The backdrop ---
 

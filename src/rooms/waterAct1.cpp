@@ -62,13 +62,6 @@ void iceFall(spawn_timer& spawner) {
 
 constexpr std::string_view nobody;
 
-// The room gives a spawner's waves first wave first; it uses them up from the back.
-void waves(spawn_wave& spawner, std::initializer_list<std::string_view> firstWaveFirst) {
-    std::vector<Kind> list;
-    for (std::string_view name : firstWaveFirst) list.insert(list.begin(), name.empty() ? Kind{} : kindNamed(name));
-    spawner.enemySpawnList = std::move(list);
-}
-
 // A gate's switch holds it open for so long: long enough to reach it at a run.
 template <int frames>
 void holdsOpenFor(oButton& button) {
@@ -109,11 +102,11 @@ const RoomSettings settings{
         {"pierFight", [](oArena& arena) { arena.showArenaStats = true; }},
         {"pierWavesA",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyMeleeT", "oEnemyRangedT", "oEnemyMeleeT"});
+             sendsInOrder(spawner, {"oEnemyMeleeT", "oEnemyRangedT", "oEnemyMeleeT"});
          }},
         {"pierWavesB",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyBladerT", nobody, "oEnemyMeleeT"});
+             sendsInOrder(spawner, {"oEnemyBladerT", nobody, "oEnemyMeleeT"});
          }},
         {"sluiceHall",
          [](oArena& arena) {
@@ -122,15 +115,15 @@ const RoomSettings settings{
          }},
         {"hallWavesA",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyMeleeT", "oEnemyBladerT", nobody, "oEnemyMeleeT"});
+             sendsInOrder(spawner, {"oEnemyMeleeT", "oEnemyBladerT", nobody, "oEnemyMeleeT"});
          }},
         {"hallWavesB",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyRangedT", nobody, "oEnemySentryT", "oEnemyRangedT"});
+             sendsInOrder(spawner, {"oEnemyRangedT", nobody, "oEnemySentryT", "oEnemyRangedT"});
          }},
         {"hallWavesC",
          [](spawn_wave& spawner) {
-             waves(spawner, {nobody, "oEnemyBladerT", "oEnemyMeleeT", "oEnemyBladerT"});
+             sendsInOrder(spawner, {nobody, "oEnemyBladerT", "oEnemyMeleeT", "oEnemyBladerT"});
          }},
     }};
 

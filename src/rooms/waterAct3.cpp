@@ -77,13 +77,6 @@ void thisWay(oText& text) {
 
 constexpr std::string_view nobody;
 
-// The room gives a spawner's waves first wave first; it uses them up from the back.
-void waves(spawn_wave& spawner, std::initializer_list<std::string_view> firstWaveFirst) {
-    std::vector<Kind> list;
-    for (std::string_view name : firstWaveFirst) list.insert(list.begin(), name.empty() ? Kind{} : kindNamed(name));
-    spawner.enemySpawnList = std::move(list);
-}
-
 // A chamber of the sluice chain keeps its spikes for whoever comes after.
 void chamber(oArena& arena) { arena.clearHazards = false; }
 
@@ -162,20 +155,20 @@ const RoomSettings settings{
         {"colonnade", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
         {"colonnadeA",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyMeleeT", "oEnemySentryT"});
+             sendsInOrder(spawner, {"oEnemyMeleeT", "oEnemySentryT"});
          }},
         {"colonnadeB",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemySentryT", "oEnemyRangedT"});
+             sendsInOrder(spawner, {"oEnemySentryT", "oEnemyRangedT"});
          }},
         {"cistern", {}},
         {"cisternA",
          [](spawn_wave& spawner) {
-             waves(spawner, {nobody, "oEnemyRangedT"});
+             sendsInOrder(spawner, {nobody, "oEnemyRangedT"});
          }},
         {"cisternB",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemyMeleeT", nobody});
+             sendsInOrder(spawner, {"oEnemyMeleeT", nobody});
          }},
         {"chamber", chamber},
         {"letsThreeBy", opensWith<3>},
@@ -183,19 +176,19 @@ const RoomSettings settings{
         {"hall", {}},
         {"hallA",
          [](spawn_wave& spawner) {
-             waves(spawner, {"oEnemy", nobody, nobody, nobody, nobody});
+             sendsInOrder(spawner, {"oEnemy", nobody, nobody, nobody, nobody});
          }},
         {"hallB",
          [](spawn_wave& spawner) {
-             waves(spawner, {nobody, "oEnemy", nobody, nobody, "oEnemyJelly"});
+             sendsInOrder(spawner, {nobody, "oEnemy", nobody, nobody, "oEnemyJelly"});
          }},
         {"hallC",
          [](spawn_wave& spawner) {
-             waves(spawner, {nobody, nobody, "oEnemy", nobody, nobody});
+             sendsInOrder(spawner, {nobody, nobody, "oEnemy", nobody, nobody});
          }},
         {"hallD",
          [](spawn_wave& spawner) {
-             waves(spawner, {nobody, nobody, nobody, "oEnemyGun", nobody});
+             sendsInOrder(spawner, {nobody, nobody, nobody, "oEnemyGun", nobody});
          }},
         {"serpentWaters", {}},
         {"serpent", serpent},

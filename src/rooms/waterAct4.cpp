@@ -38,15 +38,9 @@ void entersAtARun(oPlayer& pyxa) {
 
 // --- The fights on the way ---
 
-// The waves come from the end of the list.
-void waves(spawn_wave& spawner, std::initializer_list<std::string_view> enemies) {
-    spawner.enemySpawnList.emplace();
-    for (const std::string_view enemy : enemies) spawner.enemySpawnList->push_back(kindNamed(enemy));
-}
-
-void meleeThenShark(spawn_wave& spawner) { waves(spawner, {"", "oEnemyCarT", "oEnemyMeleeT"}); }
-void rangedThenShark(spawn_wave& spawner) { waves(spawner, {"oEnemyCarT", "", "oEnemyRangedT"}); }
-void spiritThenShark(spawn_wave& spawner) { waves(spawner, {"oEnemyCarT", "oEnemyRangedT"}); }
+void meleeThenShark(spawn_wave& spawner) { sends(spawner, {"", "oEnemyCarT", "oEnemyMeleeT"}); }
+void rangedThenShark(spawn_wave& spawner) { sends(spawner, {"oEnemyCarT", "", "oEnemyRangedT"}); }
+void spiritThenShark(spawn_wave& spawner) { sends(spawner, {"oEnemyCarT", "oEnemyRangedT"}); }
 
 void invincibility(spawn_noArena& spawner) {
     spawner.itemToSpawn = kind<oMonitorInvinc>;

@@ -143,8 +143,6 @@ void view(trigCameraUnfocus& area) {
 
 constexpr Kind nobody;
 
-void sends(spawn_wave& spawner, std::vector<Kind> waves) { spawner.enemySpawnList = std::move(waves); }
-
 void bumper(spawn_noArena& spawner) { offers<oBumper>(spawner); }
 
 void rezBox(spawn_noArena& spawner) {
