@@ -83,7 +83,8 @@ void superCannon(oRailCannon& launcher) {
     keepOnlyIf(launcher, getGameMode() != GAME_MODE_QUICK_ATK);
 }
 
-void sends(spawn_wave& spawner, std::string_view enemy) {
+// A single wave of one foe.
+void sendsOne(spawn_wave& spawner, std::string_view enemy) {
     spawner.enemyToSpawn = kindNamed(enemy);
     spawner.spawnsLeft = 1;
 }
@@ -145,9 +146,9 @@ const RoomSettings settings{Room::windAct3,
                                 {"flightDeck", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
                                 {"bridgeFight", [](oArena& arena) { arena.showArenaStats = true; }},
                                 {"lastFight", lastFight},
-                                {"flyGunWave", [](spawn_wave& spawner) { sends(spawner, "oEnemyFlyGun"); }},
-                                {"batWave", [](spawn_wave& spawner) { sends(spawner, "oEnemyBat"); }},
-                                {"dragonFlyWave", [](spawn_wave& spawner) { sends(spawner, "oEnemyDragonFly"); }},
+                                {"flyGunWave", [](spawn_wave& spawner) { sendsOne(spawner, "oEnemyFlyGun"); }},
+                                {"batWave", [](spawn_wave& spawner) { sendsOne(spawner, "oEnemyBat"); }},
+                                {"dragonFlyWave", [](spawn_wave& spawner) { sendsOne(spawner, "oEnemyDragonFly"); }},
                                 {"fadeOut", {}},
                                 {"rush", [](trig_music& trigger) { trigger.musicTarget = mThirdActRush; }},
                                 {"steady", steady},
