@@ -126,21 +126,18 @@ public:
                           {.placed = {{'a', Hall::arenaFor(kind<Boss>)}, {'b', standIn}}, .seed = seed}) {}
 };
 
-class Bridge : public BossFight<oRevor> {
+// A boss in that room of the game's, as the room lays it out.
+template <class Boss, Room room>
+class RoomFight : public BossFight<Boss> {
 public:
-    explicit Bridge(std::uint64_t seed = 1) : BossFight(Room::dozoridoBoss1, {.seed = seed}) {}
+    explicit RoomFight(std::uint64_t seed = 1) : BossFight<Boss>(room, {.seed = seed}) {}
 };
 
-class Railway : public BossFight<oBastion> {
-public:
-    explicit Railway(std::uint64_t seed = 1) : BossFight(Room::fireAct2, {.seed = seed}) {}
-};
+using Bridge = RoomFight<oRevor, Room::dozoridoBoss1>;
+using Railway = RoomFight<oBastion, Room::fireAct2>;
 
 // DEDEZUZAR's open sea: the ground at 672, three rails above it, and the spirit on the lower lane at the right.
-class OpenSea : public BossFight<oWaterBoss> {
-public:
-    explicit OpenSea(std::uint64_t seed = 1) : BossFight(Room::waterAct2, {.seed = seed}) {}
-};
+using OpenSea = RoomFight<oWaterBoss, Room::waterAct2>;
 
 // VAZADEROZ's own shaft: walls at x 384 and 896 with the floor below at 720, and a free fall between them in which she
 // hangs and steers. Blows are provoked from the right-hand wall.
@@ -304,10 +301,7 @@ public:
 };
 
 // The developers' second duel with Zevuv, in its own room: he calls the rivals in, and Rudez fights beside Pyxa.
-class VoidHall : public BossFight<oZevuv> {
-public:
-    explicit VoidHall(std::uint64_t seed = 1) : BossFight(Room::zevuvBattle2OLD, {.seed = seed}) {}
-};
+using VoidHall = RoomFight<oZevuv, Room::zevuvBattle2OLD>;
 
 // The sky of the final battle, in which Pyxa flies in her hyper form: Zevuv's first arena, where he floats at the
 // right of his box (14368 to 15456, 2560 to 3200), or his second, where he summons the rivals in the box of his room

@@ -11,10 +11,7 @@ namespace {
 // She stands under it, in its box: outside, its arena would hold it.
 constexpr Real underIt = -60;
 
-class OrbHall : public BossFight<oCloudBossOrb> {
-public:
-    explicit OrbHall(std::uint64_t seed = 1) : BossFight(Room::cloudOrbFight, {.seed = seed}) {}
-};
+using OrbHall = RoomFight<oCloudBossOrb, Room::cloudOrbFight>;
 
 // Free, it glides against the clock from corner to corner of its box at 5 px a frame on each axis, and lands on each.
 TEST(CloudOrb, CirclesTheCornersOfItsBoxAgainstTheClock) {

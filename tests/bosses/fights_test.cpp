@@ -253,13 +253,6 @@ INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(bosses()),
 
 // --- The table ---
 
-// The developers' hall of a boss that no stage holds, at the box that it keeps.
-template <class Boss, Room hall>
-class DevHall : public BossFight<Boss> {
-public:
-    explicit DevHall(std::uint64_t seed = 1) : BossFight<Boss>(hall, {.seed = seed}) {}
-};
-
 // Past half health, where its shorter timings and the moves that it keeps for them come.
 void atHalfHealth(Fight& fight) { fight.foe().HP = fight.foe().maxHP / 2; }
 
@@ -630,7 +623,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Khalifa",
-            .stage = stage<DevHall<oKhalifa, Room::khalifaFight>>(),
+            .stage = stage<RoomFight<oKhalifa, Room::khalifaFight>>(),
             .attacks = {KFA_ATK_Combo},
             .phases = {1},
             .blows = {{"combo", KFA_ATK_Combo, 40}, {"its wave", KFA_ATK_Combo, 300, atHalfHealth}},
@@ -641,7 +634,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "AFAEA",
-            .stage = stage<DevHall<oAFAEA, Room::afaeaFight>>(),
+            .stage = stage<RoomFight<oAFAEA, Room::afaeaFight>>(),
             .attacks = {AFA_ATK_Shot, AFA_ATK_Punch},
             .phases = {1},
             .blows = {{"shot", AFA_ATK_Shot, 300}, {"punch", AFA_ATK_Punch, 120}},
@@ -651,7 +644,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Rizidi",
-            .stage = stage<DevHall<oRizidi, Room::rizidiFight>>(),
+            .stage = stage<RoomFight<oRizidi, Room::rizidiFight>>(),
             .attacks = {MGN_ATK_Shot},
             .phases = {1},
             .blows = {{"orb", MGN_ATK_Shot, 300}},
@@ -669,7 +662,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Admiral",
-            .stage = stage<DevHall<oAdmiral, Room::admiralFight>>(),
+            .stage = stage<RoomFight<oAdmiral, Room::admiralFight>>(),
             .attacks = {ADM_ATK_Summon, ADM_ATK_Laser},
             .phases = {1},
             .blows = {{"dragonflies", ADM_ATK_Summon, 356}, {"laser", ADM_ATK_Laser, 300, atHalfHealth}},
@@ -678,7 +671,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Gumball",
-            .stage = stage<DevHall<oGumball, Room::gumballFight>>(),
+            .stage = stage<RoomFight<oGumball, Room::gumballFight>>(),
             .attacks = {EATK_Gumball},
             .phases = {3},
             // Its plain bomb is hers to strike back; the others go off where they lie. She stands under its chute.
@@ -690,7 +683,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "ZaderodeOrb",
-            .stage = stage<DevHall<oCloudBossOrb, Room::cloudOrbFight>>(),
+            .stage = stage<RoomFight<oCloudBossOrb, Room::cloudOrbFight>>(),
             .attacks = {CLDORB_ATK_Elec, CLDORB_ATK_Shoot},
             .phases = {3},
             // She stands under it: its charge comes round to her along the floor, its shots come down at her.
@@ -701,7 +694,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "LavaBoss",
-            .stage = stage<DevHall<oLavaBoss, Room::spireAct2_Fi_old>>(),
+            .stage = stage<RoomFight<oLavaBoss, Room::spireAct2_Fi_old>>(),
             // Its blocks come only at the end of a flood that runs its course, which a stun cuts short: her blows
             // stun it long before that (lava_boss_test.cpp sees them come).
             .attacks = {LVA_ATK_Sting, LVA_ATK_Wave},
@@ -716,7 +709,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "LaserBoss",
-            .stage = stage<DevHall<oLaserBoss, Room::laserBossFight>>(),
+            .stage = stage<RoomFight<oLaserBoss, Room::laserBossFight>>(),
             .attacks = {EATK_BigLaser},
             .phases = {3},
             // Its beam runs along its own height, over the ledge in the middle; the low pod's along the floor.
@@ -729,7 +722,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "LaserBoss2",
-            .stage = stage<DevHall<oLaserBoss2, Room::laserBoss2Fight>>(),
+            .stage = stage<RoomFight<oLaserBoss2, Room::laserBoss2Fight>>(),
             .attacks = {EATK_BigLaser2},
             .phases = {3},
             // Its saw falls wherever she stands; its orbs, from half health on, sweep the ledges at its sides.

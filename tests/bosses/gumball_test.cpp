@@ -6,10 +6,7 @@
 namespace qp {
 namespace {
 
-class GumballHall : public BossFight<oGumball> {
-public:
-    GumballHall() : BossFight(Room::gumballFight) {}
-};
+using GumballHall = RoomFight<oGumball, Room::gumballFight>;
 
 struct Drop {
     BombConfig config;

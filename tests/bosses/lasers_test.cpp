@@ -6,15 +6,8 @@
 namespace qp {
 namespace {
 
-class GunHall : public BossFight<oLaserBoss> {
-public:
-    GunHall() : BossFight(Room::laserBossFight) {}
-};
-
-class SawHall : public BossFight<oLaserBoss2> {
-public:
-    SawHall() : BossFight(Room::laserBoss2Fight) {}
-};
+using GunHall = RoomFight<oLaserBoss, Room::laserBossFight>;
+using SawHall = RoomFight<oLaserBoss2, Room::laserBoss2Fight>;
 
 // A blow on a pod, as the player's attack leaves it, and the frame in which the pod answers it.
 void strike(Fight& fight, class_attackable& target, Real damage) {

@@ -7,10 +7,7 @@
 namespace qp {
 namespace {
 
-class LavaHall : public BossFight<oLavaBoss> {
-public:
-    explicit LavaHall(std::uint64_t seed = 1) : BossFight(Room::spireAct2_Fi_old, {.seed = seed}) {}
-};
+using LavaHall = RoomFight<oLavaBoss, Room::spireAct2_Fi_old>;
 
 // Out of view it does nothing at all: no attack, and no shockwave.
 TEST(LavaBoss, DoesNothingOutOfView) {

@@ -5,10 +5,7 @@
 set -euo pipefail
 drive=$1 hub=$2
 acts=("${@:3:4}") talks=("${@:7}")
-saves=$(mktemp -d)
-trap 'rm -r "$saves"' EXIT
-
-fail() { echo "FAILED: $1" >&2; exit 1; }
+source "$(dirname "$0")/saves.sh"
 play() { "$drive" --autopilot --god --save-dir "$saves" --district "$hub" "$@" | tail -n 1; }
 quoted() { printf '"%s",' "$@" | sed 's/,$//'; }
 

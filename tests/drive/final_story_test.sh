@@ -4,10 +4,7 @@
 # stage of the road as cleared and mark the game as finished, which the file select shows.
 set -euo pipefail
 drive=$1
-saves=$(mktemp -d)
-trap 'rm -r "$saves"' EXIT
-
-fail() { echo "FAILED: $1" >&2; exit 1; }
+source "$(dirname "$0")/saves.sh"
 
 report=$("$drive" --autopilot --god --save-dir "$saves" --until-room credits --frames 400000 | tail -n 1) ||
     fail "the story stopped short of the credits: $report"

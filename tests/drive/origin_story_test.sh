@@ -4,10 +4,7 @@
 # every form of hers at the Seed's centre and the scene on the shore after it, which lets her on to Zevuv's bridge.
 set -euo pipefail
 drive=$1
-saves=$(mktemp -d)
-trap 'rm -r "$saves"' EXIT
-
-fail() { echo "FAILED: $1" >&2; exit 1; }
+source "$(dirname "$0")/saves.sh"
 play() { "$drive" --autopilot --god --save-dir "$saves" "$@" | tail -n 1; }
 
 report=$(play --until-room originH --frames 300000) || fail "the story stopped short of the Origin Seed: $report"

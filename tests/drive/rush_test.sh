@@ -5,10 +5,7 @@
 set -euo pipefail
 drive=$1 label=$2 key=$3 achievement=$4 frames=$5
 stages=("${@:6}")
-saves=$(mktemp -d)
-trap 'rm -r "$saves"' EXIT
-
-fail() { echo "FAILED: $1" >&2; exit 1; }
+source "$(dirname "$0")/saves.sh"
 
 # Every stage of the story cleared, and the game left in the Central District's hub.
 cleared=$(for stage in training_sim dozoridoAct1 dozoridoBoss1 dozoridoAct2 dozoridoAct3 dozoridoBoss2 \

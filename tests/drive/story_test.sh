@@ -3,10 +3,7 @@
 # Districts, the challenge that Rudez then makes and on into a third district, and then continue it.
 set -euo pipefail
 drive=$1
-saves=$(mktemp -d)
-trap 'rm -r "$saves"' EXIT
-
-fail() { echo "FAILED: $1" >&2; exit 1; }
+source "$(dirname "$0")/saves.sh"
 play() { "$drive" --autopilot --god --save-dir "$saves" "$@" | tail -n 1; }
 
 central='"dozoridoAct1","dozoridoBoss1","dozoridoAct2","dozoridoAct3"'
