@@ -5,6 +5,7 @@
 #include "bosses/revor/revor.h"
 #include "bosses/vazaderoz/vazaderoz.h"
 #include "bosses/zaderode/zaderode.h"
+#include "core/camera/camera.h"
 #include "gimmicks/pickups/node.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
@@ -59,6 +60,34 @@ TEST(OriginGauntlet, EachMachineComesBackAtPartStrengthInItsOwnBox) {
 
     const oBastion& rails = the<oBastion>();
     EXPECT_EQ(std::tuple(rails.rail1Y, rails.rail2Y, rails.rail3Y, rails.railX), std::tuple(4576, 4736, 4896, 100896));
+}
+
+// Once she is in a machine's box, the view opens far enough to show all of it, give or take half a tile: she stays in
+// sight wherever the fight takes her.
+TEST(OriginGauntlet, TheViewTakesInEachMachinesWholeBox) {
+    constexpr Real halfTile = 16;
+    struct Case {
+        const char* name;
+        const class_enemy& (*boss)();
+    };
+    for (const Case& c : {
+             Case{"REVOR", []() -> const class_enemy& { return the<oRevor>(); }},
+             Case{"VAZADEROZ", []() -> const class_enemy& { return the<oDrillBoss>(); }},
+             Case{"DEDEZUZAR", []() -> const class_enemy& { return the<oWaterBoss>(); }},
+             Case{"ZADERODE", []() -> const class_enemy& { return the<oCloudBoss>(); }},
+             Case{"BASTION", []() -> const class_enemy& { return the<oBastion>(); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        TestWorld world(Room::originSeed);
+        const class_enemy& boss = c.boss();
+        oPlayer& pyxa = player();
+        pyxa.x = boss.arenaMidX;
+        pyxa.y = boss.arenaMidY;
+        world.run(2);
+        const Real zoom = camera().zoom;
+        EXPECT_GE(1280 * zoom, boss.arenaRight - boss.arenaLeft - halfTile);
+        EXPECT_GE(720 * zoom, boss.arenaGroundY - boss.arenaTopY - halfTile);
+    }
 }
 
 // DEDEZUZAR's rows of nodes drift in just past the right wall of its own arena, at the heights of its box.
