@@ -74,7 +74,7 @@ void formArena(oArena& arena) {
     arena.boss = kind<Form>;
 }
 
-void hangar(trigCameraFocus& area) { area.cameraScale = 1.5; }
+void hangar(trigCameraUnfocus& area) { area.cameraScale = 1.5; }
 void hall(trigCameraFocus& area) { area.cameraScale = 1.25; }
 
 // Her fused fighter shows her title card once its delay has run, and fights to the theme of all her fight, so that

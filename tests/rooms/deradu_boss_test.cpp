@@ -3,10 +3,12 @@
 #include "bosses/arenas.h"
 #include "bosses/deradu/fused.h"
 #include "core/audio/triggers.h"
+#include "core/camera/camera.h"
 #include "core/globals.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/talk.h"
 #include "dialogue/textbox.h"
+#include "player/player.h"
 #include "progress/records.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
@@ -87,6 +89,30 @@ TEST(DeraduArena, EachFormFightsInItsOwnArenaAndItsKOCarriesPyxaToTheNext) {
     EXPECT_TRUE(inArenaOf(*last));
     world.run(60);
     EXPECT_TRUE(findLayer("P2_Sky")->visible) << "and over her pit";
+}
+
+// Her brute's flights and fists carry Pyxa far over and beside its box: in the hangar the view stays on her, on the
+// floor where the portal sets her down and up in either of its top corners.
+TEST(DeraduArena, TheHangarsViewKeepsPyxaInSightWhereverItTakesHer) {
+    TestWorld world(Room::deraduBoss);
+    oPlayer& pyxa = player();
+    const oCamera& eye = camera();
+    struct Spot {
+        const char* where;
+        Real x, y;
+    };
+    for (const Spot& spot :
+         {Spot{"landing", 63296, 4640}, Spot{"top left", 62200, 3000}, Spot{"top right", 65200, 3000}}) {
+        SCOPED_TRACE(spot.where);
+        for (int frame = 0; frame < 120; ++frame) {
+            pyxa.x = spot.x;
+            pyxa.y = spot.y;
+            pyxa.velX = pyxa.velY = 0;
+            world.run();
+        }
+        EXPECT_LE(abs(pyxa.x - eye.x), eye.view_w_half);
+        EXPECT_LE(abs(pyxa.y - eye.y), eye.view_h_half);
+    }
 }
 
 // A fresh attempt makes the start its checkpoint; entered with a checkpoint held, the room keeps it, and a retry at her
