@@ -1,6 +1,9 @@
 #include "bosses/moves.h"
 
+#include <utility>
+
 #include "combat/attack.h"
+#include "enemies/attacks/hitbox.h"
 #include "enemies/enemy.h"
 #include "gimmicks/gimmick.h"
 
@@ -36,6 +39,13 @@ bool loopLastTwoFrames(Instance& self) {
 bool rewind(Instance& self) {
     self.animSpeed = -1;
     return self.animFrame <= info(self.sprite).speed;
+}
+
+void restAfterParry(class_attackable& self) {
+    if (!std::exchange(self.parriedThisFrame, false)) return;
+    clearEnemyHitboxes(self);
+    self.state = ENEMY_STATE_FREE;
+    self.sprite = self.restingSprite;
 }
 
 void knockPlayerUp() {

@@ -26,6 +26,11 @@ bool loopLastTwoFrames(Instance& self);
 // Plays the sprite backwards. True once it is at its first frame.
 bool rewind(Instance& self);
 
+// --- Reacting ---
+
+// On the frame of a parry: its blows go, and it stands free in its resting look.
+void restAfterParry(class_attackable& self);
+
 // --- The player ---
 
 // A landing's quake: throws her up if she stands on the ground and is not dashing.

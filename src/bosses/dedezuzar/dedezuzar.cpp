@@ -18,13 +18,6 @@ constexpr Real notStunned = -5;
 
 void trail(const oWaterBoss& self) { leaveAfterimage(self, cyan, 5); }
 
-void reactToParry(oWaterBoss& self) {
-    if (!std::exchange(self.parriedThisFrame, false)) return;
-    clearEnemyHitboxes(self);
-    self.state = ENEMY_STATE_FREE;
-    self.sprite = self.restingSprite;
-}
-
 void pin(oWaterBoss& self) {
     self.knockbackX = self.knockbackY = self.weight = self.attackDamage = 0;
     self.velX = self.velY = self.addlX = self.addlY = self.grav = 0;
@@ -163,7 +156,7 @@ void WaterStep(oWaterBoss& self) {
 
     self.facingDir = -1;
     self.scaleX = -self.size;
-    reactToParry(self);
+    restAfterParry(self);
     pin(self);
     if (self.stunTime > 0) self.stunTime = min(self.stunTime, self.maxStunTime);
 

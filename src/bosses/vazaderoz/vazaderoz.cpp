@@ -25,13 +25,6 @@ void faceIntoArena(oDrillBoss& self) {
     if (self.currentWall) self.facingDir = self.currentWall->side();
 }
 
-void reactToParry(oDrillBoss& self) {
-    if (!std::exchange(self.parriedThisFrame, false)) return;
-    clearEnemyHitboxes(self);
-    self.state = ENEMY_STATE_FREE;
-    self.sprite = self.restingSprite;
-}
-
 void enterPinch(oDrillBoss& self) {
     constexpr int nodes = 20;
 
@@ -280,7 +273,7 @@ void DrillStep(oDrillBoss& self) {
     }
     if (player().timeStopped) stopSound(snDRLDrillLoop);
     self.restFrames = 0;
-    reactToParry(self);
+    restAfterParry(self);
     if (self.HP < self.maxHP / 2 && !self.inPinch()) return enterPinch(self);
 
     const bool attacking = self.state == ENEMY_STATE_ATTACK, beaten = self.state == ENEMY_STATE_DEAD;
