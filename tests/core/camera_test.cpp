@@ -182,6 +182,17 @@ TEST_F(Camera, AFocusLastsUntilAnUnfocusAndYieldsToALock) {
     EXPECT_EQ(eye.xTo, pyxa.x);
 }
 
+TEST_F(Camera, AFocusThatCutsIsOnItsMarkerAndZoomAtOnce) {
+    const oCameraFocus& marker = spawn<oCameraFocus>(pyxa.x + 300, pyxa.y - 200);
+    trigCameraFocus& focus = around<trigCameraFocus>(pyxa);
+    focus.cameraScale = 2;
+    focus.instaFocus = true;
+    world.run();
+    EXPECT_EQ(eye.x, marker.x);
+    EXPECT_EQ(eye.y, marker.y);
+    EXPECT_EQ(eye.currentZoom, 2);
+}
+
 TEST_F(Camera, ATemporaryBandLetsGoAtOnce) {
     const oCameraFocus& marker = spawn<oCameraFocus>(pyxa.x + 300, pyxa.y - 200);
     trigCameraFocusH& band = around<trigCameraFocusH>(pyxa);

@@ -35,10 +35,15 @@ oCameraFocus* engage(const class_camFocus& area) {
 }  // namespace
 
 void trigCameraFocus::step() {
-    if (const oCameraFocus* marker = mayAct(cutsceneOverride) ? engage(*this) : nullptr) {
-        oCamera& eye = camera();
-        eye.follow = eye.followH = eye.followV = marker;
+    const oCameraFocus* marker = mayAct(cutsceneOverride) ? engage(*this) : nullptr;
+    if (!marker) return;
+    oCamera& eye = camera();
+    // A cut happens as the area takes the camera over; while it holds it, the camera stays on the mark anyway.
+    if (instaFocus && eye.follow != Target(*marker)) {
+        eye.currentZoom = eye.zoom;
+        camGotoInstant(marker->x, marker->y);
     }
+    eye.follow = eye.followH = eye.followV = marker;
 }
 
 void trigCameraFocusH::step() {

@@ -32,7 +32,7 @@ struct class_camFocus : Zone {
 // Frames its marker.
 struct trigCameraFocus : class_camFocus {
     bool cutsceneOverride = false;  // also works during a scene
-    bool instaFocus = false;        // asks for a cut; the camera eases all the same
+    bool instaFocus = false;        // cuts to the marker and its zoom, rather than easing there
 
     void step() override;
 };
