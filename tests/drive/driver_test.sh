@@ -26,6 +26,10 @@ refuses --shot "1:$scratch/keys/in-a-file.png"
 "$drive" --autopilot --god --room modeSelect --mode "BOSS RUSH" --until-room dozoridoBoss1 --frames 600 >/dev/null ||
     fail "the autopilot does not start a mode from the mode menu"
 ! "$drive" --autopilot --room modeSelect --mode "NO SUCH MODE" --frames 60 >/dev/null || fail "success with no such mode"
+# A boss's hall has no goal: once the boss is down she has nothing left to do, and is not stuck.
+"$drive" --autopilot --god --room admiralFight --frames 6000 >/dev/null || fail "the autopilot is stuck in a hall after its boss"
+[[ $("$drive" --autopilot --god --room admiralFight --until-clear --frames 6000 | tail -n 1) == *'no goal was reached in admiralFight'* ]] ||
+    fail "no word of a goal that is not there"
 
 "$drive" --frames 4 --shots-every 2 "$scratch/shots"
 [[ -s $scratch/shots/000002.png && -s $scratch/shots/000004.png ]] || fail "no pictures"

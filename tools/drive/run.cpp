@@ -75,6 +75,10 @@ void Run::play() {
         pilot_ = choosePilot(options_);
         boot();
         while (!isOver()) playFrame();
+        if (options_.hasGoal() && !goalMet()) {
+            reportError(options_.untilClear ? fmt::format("no goal was reached in {}", roomName(room()))
+                                            : fmt::format("{} was never entered", options_.untilRoom));
+        }
         for (const auto& [frame, file] : options_.shots) {
             if (frame > report_.frames()) debugLog(fmt::format("warning: the run ended before {} was due", file));
         }

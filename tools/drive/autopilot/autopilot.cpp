@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "progress/records.h"
 #include "runtime/layout.h"
+#include "stage/arena/arena.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
 #include "stage/hub/portals.h"
@@ -88,6 +89,12 @@ bool launcherAhead(const oPlayer& pyxa, Real goalX) {
 // In a hub with every door behind her and no district ahead, she has nothing left to do.
 bool doneWithTheHub(std::optional<Room> only) {
     return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !wayToRudez() && !unfinishedDistrictRow(only);
+}
+
+// In a room that has no goal, such as a boss's hall, with every fight in it over and the route behind her, she has
+// nothing left to do either.
+bool doneWithAGoallessRoom(const RouteFollower& route) {
+    return here().type != ROOM_TYPE_HUB && !any<GoalSequence>() && !any<oArena>() && route.finished();
 }
 
 bool waitsForConfirmation(const oPlayer* pyxa) {
@@ -347,7 +354,8 @@ private:
 
     void complainIfStuck() const {
         constexpr int patience = 30 * 60;
-        if (frame_ - lastProgress_ < patience || doneWithTheHub(style_.district)) return;
+        const bool nothingLeft = doneWithTheHub(style_.district) || doneWithAGoallessRoom(route_);
+        if (frame_ - lastProgress_ < patience || nothingLeft) return;
         if (ranMode_ && inRoom(Room::modeSelect)) return;
         std::string where(roomName(room()));
         if (const oPlayer* pyxa = first<oPlayer>()) where += fmt::format(" at {:.0f}, {:.0f}", pyxa->x, pyxa->y);
