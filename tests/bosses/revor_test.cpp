@@ -21,12 +21,7 @@ TEST(Revor, AttacksComeAtASteadyPaceAndNeverTwiceInARow) {
     // A rush has no title card to hold it up.
     BossFight<oRevor> fight(Room::dozoridoBoss1, {.beforeRoom = [] { game().gameMode = GAME_MODE_BOSS_RUSH; }});
     oRevor& boss = fight.boss();
-    const auto nextAttack = [&] {
-        return fight.runUntil([&] {
-            fight.protectPlayer();
-            return boss.state == ENEMY_STATE_ATTACK;
-        });
-    };
+    const auto nextAttack = [&] { return runUnhurt(fight, [&] { return boss.state == ENEMY_STATE_ATTACK; }); };
 
     fight.sitOutAttack();
     EXPECT_EQ(nextAttack(), 90);

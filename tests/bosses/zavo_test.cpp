@@ -245,21 +245,13 @@ TEST(Zavo, APunchStrikesAt48OrChainedAt36AndAParriedFirstBlowIsArmedAgain) {
     oZavo& zavo = fight.ready();
     fight.provoke(VYA_ATK_Punch, 300);
     zavo.punchesDone = 0;
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return zavo.elapsedATKFrames == 49;
-        },
-        60);
+    runUnhurt(
+        fight, [&] { return zavo.elapsedATKFrames == 49; }, 60);
     EXPECT_TRUE(zavo.hitbox);
     EXPECT_TRUE(zavo.parryZone);
     clearEnemyHitboxes(zavo);
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return zavo.elapsedATKFrames == 61;
-        },
-        20);
+    runUnhurt(
+        fight, [&] { return zavo.elapsedATKFrames == 61; }, 20);
     EXPECT_TRUE(zavo.hitbox) << "the second strike comes armed";
     EXPECT_TRUE(zavo.parryZone);
 
@@ -267,12 +259,8 @@ TEST(Zavo, APunchStrikesAt48OrChainedAt36AndAParriedFirstBlowIsArmedAgain) {
     zavo.x = zavo.arenaRight;
     fight.provoke(VYA_ATK_Punch, 300);
     zavo.punchesDone = 1;
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return zavo.elapsedATKFrames == 36;
-        },
-        200);
+    runUnhurt(
+        fight, [&] { return zavo.elapsedATKFrames == 36; }, 200);
     EXPECT_FALSE(zavo.hitbox);
     fight.run();
     EXPECT_TRUE(zavo.hitbox);
@@ -698,9 +686,9 @@ TEST(Zavo, InHerSecondArenaShipsFlyDownLanesThatLightUpFirst) {
     EXPECT_GE(zavo.shipCD, 330 - 120);
     EXPECT_LE(zavo.shipCD, 330 + 120);
 
-    const int toShip = fight.runUntil(
+    const int toShip = runUnhurt(
+        fight,
         [&] {
-            fight.protectPlayer();
             fight.holdOff();
             return any<oZavoShip>();
         },

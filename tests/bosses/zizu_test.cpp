@@ -250,9 +250,9 @@ TEST(Zizu, TheBigBangThrowsOneSunOrTwoWithZiduzivAndEachErupts) {
         fight.runUntil([&] { return any<oZizuBall>(); }, 300);
         EXPECT_EQ(countOf<oZizuBall>(), c.balls);
         int beams = 0, shown = 0;
-        fight.runUntil(
+        runUnhurt(
+            fight,
             [&] {
-                fight.protectPlayer();
                 beams += max(countOf<oZizuLaser>() - shown, 0);
                 shown = countOf<oZizuLaser>();
                 return !any<oZizuBall>();
@@ -277,12 +277,8 @@ TEST(Zizu, InHerSecondPhaseHerKickSwingsZiduzivsSlashAheadOfHer) {
         }
         return nullptr;
     };
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return slash() != nullptr;
-        },
-        120);
+    runUnhurt(
+        fight, [&] { return slash() != nullptr; }, 120);
     EXPECT_EQ(gun.sprite, sZiduziv_slash);
 
     const Real before = player().HP;
@@ -298,12 +294,8 @@ TEST(Zizu, InHerSecondPhaseHerKickSwingsZiduzivsSlashAheadOfHer) {
     const auto* blow = player().otherInst ? as<oEnemyHitbox>(*player().otherInst) : nullptr;
     EXPECT_TRUE(blow && blow->attacker == gun);
 
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return gun.offX == 96;
-        },
-        120);
+    runUnhurt(
+        fight, [&] { return gun.offX == 96; }, 120);
     fight.run(8);
     EXPECT_GT((gun.x - zizu.x) * zizu.facingDir, 0) << "it swings out in front of her";
 }
@@ -467,11 +459,8 @@ TEST(Zizu, HerUltimateRainsBeamsAndEndsInTheSunsBeamAndAStun) {
     HeatCore fight;
     oZizu& zizu = reachTheSecondArena(fight);
     zizu.HP = 50;
-    fight.runUntil(
-        [&] {
-            fight.protectPlayer();
-            return zizu.state == ENEMY_STATE_ATTACK && zizu.attackScript == EnemyScript{AGN_ATK_Ultimate};
-        },
+    runUnhurt(
+        fight, [&] { return zizu.state == ENEMY_STATE_ATTACK && zizu.attackScript == EnemyScript{AGN_ATK_Ultimate}; },
         600);
     ASSERT_EQ(zizu.attackScript, EnemyScript{AGN_ATK_Ultimate});
     EXPECT_EQ(zizu.ultimateCD, zizu.maxUltimateCD);
