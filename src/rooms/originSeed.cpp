@@ -42,7 +42,7 @@ namespace {
 void backdrop(oBGController& sky) {
     const struct {
         std::string_view layer;
-        Real scrollX, scrollY = 1, speedX = 0, speedY = 0;
+        Real scrollX, scrollY = 1, speedX = 0, speedY = 0, scale = 1;
     } rows[] = {
         {"Falls", 0.9},
         {"FallsB", 0.925},
@@ -56,16 +56,20 @@ void backdrop(oBGController& sky) {
         {"Sun", 1},
         {"Stars", 1},
         {"Sparkles", 0.5, 0.5, -0.25, 0.25},
-        {"arenaDedezuzar", 1},
-        {"arenaVazaderoz", 1, 1, 0, -20},
-        {"arenaBastion", 1},
-        {"arenaZaderode", 1},
-        {"arenaRevor", 1},
+        // The machines' own skies, drawn as large as in their home rooms.
+        {"arenaDedezuzar", 1, 1, 0, 0, 2},
+        {"arenaVazaderoz", 1, 1, 0, -20, 2},
+        {"arenaBastion", 1, 1, 0, 0, 2},
+        {"arenaZaderode", 1, 1, 0, 0, 2},
+        {"arenaRevor", 1, 1, 0, 0, 2},
     };
     for (const auto& row : rows) {
-        setLayerAsBackground(
-            sky, row.layer,
-            {.scrollX = row.scrollX, .scrollY = row.scrollY, .speedX = row.speedX, .speedY = row.speedY});
+        setLayerAsBackground(sky, row.layer,
+                             {.scrollX = row.scrollX,
+                              .scrollY = row.scrollY,
+                              .speedX = row.speedX,
+                              .speedY = row.speedY,
+                              .scale = row.scale});
     }
 }
 
