@@ -468,25 +468,88 @@ void FRA2_ACT_Intro(oDeraduP2& self) {
     }
 }
 
-void FRA2_ACT_KO(oDeraduP2& self) {
-    constexpr Real tweakFrame = 60, switchFrame = 360, fadeFrame = 390, endFrame = 570;
-    constexpr Real sinking = 20, growth = 0.1, shrinkTo = 0.1, growTo = 2;
-    oPlayer& pyxa = player();
-    if (self.actionScript != EnemyScript(FRA2_ACT_KO)) {
-        EnemyFreeze(self);
-        self.stunTime = 0;
-        self.freezeStun = self.freezeStunOverride = false;
-        self.state = ENEMY_STATE_ACTION;
-        self.actionScript = FRA2_ACT_KO;
-        self.ultimateIntangible = true;
-        self.HP = 1;
-        becomeIntangible(self, forever);
-        self.showFlashing = false;
-        self.config = oDeraduP2::fighter;
-        self.actionCD = self.attackCD = forever;
-        self.actionFrames = 0;
-        game().canPause = false;
+namespace {
+
+// The KO's frames: she flickers between her forms from the first mark to the second, bursts white at the third, and
+// at the last Pyxa is set down elsewhere.
+constexpr Real koFlickerFrom = 60, koSwitchFrame = 360, koFadeFrame = 390, koEndFrame = 570;
+
+// Its first frame, however she came to it: she is held in the air, out of reach, as the fighter.
+void beginKO(oDeraduP2& self) {
+    EnemyFreeze(self);
+    self.stunTime = 0;
+    self.freezeStun = self.freezeStunOverride = false;
+    self.state = ENEMY_STATE_ACTION;
+    self.actionScript = FRA2_ACT_KO;
+    self.ultimateIntangible = true;
+    self.HP = 1;
+    becomeIntangible(self, forever);
+    self.showFlashing = false;
+    self.config = oDeraduP2::fighter;
+    self.actionCD = self.attackCD = forever;
+    self.actionFrames = 0;
+    game().canPause = false;
+}
+
+// Its arena goes, the music stops, and Pyxa is let go of whatever she was doing, held until the end.
+void stopTheFight(oDeraduP2& self, oPlayer& pyxa) {
+    if (oArena* arena = arenaOf(self)) destroy(*arena);
+    stopMusic();
+    PlayerFreeze();
+    pyxa.grav = pyxa.baseGrav;
+    pyxa.noControlFrames = koEndFrame;
+    PlayerDashReset(pyxa);
+    PlayerAttackReset(pyxa);
+    showActionSprite(self, sDeraduP2_hit);
+    clearEnemyHitboxes(self);
+    self.attackDamage = 0;
+}
+
+// At the middle of her box, glowing, she turns from fighter to brute and back, ever faster, swelling and shrinking.
+void flickerBetweenForms(oDeraduP2& self, Real t) {
+    constexpr Real shrinkTo = 0.1, growTo = 2;
+    const int period = t >= 270 ? 5 : t >= 180 ? 10 : 20;
+    if (toInt(t - koFlickerFrom) % period == 0) {
+        self.x = self.arenaMidX;
+        self.y = self.arenaMidY;
+        playSound(snHitWarning);
+        self.forceOverlay = self.forceHardOverlay = true;
+        self.forceOverlayCol = ShaderColor{1, 0.5, 0, 1};
+        self.size = 1;
+        const bool shrinking = self.sizeTo != shrinkTo;
+        self.sizeTo = shrinking ? shrinkTo : growTo;
+        showActionSprite(self, shrinking ? sDeraduP1_hit : sDeraduP2_hit);
     }
+    self.size = lerp(self.size, self.sizeTo, 0.05);
+}
+
+// Pyxa comes out at the arena of the last form, and the game she held since her last blow is handed back.
+void setPyxaDownAtTheLastArena(oDeraduP2& self, oPlayer& pyxa) {
+    playSound(snAEGThunder, {.pitch = 0.67});
+    stopMusic();
+    for (oArena& arena : each<oArena>()) arena.startDelay = 120;
+    raiseHitstop(60);
+    globals().hardStop = true;
+    pyxa.hyperNodeTick = true;
+    pyxa.noControlFrames = 15;
+    if (const trig_deraduPortal* marker = first<trig_deraduPortal>()) {
+        pyxa.x = marker->x;
+        pyxa.y = marker->y;
+        pyxa.velX = pyxa.velY = 0;
+        camGotoInstant(pyxa.x, pyxa.y);
+    }
+    game().cutsceneSkip = false;
+    // Her KO still held the game as it had at her last blow: the timer, the pause and the HUD come back.
+    endKOSequence(self);
+    destroy(self);
+}
+
+}  // namespace
+
+void FRA2_ACT_KO(oDeraduP2& self) {
+    constexpr Real sinking = 20, growth = 0.1;
+    oPlayer& pyxa = player();
+    if (self.actionScript != EnemyScript(FRA2_ACT_KO)) beginKO(self);
     const Real t = self.actionFrames;
     self.deactiveOverride = self.visible = true;
     EnemyFreeze(self);
@@ -495,68 +558,25 @@ void FRA2_ACT_KO(oDeraduP2& self) {
     pyxa.hyperNodeTick = false;
     screenShake(20, 20, 90);
 
-    if (t == 0) {
-        if (oArena* arena = arenaOf(self)) destroy(*arena);
-        stopMusic();
-        PlayerFreeze();
-        pyxa.grav = pyxa.baseGrav;
-        pyxa.noControlFrames = endFrame;
-        PlayerDashReset(pyxa);
-        PlayerAttackReset(pyxa);
-        showActionSprite(self, sDeraduP2_hit);
-        clearEnemyHitboxes(self);
-        self.attackDamage = 0;
-    }
-    if (t < tweakFrame) {
+    if (t == 0) stopTheFight(self, pyxa);
+    if (t < koFlickerFrom) {
         self.ignoreCollision = true;
         leaveAfterimage(self, tints::orange, 20);
         EnemyGotoPosition(self, self.arenaMidX, self.arenaMidY, {15, 5, 10});
     }
-    if (t >= tweakFrame && t < switchFrame) {
-        const int period = t >= 270 ? 5 : t >= 180 ? 10 : 20;
-        if (toInt(t - tweakFrame) % period == 0) {
-            self.x = self.arenaMidX;
-            self.y = self.arenaMidY;
-            playSound(snHitWarning);
-            self.forceOverlay = self.forceHardOverlay = true;
-            self.forceOverlayCol = ShaderColor{1, 0.5, 0, 1};
-            self.size = 1;
-            const bool shrinking = self.sizeTo != shrinkTo;
-            self.sizeTo = shrinking ? shrinkTo : growTo;
-            showActionSprite(self, shrinking ? sDeraduP1_hit : sDeraduP2_hit);
-        }
-        self.size = lerp(self.size, self.sizeTo, 0.05);
-    }
-    if (t == switchFrame) {
+    if (t >= koFlickerFrom && t < koSwitchFrame) flickerBetweenForms(self, t);
+    if (t == koSwitchFrame) {
         playSound(snAEGThunder);
         screenFlash();
         showActionSprite(self, sDeraduP2_transform);
         self.forceOverlay = self.forceHardOverlay = false;
         self.size = 1;
     }
-    if (t > switchFrame) self.size += growth;
-    if (t == fadeFrame) screenFade(self, 0.05, colors::white, endFrame - fadeFrame - 15);
+    if (t > koSwitchFrame) self.size += growth;
+    if (t == koFadeFrame) screenFade(self, 0.05, colors::white, koEndFrame - koFadeFrame - 15);
     // She sinks out of sight under the fade, but never out of the room, which would end her before her time.
-    if (t > fadeFrame) self.y = min(self.y + sinking, roomHeight() - 1);
-    if (t >= endFrame) {
-        playSound(snAEGThunder, {.pitch = 0.67});
-        stopMusic();
-        for (oArena& arena : each<oArena>()) arena.startDelay = 120;
-        raiseHitstop(60);
-        globals().hardStop = true;
-        pyxa.hyperNodeTick = true;
-        pyxa.noControlFrames = 15;
-        if (const trig_deraduPortal* marker = first<trig_deraduPortal>()) {
-            pyxa.x = marker->x;
-            pyxa.y = marker->y;
-            pyxa.velX = pyxa.velY = 0;
-            camGotoInstant(pyxa.x, pyxa.y);
-        }
-        game().cutsceneSkip = false;
-        // Her KO still held the game as it had at her last blow: the timer, the pause and the HUD come back.
-        endKOSequence(self);
-        destroy(self);
-    }
+    if (t > koFadeFrame) self.y = min(self.y + sinking, roomHeight() - 1);
+    if (t >= koEndFrame) setPyxaDownAtTheLastArena(self, pyxa);
 }
 
 void FRA_KO_P2(oDeraduP2& self) {
