@@ -459,55 +459,88 @@ void flingHands(oDeraduFinal& self) {
     }
 }
 
+// The KO's first frame: the fight's music, backdrop and platforms stop, her hands hang at her sides and her head
+// comes off to burn with her.
+void stopTheFight(oDeraduFinal& self, Real shakeFor) {
+    destroyAll<trig_music>();
+    switchOffForteBackground();
+    self.drawUlt = self.drawCounterGem = false;
+    for (oDeraduFinalPlat& plat : each<oDeraduFinalPlat>()) plat.cooldown = min(plat.cooldown, 2);
+    self.shakeFrames = shakeFor;
+    self.sizeTo = 1;
+    self.forEachHand([](oDeraduFinal_Hand& h) {
+        h.ultimateFollow = false;
+        h.handFollow = true;
+        h.angTo = -90 * h.facingDir;
+        h.sprite = sDeraduFinal_hand_side;
+    });
+    self.drawHead = false;
+    detachedHead(self).visible = true;
+    playSound(snDeraduFinalRoar, {.pitch = 0.7});
+}
+
+// Blasts go off over her at the middle of her box, her head spinning with her, and from `whiteFrom` on the white
+// takes them both over.
+void burnWithBlasts(oDeraduFinal& self, oDeraduFinal_Head* head, Real t, Real whiteFrom) {
+    screenShake(30, 30);
+    if (toInt(t) % 12 == 0) {
+        playSound(snPunchDeep);
+        const Real w = info(self.sprite).width / 2.0, h = info(self.sprite).height / 2.0;
+        createEffect(self.x + randomRange(-w, w), self.y + randomRange(-h, h), self.depth - 10, sExplosion,
+                     {.scale = Real(randomInt(1, 5))});
+    }
+    EnemyGotoPosition(self, self.arenaMidX, self.arenaMidY, {10, 5, 10});
+    if (head) {
+        head->x = self.x;
+        head->y = self.y;
+        head->size = self.size;
+        head->rotation += randomInt(-25, 25);
+    }
+    if (t >= whiteFrom) {
+        constexpr Real whitening = 1.0 / 90 + 0.005;
+        if (self.fadeAlph < 1) self.fadeAlph += whitening;
+        if (head && head->fadeAlph < 1) head->fadeAlph += whitening;
+    }
+}
+
+// She splits in two, and the halves fly apart.
+void splitInTwo(oDeraduFinal& self) {
+    constexpr Real halfApart = 128;
+    self.fadeAlph = 1;
+    self.visible = false;
+    destroyAll<oDeraduFinal_Head>();
+    createEffect(self.x + halfApart, self.y, self.depth - 10, sBossKOFlash, {.scale = 2});
+    createEffect(self.x - halfApart, self.y, self.depth - 10, sBossKOFlash, {.scale = 2});
+    spawn<oDeraduFinal_EndF>(self.x + halfApart, self.y, self.depth - 10);
+    spawn<oDeraduFinal_EndL>(self.x - halfApart, self.y, self.depth - 10);
+}
+
+// Her KO ends with her: it gives back the timer and the pause key that it held, the goal takes over, and nothing of
+// her is left to stop its music.
+void handOverToTheGoal(oDeraduFinal& self) {
+    if (Layer* whiteout = findLayer("Whiteout")) whiteout->visible = true;
+    stopMusic();
+    destroyAll<trig_music>();
+    freezeLevelTimer(false);
+    game().canPause = true;
+    game().pauseOverride = false;
+    if (oArena* arena = arenaOf(self)) destroy(*arena);
+    if (oGoalTrig* goal = touching<oGoalTrig>(self)) goal->trigger_active = true;
+    destroy(self);
+}
+
 }  // namespace
 
 // Her sprite flickers with blasts, the white takes her over, and she splits in two; then the light takes the room.
 void FRAF_ACT_KO(oDeraduFinal& self) {
     constexpr int blastsUntil = 240, whiteFrom = 150, beam = 328, split = 330, fade = 465, end = 585;
-    constexpr Real halfApart = 128;
     if (self.state != ENEMY_STATE_ACTION || self.actionScript != EnemyScript(FRAF_ACT_KO)) beginKO(self);
     const Real t = self.actionFrames;
     holdThePlayer(self);
 
-    if (t == 0) {
-        destroyAll<trig_music>();
-        switchOffForteBackground();
-        self.drawUlt = self.drawCounterGem = false;
-        for (oDeraduFinalPlat& plat : each<oDeraduFinalPlat>()) plat.cooldown = min(plat.cooldown, 2);
-        self.shakeFrames = end;
-        self.sizeTo = 1;
-        self.forEachHand([](oDeraduFinal_Hand& h) {
-            h.ultimateFollow = false;
-            h.handFollow = true;
-            h.angTo = -90 * h.facingDir;
-            h.sprite = sDeraduFinal_hand_side;
-        });
-        self.drawHead = false;
-        detachedHead(self).visible = true;
-        playSound(snDeraduFinalRoar, {.pitch = 0.7});
-    }
+    if (t == 0) stopTheFight(self, end);
     oDeraduFinal_Head* head = first<oDeraduFinal_Head>();
-    if (t < blastsUntil) {
-        screenShake(30, 30);
-        if (toInt(t) % 12 == 0) {
-            playSound(snPunchDeep);
-            const Real w = info(self.sprite).width / 2.0, h = info(self.sprite).height / 2.0;
-            createEffect(self.x + randomRange(-w, w), self.y + randomRange(-h, h), self.depth - 10, sExplosion,
-                         {.scale = Real(randomInt(1, 5))});
-        }
-        EnemyGotoPosition(self, self.arenaMidX, self.arenaMidY, {10, 5, 10});
-        if (head) {
-            head->x = self.x;
-            head->y = self.y;
-            head->size = self.size;
-            head->rotation += randomInt(-25, 25);
-        }
-        if (t >= whiteFrom) {
-            constexpr Real whitening = 1.0 / 90 + 0.005;
-            if (self.fadeAlph < 1) self.fadeAlph += whitening;
-            if (head && head->fadeAlph < 1) head->fadeAlph += whitening;
-        }
-    }
+    if (t < blastsUntil) burnWithBlasts(self, head, t, whiteFrom);
     if (t == whiteFrom) flingHands(self);
     if (t == beam) {
         fx_teleportLaser& laser = createTeleportLaser(self, self.x, self.arenaTopY - 320, sForteBeam);
@@ -516,29 +549,9 @@ void FRAF_ACT_KO(oDeraduFinal& self) {
         laser.randomScale = true;
     }
     if (t >= split) screenShake(10, 10, 90);
-    if (t == split) {
-        self.fadeAlph = 1;
-        self.visible = false;
-        destroyAll<oDeraduFinal_Head>();
-        createEffect(self.x + halfApart, self.y, self.depth - 10, sBossKOFlash, {.scale = 2});
-        createEffect(self.x - halfApart, self.y, self.depth - 10, sBossKOFlash, {.scale = 2});
-        spawn<oDeraduFinal_EndF>(self.x + halfApart, self.y, self.depth - 10);
-        spawn<oDeraduFinal_EndL>(self.x - halfApart, self.y, self.depth - 10);
-    }
+    if (t == split) splitInTwo(self);
     if (t == fade) screenFade(self, 0.05, colors::white, 600);
-    // Her KO ends with her: it gives back the timer and the pause key that it held, the goal takes over, and nothing
-    // of her is left to stop its music.
-    if (t >= end) {
-        if (Layer* whiteout = findLayer("Whiteout")) whiteout->visible = true;
-        stopMusic();
-        destroyAll<trig_music>();
-        freezeLevelTimer(false);
-        game().canPause = true;
-        game().pauseOverride = false;
-        if (oArena* arena = arenaOf(self)) destroy(*arena);
-        if (oGoalTrig* goal = touching<oGoalTrig>(self)) goal->trigger_active = true;
-        destroy(self);
-    }
+    if (t >= end) handOverToTheGoal(self);
 }
 
 oDeraduFinal_EndF::oDeraduFinal_EndF() { sprite = sDeraduFinal_shoulders; }
