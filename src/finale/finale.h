@@ -17,7 +17,7 @@ void holdOffPausing();
 void EXGimmick_FinalInvincibility(Player& self);
 // She stops under the meteor and drifts up into it. From here to the end of the room nobody can pause.
 void EXGimmick_FinalQTEStart(Player& self);
-// An entrance that nothing in the game starts any more: a short flourish in place, and back to her flight.
+// An entrance that nothing in the game starts: a short flourish in place, and back to her flight.
 void EXGimmick_CosmicHazardIntro(Player& self);
 
 // Where the climb begins.

@@ -1,5 +1,5 @@
 // Deradu's first form fights with charges that go off a beat after they appear: walls that march across her lab and
-// rings that widen round her. Her beams, her shots and the cross are old attacks that she no longer chooses.
+// rings that widen round her. Her beams, her shots and the cross are attacks that her choice never draws.
 #include "art/bosses/deradu/deradu.h"
 #include "bosses/deradu/deradu.h"
 #include "bosses/kit.h"

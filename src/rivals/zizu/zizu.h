@@ -17,7 +17,7 @@ struct oZizu : Diva {
     Ref<oZiduziv> partner;
     Real attackBonusChance = 0;  // grows while she keeps from kicking, and then forces a kick or a burn dash
     Real xTarg, yTarg;           // where her volleys locked on
-    int shotType = 0;            // the ammunition of her older shooting attacks, which alone use up ammoSwapCD
+    int shotType = 0;            // the ammunition of her shelved shooting attacks, which alone use up ammoSwapCD
     Real ammoSwapCD = 540;
     int lastLaser = 0;   // the column of the last beam of her ultimate's rain
     Real yOff = 0;       // of the sun that she gathers over her head
