@@ -384,10 +384,62 @@ void finishEntrance(oDeraduP2& self) {
     self.actionCD = self.maxActionCD;
 }
 
+namespace {
+
+// Her entrance, first as a streak across the top of her box, from beyond its right...
+void streakAcrossTheTop(oDeraduP2& self, bool whoosh) {
+    constexpr Real streak = 32;
+    self.y = self.arenaTopY;
+    self.facingDir = -1;
+    self.velX = -streak;
+    moveTimes(self, 2);
+    leaveAfterimage(self, tints::cyan, 20);
+    if (everyNthFrame(3)) createEffect(self.x, self.y, self.depth - 10, sBoostBurst, {.scale = 3, .rotation = 0});
+    if (whoosh) {
+        screenShake(20, 20);
+        playSound(snKBWoosh);
+    }
+}
+
+// ...then down to the floor beyond its left...
+void dropInAtTheLeft(oDeraduP2& self) {
+    constexpr Real drop = 32;
+    showActionSprite(self, sDeraduP2_skid);
+    self.x = self.arenaLeft - 160;
+    self.y = self.arenaGroundY - 96;
+    self.ignoreCollision = false;
+    self.facingDir = 1;
+    self.velX = 0;
+    self.velY = drop;
+    moveTimes(self, 5);
+    EnemyFreeze(self);
+    self.ignoreCollision = true;
+}
+
+// ...and a skid to where she was placed. True while she is still on her way.
+bool skidToHerStart(oDeraduP2& self) {
+    constexpr Real slide = 24;
+    self.x = min(self.x, self.xStart);
+    EnemyFreeze(self);
+    self.facingDir = 1;
+    if (self.sprite != sDeraduP2_skid) showActionSprite(self, sDeraduP2_skid);
+    if (self.x >= self.xStart) return false;
+    self.velX = slide;
+    moveTimes(self, 1);
+    self.x = min(self.x, self.xStart);
+    leaveAfterimage(self, tints::orange, 20);
+    createEffect(self.x - 32, self.box().bottom, self.depth - 1, sSkidDust,
+                 {.scale = 7 + randomRange(-0.7, 0.7), .scaleX = -1});
+    if (everyNthFrame(3)) createEffect(self.x, self.y, self.depth - 10, sBoostBurst, {.rotation = 180});
+    return true;
+}
+
+}  // namespace
+
 void FRA2_ACT_Intro(oDeraduP2& self) {
     constexpr Real flyFrame = 21, whooshFrame = 33, landFrame = 66, slideHeldAt = 93, slideEnd = 95, settleFrame = 96,
                    talkFrame = 126, talkHeldAt = 151, endFrame = 156;
-    constexpr Real beyond = 640, streak = 32, drop = 32, slide = 24;
+    constexpr Real beyond = 640;
     Real& t = self.actionFrames;
     game_system& run = game();
     run.antiPauseFrames = max(run.antiPauseFrames, 41);
@@ -408,48 +460,9 @@ void FRA2_ACT_Intro(oDeraduP2& self) {
         self.y = self.arenaTopY;
     }
     if (t < flyFrame) EnemyFreeze(self);
-    if (t >= flyFrame && t < landFrame) {
-        self.y = self.arenaTopY;
-        self.facingDir = -1;
-        self.velX = -streak;
-        moveTimes(self, 2);
-        leaveAfterimage(self, tints::cyan, 20);
-        if (everyNthFrame(3)) createEffect(self.x, self.y, self.depth - 10, sBoostBurst, {.scale = 3, .rotation = 0});
-        if (t == whooshFrame) {
-            screenShake(20, 20);
-            playSound(snKBWoosh);
-        }
-    }
-    if (t == landFrame) {
-        showActionSprite(self, sDeraduP2_skid);
-        self.x = self.arenaLeft - 160;
-        self.y = self.arenaGroundY - 96;
-        self.ignoreCollision = false;
-        self.facingDir = 1;
-        self.velX = 0;
-        self.velY = drop;
-        moveTimes(self, 5);
-        EnemyFreeze(self);
-        self.ignoreCollision = true;
-    }
-    if (t >= landFrame && t <= slideEnd) {
-        self.x = min(self.x, self.xStart);
-        EnemyFreeze(self);
-        self.facingDir = 1;
-        if (self.sprite != sDeraduP2_skid) showActionSprite(self, sDeraduP2_skid);
-        if (self.x < self.xStart) {
-            self.velX = slide;
-            moveTimes(self, 1);
-            self.x = min(self.x, self.xStart);
-            leaveAfterimage(self, tints::orange, 20);
-            createEffect(self.x - 32, self.box().bottom, self.depth - 1, sSkidDust,
-                         {.scale = 7 + randomRange(-0.7, 0.7), .scaleX = -1});
-            if (everyNthFrame(3)) createEffect(self.x, self.y, self.depth - 10, sBoostBurst, {.rotation = 180});
-            t = min(t, slideHeldAt);
-        } else {
-            t = slideEnd;
-        }
-    }
+    if (t >= flyFrame && t < landFrame) streakAcrossTheTop(self, t == whooshFrame);
+    if (t == landFrame) dropInAtTheLeft(self);
+    if (t >= landFrame && t <= slideEnd) t = skidToHerStart(self) ? min(t, slideHeldAt) : slideEnd;
     if (t == settleFrame) {
         self.x = self.xStart;
         self.ignoreCollision = false;
