@@ -18,12 +18,6 @@ namespace {
 
 constexpr Real switchHPFloor = 5;
 
-// Both cooldowns start over.
-void rearm(Diva& self) {
-    self.attackCD = self.maxAttackCD;
-    self.actionCD = self.maxActionCD;
-}
-
 bool runsTheSwitch(const Diva& self) {
     return self.state == ENEMY_STATE_ACTION && self.actionScript == self.row().phaseSwitch;
 }
@@ -285,6 +279,11 @@ void divaFirstKO(Diva& self) {
         self.actionFrames = 0;
         createBossForteTransition(self, &self, row.phaseSwitch);
     }
+}
+
+void rearm(Diva& self) {
+    self.attackCD = self.maxAttackCD;
+    self.actionCD = self.maxActionCD;
 }
 
 void divaStandAtEase(Diva& self) {

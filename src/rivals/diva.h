@@ -101,6 +101,8 @@ void runPhaseSwitch() {
 void divaPhaseSwitch(Diva& self);
 // Her first KO: the scene, or the switch at once in an alternate mode and after a retry.
 void divaFirstKO(Diva& self);
+// Both her cooldowns start over.
+void rearm(Diva& self);
 // For the talk of the scene of her first KO: she stands in her place, whole and calm, facing left.
 void divaStandAtEase(Diva& self);
 // The end of the scene of her first KO: whole again and rearmed, she stands in `look` while the FORTE transition

@@ -32,11 +32,6 @@ void freeze(oPlayer& pyxa, Real frames) {
     pyxa.statusTimer = frames;
 }
 
-void rearm(oDaruv& daruv) {
-    daruv.attackCD = daruv.maxAttackCD;
-    daruv.actionCD = daruv.maxActionCD;
-}
-
 // She stands still and ready, her stun gone.
 void calm(oDaruv& daruv) {
     daruv.stunTime = 0;

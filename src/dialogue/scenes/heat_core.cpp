@@ -22,11 +22,6 @@
 namespace qp {
 namespace {
 
-void rearm(oZizu& zizu) {
-    zizu.attackCD = zizu.maxAttackCD;
-    zizu.actionCD = zizu.maxActionCD;
-}
-
 // She stands and waits, facing the way Pyxa comes in.
 void standReady(oZizu& zizu) {
     zizu.state = ENEMY_STATE_FREE;
