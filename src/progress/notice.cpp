@@ -5,6 +5,7 @@
 #include "art/fonts.h"
 #include "art/progress/panels.h"
 #include "core/core.h"
+#include "dialogue/textbox.h"
 
 namespace qp {
 namespace {
@@ -18,6 +19,8 @@ struct oNotices : class_system {
     oNotices() { persistent = true; }
 
     void step() override {
+        // A card waits while a text box is open, so as not to sit over the line being read; one already out stays.
+        if (frames == 0 && textboxIsOpen()) return;
         if (++frames < duration) return;
         frames = 0;
         queue.pop_front();
@@ -25,6 +28,7 @@ struct oNotices : class_system {
     }
 
     void drawEnd() override {
+        if (frames == 0) return;  // not out yet
         constexpr Real margin = 16, textLeft = 92, textWidth = 280;
         const SpriteInfo& card = info(sNoticeCard);
         const Real hidden = 1 - min(Real(min(frames, duration - frames)) / slideFrames, 1);

@@ -14,7 +14,8 @@ struct Notice {
     bool operator==(const Notice&) const = default;
 };
 
-// Notices take turns, and outlast pauses and rooms. One that is already waiting is not queued again.
+// Notices take turns, and outlast pauses and rooms; the next one waits for an open text box to close. One that is
+// already waiting is not queued again.
 void showNotice(const Notice& notice);
 // Tells the player that a file was not written.
 void showSaveFailure();
