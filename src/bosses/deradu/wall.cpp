@@ -145,91 +145,103 @@ void makeRails(oDeraduPhase1& self) {
     self.rail2 = rail(self.arenaGroundY + 96, self.arenaMidY + 96);
 }
 
+// Configuration 0: running on the floor, held on the spot by a wind, under the wide view.
+void onTheFloor(oDeraduPhase1& self, oPlayer& pyxa) {
+    if (trigCameraFocus* view = nearestTo<trigCameraFocus>(self)) view->cameraScale = 1;
+    if (oCameraFocus* focus = nearestTo<oCameraFocus>(self)) focus->y = focus->yStart;
+    destroyAllOnScreen<oForceRun>();
+    destroyIfOnScreen(nearestTo<oWind>(self));
+    runInPlace(self, 0.67, false);
+    pyxa.state = PLAYER_STATE_FREE;
+    pyxa.gimmickScript = {};
+}
+
+// 1: two rails between the slabs, a wind to grind against and a stopper at the left.
+void onTheRails(oDeraduPhase1& self) {
+    if (oCameraFocus* focus = nearestTo<oCameraFocus>(self)) focus->y = self.arenaMidY;
+    makeRails(self);
+    destroyAllOnScreen<oWind>();
+    runInPlace(self, 0.67, true);
+    trigGrindRailStopper& stopper = spawn<trigGrindRailStopper>(self.arenaLeft + 160, self.arenaMidY, self.depth);
+    stopper.scaleX = 3;
+    stopper.scaleY = 25;
+    stopper.visible = false;
+}
+
+// 2: drilling up a corridor, the winds turned against her.
+void drilling(oDeraduPhase1& self, oPlayer& pyxa) {
+    if (trigCameraFocus* view = nearestTo<trigCameraFocus>(self)) view->cameraScale = 1;
+    const Real speed = 0.5 * pyxa.walkSpeed;
+    for (oWind& wind : each<oWind>()) {
+        wind.absVelX = speed;
+        wind.strengthX = wind.strengthY = -speed;
+        wind.forceDir = 1;
+        wind.grindAccX = -1;
+        wind.ignoreMomentum = true;
+    }
+    oDrillZone& drill = spawn<oDrillZone>(self.arenaMidX, self.arenaMidY, self.depth + 50);
+    drill.rotation = 135;
+    self.drillZone = drill;
+    destroyAll<trigGrindRailStopper>();
+    handPlayerTo(PlayerGimmick_Drill);
+}
+
+// 3: jet flight, over lava that rises into the arena.
+void inJetFlight(oDeraduPhase1& self) {
+    destroyIfOnScreen(nearest<oForceRun>(self.x, self.y));
+    destroyIfOnScreen(nearest<oWind>(self.x, self.y));
+    if (!self.lava.alive()) raiseLava(self, self.arenaGroundY);
+    handPlayerTo(PlayerGimmick_Jet);
+}
+
+// 4: the board on the lava, which stands higher, steered by a forced run.
+void boardOnTheLava(oDeraduPhase1& self, oPlayer& pyxa) {
+    pyxa.comboTimer = pyxa.maxComboTime;
+    pyxa.zeroHorzDir = 1;
+    pyxa.boardBreak = false;
+    pyxa.boardBoostFrames = 0;
+    destroyAll<trigGrindRailStopper>();
+    destroyIfOnScreen(nearestTo<oWind>(self));
+    destroyIfOnScreen(nearestTo<oForceRun>(self));
+    raiseLava(self, self.arenaGroundY - 64);
+    oForceRun& run = coverArena<oForceRun>(self, 100);
+    run.boardAccX = pyxa.boardDefSpeed - 1;
+    run.boardControl = true;
+    handPlayerTo(PlayerGimmick_Board);
+}
+
+// A sixth, which the chain never reaches: it stops at maxConfig. The lava stops, she is set free, and a wall
+// run stands at each slab.
+void neverReached(oDeraduPhase1& self, oPlayer& pyxa) {
+    oLavaZoneF& lava = lavaOf(self);
+    lava.yTo = self.arenaGroundY + 96;
+    lava.baseSpeed = 0;
+    lava.xDir = lava.yDir = 0;
+    pyxa.state = PLAYER_STATE_FREE;
+    pyxa.gimmickScript = {};
+    destroyIfOnScreen(nearest<oWind>(self.x, self.y));
+    destroyIfOnScreen(nearest<oForceRun>(self.x, self.y));
+    for (const auto& [slab, push] : {std::pair{self.wallBR, 1}, std::pair{self.wallTL, -1}}) {
+        if (!slab.alive()) continue;
+        oForceRun& wall = spawn<oForceRun>(slab->xTo, self.arenaMidY, self.depth + 100);
+        wall.scaleX = 4;
+        wall.scaleY = 50;
+        wall.visible = false;
+        wall.strengthX = push;
+        wall.forceWallRun = true;
+    }
+}
+
 // What each configuration does to the arena and to Pyxa besides moving the slabs.
 void rebuildArena(oDeraduPhase1& self, int config) {
     oPlayer& pyxa = player();
     switch (config) {
-        case 0: {
-            if (trigCameraFocus* view = nearestTo<trigCameraFocus>(self)) view->cameraScale = 1;
-            if (oCameraFocus* focus = nearestTo<oCameraFocus>(self)) focus->y = focus->yStart;
-            destroyAllOnScreen<oForceRun>();
-            destroyIfOnScreen(nearestTo<oWind>(self));
-            runInPlace(self, 0.67, false);
-            pyxa.state = PLAYER_STATE_FREE;
-            pyxa.gimmickScript = {};
-            break;
-        }
-        case 1: {
-            if (oCameraFocus* focus = nearestTo<oCameraFocus>(self)) focus->y = self.arenaMidY;
-            makeRails(self);
-            destroyAllOnScreen<oWind>();
-            runInPlace(self, 0.67, true);
-            trigGrindRailStopper& stopper =
-                spawn<trigGrindRailStopper>(self.arenaLeft + 160, self.arenaMidY, self.depth);
-            stopper.scaleX = 3;
-            stopper.scaleY = 25;
-            stopper.visible = false;
-            break;
-        }
-        case 2: {
-            if (trigCameraFocus* view = nearestTo<trigCameraFocus>(self)) view->cameraScale = 1;
-            const Real speed = 0.5 * pyxa.walkSpeed;
-            for (oWind& wind : each<oWind>()) {
-                wind.absVelX = speed;
-                wind.strengthX = wind.strengthY = -speed;
-                wind.forceDir = 1;
-                wind.grindAccX = -1;
-                wind.ignoreMomentum = true;
-            }
-            oDrillZone& drill = spawn<oDrillZone>(self.arenaMidX, self.arenaMidY, self.depth + 50);
-            drill.rotation = 135;
-            self.drillZone = drill;
-            destroyAll<trigGrindRailStopper>();
-            handPlayerTo(PlayerGimmick_Drill);
-            break;
-        }
-        case 3: {
-            destroyIfOnScreen(nearest<oForceRun>(self.x, self.y));
-            destroyIfOnScreen(nearest<oWind>(self.x, self.y));
-            if (!self.lava.alive()) raiseLava(self, self.arenaGroundY);
-            handPlayerTo(PlayerGimmick_Jet);
-            break;
-        }
-        case 4: {
-            pyxa.comboTimer = pyxa.maxComboTime;
-            pyxa.zeroHorzDir = 1;
-            pyxa.boardBreak = false;
-            pyxa.boardBoostFrames = 0;
-            destroyAll<trigGrindRailStopper>();
-            destroyIfOnScreen(nearestTo<oWind>(self));
-            destroyIfOnScreen(nearestTo<oForceRun>(self));
-            raiseLava(self, self.arenaGroundY - 64);
-            oForceRun& run = coverArena<oForceRun>(self, 100);
-            run.boardAccX = pyxa.boardDefSpeed - 1;
-            run.boardControl = true;
-            handPlayerTo(PlayerGimmick_Board);
-            break;
-        }
-        default: {
-            oLavaZoneF& lava = lavaOf(self);
-            lava.yTo = self.arenaGroundY + 96;
-            lava.baseSpeed = 0;
-            lava.xDir = lava.yDir = 0;
-            pyxa.state = PLAYER_STATE_FREE;
-            pyxa.gimmickScript = {};
-            destroyIfOnScreen(nearest<oWind>(self.x, self.y));
-            destroyIfOnScreen(nearest<oForceRun>(self.x, self.y));
-            for (const auto& [slab, push] : {std::pair{self.wallBR, 1}, std::pair{self.wallTL, -1}}) {
-                if (!slab.alive()) continue;
-                oForceRun& wall = spawn<oForceRun>(slab->xTo, self.arenaMidY, self.depth + 100);
-                wall.scaleX = 4;
-                wall.scaleY = 50;
-                wall.visible = false;
-                wall.strengthX = push;
-                wall.forceWallRun = true;
-            }
-            break;
-        }
+        case 0: return onTheFloor(self, pyxa);
+        case 1: return onTheRails(self);
+        case 2: return drilling(self, pyxa);
+        case 3: return inJetFlight(self);
+        case 4: return boardOnTheLava(self, pyxa);
+        default: return neverReached(self, pyxa);
     }
 }
 
