@@ -393,6 +393,44 @@ void punchPlatforms(const oDeraduFinal_Hand& fist) {
     }
 }
 
+// The fist strikes where the reticle locked, large and behind Pyxa, and shakes there.
+void landOnTheLock(const oDeraduFinal& self, oDeraduFinal_Hand& fist) {
+    fist.shakeFrames = 48;
+    fist.angTo = 45 * fist.facingDir;
+    fist.x = fist.xTo = self.xTarg;
+    fist.y = fist.yTo = self.yTarg;
+    fist.active = true;
+    fist.size = 1.5;
+    fist.depth = player().depth + 10;
+}
+
+// It lets go and heads back to her side, in front of her.
+void recallFist(const oDeraduFinal& self, oDeraduFinal_Hand& fist, Real tuck) {
+    fist.depth = self.depth - 10;
+    fist.sprite = sDeraduFinal_hand_fist;
+    fist.size *= 0.9;
+    fist.xTo = restX(self, fist, tuck);
+    fist.yTo = restY(self);
+    fist.angTo = -90 * fist.facingDir;
+    fist.active = false;
+    clearEnemyHitboxes(fist);
+}
+
+// She is back home at full size, and both hands are put away.
+void endPunch(oDeraduFinal& self) {
+    self.ultimateIntangible = false;
+    self.size = 1;
+    self.x = self.xStart;
+    self.y = self.yStart;
+    self.iFrames = 0;
+    self.forEachHand([&](oDeraduFinal_Hand& h) {
+        h.size = 1;
+        h.depth = self.depth - 10;
+        putHandAway(h);
+    });
+    endAttack(self);
+}
+
 }  // namespace
 
 // A reticle follows Pyxa and locks where she stands; she shrinks away to one side, and her fist lands on the lock.
@@ -446,27 +484,10 @@ void FRAF_ATK_Punch(oDeraduFinal& self) {
         screenShake(30, 30);
         screenFlash();
         createEffectImpactBeams(self, self.xTarg, self.yTarg, 10, 0, 360);
-        if (fist) {
-            fist->shakeFrames = 48;
-            fist->angTo = 45 * fist->facingDir;
-            fist->x = fist->xTo = self.xTarg;
-            fist->y = fist->yTo = self.yTarg;
-            fist->active = true;
-            fist->size = 1.5;
-            fist->depth = player().depth + 10;
-        }
+        if (fist) landOnTheLock(self, *fist);
     }
     if (fist && during(t, land, recall - 1) && fist->active) punchPlatforms(*fist);
-    if (fist && t == recall) {
-        fist->depth = self.depth - 10;
-        fist->sprite = sDeraduFinal_hand_fist;
-        fist->size *= 0.9;
-        fist->xTo = restX(self, *fist, tuck);
-        fist->yTo = restY(self);
-        fist->angTo = -90 * fist->facingDir;
-        fist->active = false;
-        clearEnemyHitboxes(*fist);
-    }
+    if (fist && t == recall) recallFist(self, *fist, tuck);
     if (fist && during(t, recall + 1, shrinkUntil)) {
         fist->size = max(fist->size * 0.9, self.size);
         fist->xTo = restX(self, *fist, tuck);
@@ -482,19 +503,7 @@ void FRAF_ATK_Punch(oDeraduFinal& self) {
             h.yTo = restY(self);
         });
     }
-    if (t >= end) {
-        self.ultimateIntangible = false;
-        self.size = 1;
-        self.x = self.xStart;
-        self.y = self.yStart;
-        self.iFrames = 0;
-        self.forEachHand([&](oDeraduFinal_Hand& h) {
-            h.size = 1;
-            h.depth = self.depth - 10;
-            putHandAway(h);
-        });
-        endAttack(self);
-    }
+    if (t >= end) endPunch(self);
 }
 
 // --- The shots ---
