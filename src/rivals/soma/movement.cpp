@@ -11,8 +11,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor runTint{0, 0.85, 0.45, 1};
-
 bool movesAway(const oSoma& self) { return self.velX != 0 && sign(self.velX) != sign(self.playerX - self.x); }
 
 void runAtPlayer(oSoma& self) {
@@ -63,7 +61,7 @@ void SOM_ACT_Move(oSoma& self) {
         CheckGrounded(self);
         return;
     }
-    if (toInt(self.frames) % 2 == 0) leaveAfterimage(self, runTint, trailFrames);
+    if (toInt(self.frames) % 2 == 0) leaveAfterimage(self, oSoma::trailTint, trailFrames);
     if (abs(self.velX) > cruise * self.walkSpeed) self.velX *= drag;
 
     self.velX != 0 && !movesAway(self) ? runAtPlayer(self) : turnAbout(self);
@@ -76,7 +74,7 @@ void SOM_ACT_Boost(oSoma& self) {
     constexpr Real trailFrames = 5, boost = 1.5, dustBehind = 32;
     self.turnaroundTime = self.maxTurnTime;
     if (self.actionFrames == 0 && self.onGround) {
-        leaveAfterimage(self, runTint, trailFrames);
+        leaveAfterimage(self, oSoma::trailTint, trailFrames);
         playSound(snBoost);
         facePlayer(self);
         if (boostMeetsWall(self)) {

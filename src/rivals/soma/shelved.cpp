@@ -13,8 +13,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor trailTint{0, 0.85, 0.45, 1};
-
 bool pyxaAttacksCloseInFront(const oSoma& self) {
     constexpr Real close = 128;
     const oPlayer& pyxa = player();
@@ -97,7 +95,7 @@ void SOM_ACT_Dash(oSoma& self) {
             self.velX = min(left, longestMove) * way;
             const Real from = self.x;
             EnemyCollisionMove(self);
-            leaveAfterimage(self, trailTint, 5);
+            leaveAfterimage(self, oSoma::trailTint, 5);
             if (self.x == from) break;
         }
         self.velX = 0;
@@ -116,7 +114,7 @@ void SOM_ACT_Dodge(oSoma& self) {
         self.velX = -boost * self.walkSpeed * self.facingDir;
     }
     if (frame >= 2) self.velX *= slowing;
-    leaveAfterimage(self, trailTint, 5);
+    leaveAfterimage(self, oSoma::trailTint, 5);
     if ((frame > 0 && abs(self.velX) <= slow) || frame >= longest || animation_end(self)) {
         endAction(self);
         self.attackCD = min(self.attackCD, quickAttack);

@@ -11,6 +11,7 @@ struct oDangerRect;
 // turns and brakes, and kicks off again with a boost.
 struct oSoma : Diva {
     static const DivaRow fight;
+    static constexpr ShaderColor trailTint{0, 0.85, 0.45, 1};  // of her afterimages
 
     Real frames = 0;      // her own clock, which runs on every frame that reaches the enemy step
     Real starNodeCD = 0;  // her stomp leaves a star node only while this is spent

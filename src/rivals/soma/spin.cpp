@@ -97,9 +97,8 @@ void launch(oSoma& self) {
 
 // From wall to wall; a parry only turns her away from the player and renews her blades.
 void race(oSoma& self, Real frame) {
-    constexpr ShaderColor tint{0, 0.85, 0.45, 1};
     constexpr Real ahead = 48, above = 32;
-    if (toInt(frame) % 2 == 0) leaveAfterimage(self, tint, 5);
+    if (toInt(frame) % 2 == 0) leaveAfterimage(self, oSoma::trailTint, 5);
     if (CollisionCheck(self, self.x + ahead * self.facingDir, self.y - above)) {
         playSound(snLDMImpact, {.gain = 0.5, .pitch = 2});
         self.facingDir = -self.facingDir;

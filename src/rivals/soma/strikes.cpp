@@ -14,14 +14,12 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor trailTint{0, 0.85, 0.45, 1};
-
 void dustBehind(const oSoma& self, Real distance = 0) {
     createEffect(self.x - distance * self.facingDir, self.box().bottom, self.depth + 1, sDust,
                  {.scaleX = -self.facingDir});
 }
 
-void leaveTrail(const oSoma& self) { leaveAfterimage(self, trailTint, 5); }
+void leaveTrail(const oSoma& self) { leaveAfterimage(self, oSoma::trailTint, 5); }
 
 // --- The drill punch ---
 
