@@ -6,7 +6,7 @@
 
 namespace qp {
 
-// A small card that slides into the corner of the screen, whatever else is going on.
+// A small card that slides into the corner of the screen, over play, menus and scenes alike.
 struct Notice {
     Sprite icon;
     std::string heading, text;
