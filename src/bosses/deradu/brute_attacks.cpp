@@ -175,16 +175,56 @@ void FRA1_ATK_Punch(DeraduBrute& self) {
     }
 }
 
+namespace {
+
+constexpr Real dashInset = 128;  // how far in from her box's side the dash sets out
+
+// She faces across her box, winds up, and a warning band follows her along the line of the dash.
+void windUpTheDash(DeraduBrute& self) {
+    constexpr Real bandLength = 1920, bandWidth = 192;
+    self.facingDir = self.x < self.arenaMidX ? 1 : -1;
+    playSound(snBaseAggro);
+    showAttackSprite(self, sDeraduP1_windUp);
+    burst(self, self.x, self.y, randomRange(5, 85), 5);
+    burst(self, self.x, self.y, randomRange(5, 85), 6);
+    CreateDangerRectFollow(self, self.x, self.y + 32, bandLength, bandWidth, facingAngle(self), 45, {}, self);
+}
+
+void launchTheDash(DeraduBrute& self) {
+    constexpr Real speed = 32;
+    self.trails = false;
+    showAttackSprite(self, sDeraduP1_dash);
+    self.ignoreCollision = true;
+    EnemyFreeze(self);
+    self.velX = speed * self.facingDir;
+    playSound(snRailBoost);
+    screenShake(20, 20);
+    burst(self, self.x - 64 * self.facingDir, self.y, facingAngle(self) + 180);
+    armHeavyBlow(self, sDeraduP1_dashHB, sDeraduP1_dashParry);
+}
+
+// Back in from the side she set out from, a little further in than she left.
+void comeBackIn(DeraduBrute& self) {
+    self.trails = true;
+    atLeast(self.iFrames, 15);
+    self.intangible = true;
+    clearEnemyHitboxes(self);
+    EnemyFreeze(self);
+    self.x = self.dashFrom < 0 ? self.arenaLeft - dashInset : self.arenaRight + dashInset;
+    self.xTarg = self.dashFrom < 0 ? self.arenaLeft + 2 * dashInset : self.arenaRight - 2 * dashInset;
+}
+
+}  // namespace
+
 void FRA1_ATK_Dash(DeraduBrute& self) {
     constexpr Real warnFrame = 24, lineUpEnd = 54, dashFrame = 69, earliestExit = 74, backFrame = 129, homeFrom = 134,
                    endFrame = 144;
-    constexpr Real inset = 128, bandLength = 1920, bandWidth = 192, speed = 32;
     Real& t = self.elapsedATKFrames;
 
     if (t == 0) {
         playSound(snBoost);
-        self.xTarg = self.arenaRight - inset;
-        if (self.x < self.arenaMidX || Chance(0.5)) self.xTarg = self.arenaLeft + inset;
+        self.xTarg = self.arenaRight - dashInset;
+        if (self.x < self.arenaMidX || Chance(0.5)) self.xTarg = self.arenaLeft + dashInset;
         self.dashFrom = self.xTarg < self.arenaMidX ? -1 : 1;
     }
     if (t < warnFrame) {
@@ -192,28 +232,11 @@ void FRA1_ATK_Dash(DeraduBrute& self) {
         showAttackSprite(self, sDeraduP1_flyBack, self.animFrame);
         EnemyGotoPosition(self, self.xTarg, self.y, {5, 4, 5});
     }
-    if (t == warnFrame) {
-        self.facingDir = self.x < self.arenaMidX ? 1 : -1;
-        playSound(snBaseAggro);
-        showAttackSprite(self, sDeraduP1_windUp);
-        burst(self, self.x, self.y, randomRange(5, 85), 5);
-        burst(self, self.x, self.y, randomRange(5, 85), 6);
-        CreateDangerRectFollow(self, self.x, self.y + 32, bandLength, bandWidth, facingAngle(self), 45, {}, self);
-    }
+    if (t == warnFrame) windUpTheDash(self);
     if (t > warnFrame && t < lineUpEnd) {
         EnemyGotoPosition(self, self.x, min(self.playerY, self.arenaGroundY - 96), {10, 2, 2, 10});
     }
-    if (t == dashFrame) {
-        self.trails = false;
-        showAttackSprite(self, sDeraduP1_dash);
-        self.ignoreCollision = true;
-        EnemyFreeze(self);
-        self.velX = speed * self.facingDir;
-        playSound(snRailBoost);
-        screenShake(20, 20);
-        burst(self, self.x - 64 * self.facingDir, self.y, facingAngle(self) + 180);
-        armHeavyBlow(self, sDeraduP1_dashHB, sDeraduP1_dashParry);
-    }
+    if (t == dashFrame) launchTheDash(self);
     if (t >= dashFrame && t < backFrame) {
         self.damageTaken = 0;
         leaveAfterimage(self, tints::yellow, 20);
@@ -225,16 +248,7 @@ void FRA1_ATK_Dash(DeraduBrute& self) {
         }
         if (t > earliestExit && !objectOnscreen(self)) t = backFrame;
     }
-    if (t == backFrame) {
-        self.trails = true;
-        atLeast(self.iFrames, 15);
-        self.intangible = true;
-        clearEnemyHitboxes(self);
-        EnemyFreeze(self);
-        // Back in from the side she set out from, a little further in than she left.
-        self.x = self.dashFrom < 0 ? self.arenaLeft - inset : self.arenaRight + inset;
-        self.xTarg = self.dashFrom < 0 ? self.arenaLeft + 2 * inset : self.arenaRight - 2 * inset;
-    }
+    if (t == backFrame) comeBackIn(self);
     if (t >= homeFrom && t < endFrame) {
         showAttackSprite(self, sDeraduP1_flyBack, self.animFrame);
         EnemyGotoPosition(self, self.xTarg, self.y, {10, 4, 4, 10});
