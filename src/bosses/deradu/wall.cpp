@@ -212,7 +212,7 @@ void boardOnTheLava(oDeraduPhase1& self, oPlayer& pyxa) {
 
 // A sixth, which the chain never reaches: it stops at maxConfig. The lava stops, she is set free, and a wall
 // run stands at each slab.
-void neverReached(oDeraduPhase1& self, oPlayer& pyxa) {
+void onTheWalls(oDeraduPhase1& self, oPlayer& pyxa) {
     oLavaZoneF& lava = lavaOf(self);
     lava.yTo = self.arenaGroundY + 96;
     lava.baseSpeed = 0;
@@ -241,7 +241,7 @@ void rebuildArena(oDeraduPhase1& self, int config) {
         case 2: return drilling(self, pyxa);
         case 3: return inJetFlight(self);
         case 4: return boardOnTheLava(self, pyxa);
-        default: return neverReached(self, pyxa);
+        default: return onTheWalls(self, pyxa);
     }
 }
 
