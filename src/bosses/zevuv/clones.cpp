@@ -15,18 +15,7 @@ namespace qp {
 namespace {
 
 constexpr ShaderColor shade{0.75, 0, 1, 1};
-constexpr ShaderColor violet{0.5, 0, 1, 1};
 constexpr Real edgeInset = 64;
-
-// Until he has arrived where the blink takes him, nothing else of the move runs. True on the frame he arrives, from
-// which the clock counts on from 1.
-bool arrive(ZevuvBody& self, Real x, Real y) {
-    if (self.teleportDone) return false;
-    if (!VDH_ACT_TeleportTarg(self, x, y)) return false;
-    self.teleportDone = true;
-    self.elapsedATKFrames = 1;
-    return true;
-}
 
 void removeShades() {
     destroyAll<oZevuv_Clone>();
@@ -180,7 +169,7 @@ void oZevuvStaffSpinEX::step() {
     x += xDir * baseSpeed;
     y += yDir * baseSpeed;
     ++legSteps;
-    if (toInt(legSteps) % 2 == 0) leaveAfterimage(*this, violet, 4);
+    if (toInt(legSteps) % 2 == 0) leaveAfterimage(*this, staffViolet, 4);
 
     if (bounces >= maxBounces && overlaps(*this, *owner)) {
         playSound(snLand);

@@ -24,7 +24,6 @@
 namespace qp {
 namespace {
 
-constexpr Real untouchable = 999'999'999;
 constexpr Glide homeward{.rate = 5, .minSpeed = 2, .snapDist = 4};
 constexpr Glide brisk{.rate = 10, .minSpeed = 2, .snapDist = 4};
 constexpr Glide toTheCharge{.rate = 10, .minSpeed = 2, .snapDist = 5};

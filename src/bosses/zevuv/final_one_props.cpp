@@ -5,6 +5,7 @@
 #include "art/dialogue/props.h"
 #include "bosses/kit.h"
 #include "bosses/zevuv/final.h"
+#include "bosses/zevuv/zevuv.h"
 #include "combat/strike.h"
 #include "core/effects/trail.h"
 #include "enemies/attacks/hitbox.h"
@@ -139,7 +140,6 @@ void oZevuvFP1_MiniOrb::create() {
 }
 
 void oZevuvFP1_MiniOrb::step() {
-    constexpr ShaderColor magenta{1, 0, 1, 1};
     constexpr Real stretch = 1.5, nibble = 10, floorHP = 50;
     if (heldStill()) return;
     const oPlayer& pyxa = player();
@@ -152,7 +152,7 @@ void oZevuvFP1_MiniOrb::step() {
         setHarmful(*this, true);
         counterable = false;
         maxSpeed = 10;
-        leaveAfterimage(*this, magenta, 8);
+        leaveAfterimage(*this, zevuvMagenta, 8);
         if (hitThisFrame) {
             restartSound(snPunchDeep);
             if (oZevuvFinalP1* boss = zevuv(); boss && damageBoss && boss->HP > floorHP) {

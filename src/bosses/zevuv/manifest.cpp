@@ -32,7 +32,7 @@
 namespace qp {
 namespace {
 
-constexpr Real untouchable = 99'999'999;
+constexpr Real endless = 99'999'999;
 constexpr Sound theme = mManifest, themeInterlude = mManifestInter;
 
 // --- Each step ---
@@ -51,7 +51,7 @@ void fadeArmFlash(oZevuvFinalP2& self) {
 }
 
 void standFast(oZevuvFinalP2& self) {
-    self.turnaroundTime = untouchable;
+    self.turnaroundTime = endless;
     setGravity(self, 0);
     self.superArmor = 9999;
     self.baseKnockback = self.weight = 0;
@@ -389,7 +389,7 @@ void beginKO(oZevuvFinalP2& self) {
 void holdHerThroughIt(oZevuvFinalP2& self) {
     constexpr Real leastNodes = 10;
     self.intangible = true;
-    self.iFrames = untouchable;
+    self.iFrames = endless;
     self.HP = 1;
     oPlayer& pyxa = player();
     PlayerFreeze();
@@ -468,7 +468,7 @@ void HLF2_ACT_KO(oZevuvFinalP2& self) {
         throwArms(self);
     }
     if (t >= beamsFrom && t < ends && beamIsDue({beamsFrom, 120, 240, 30, 10, 5, 300, 2}, t)) {
-        raiseBeam(self, self.arenaMidX, randomInt(125, 235)).maxScale = untouchable;
+        raiseBeam(self, self.arenaMidX, randomInt(125, 235)).maxScale = endless;
     }
     if (t == whiteFrom) screenFade(self, 0.05, colors::white, 180);
     if (t >= ends) handOver(self);

@@ -3,6 +3,7 @@
 // montage and the light of his arrival.
 #include "art/bosses/zevuv/manifest.h"
 #include "bosses/zevuv/manifest.h"
+#include "bosses/zevuv/zevuv.h"
 #include "core/backdrop/parallax.h"
 #include "core/camera/camera.h"
 #include "core/effects/screen.h"
@@ -13,7 +14,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor magenta{1, 0, 1, 1};
 constexpr Real haloAbove = 256, haloOrbAbove = 64;
 
 struct ArmSet {
@@ -63,7 +63,7 @@ void ZevuvDrawFinalP2(const oZevuvFinalP2& self, Real x, Real y, Real scaleX, Re
     const ArmSet arms = armsOf(self.armConfig);
     const auto flash = [&](Sprite sprite) {
         if (self.armFadeAlph <= 0) return;
-        const ShaderScope flat(shadeSetHardOverlay(self, magenta));
+        const ShaderScope flat(shadeSetHardOverlay(self, zevuvMagenta));
         SpriteStyle flashed = body;
         flashed.opacity = self.armFadeAlph;
         drawSprite(sprite, frame, x, y, flashed);

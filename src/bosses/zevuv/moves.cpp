@@ -15,7 +15,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor magenta{1, 0, 1, 1};
 constexpr Real laneWidth = 128, edgeInset = 64;
 constexpr int lanes = 5;
 
@@ -36,17 +35,7 @@ void squashToVanish(ZevuvBody& self) {
 void vanish(ZevuvBody& self) {
     resetSquashStretch(self);
     self.opacity = 0;
-    leaveAfterimage(self, magenta, 5);
-}
-
-// Until he has arrived where the move's first blink takes him, nothing else of the move runs. True on the frame he
-// arrives, from which the clock counts on from 1.
-bool arrive(ZevuvBody& self, Real x, Real y) {
-    if (self.teleportDone) return false;
-    if (!VDH_ACT_TeleportTarg(self, x, y)) return false;
-    self.teleportDone = true;
-    clockOf(self) = 1;
-    return true;
+    leaveAfterimage(self, zevuvMagenta, 5);
 }
 
 void endMove(ZevuvBody& self, bool rest = true) {
@@ -57,6 +46,14 @@ void endMove(ZevuvBody& self, bool rest = true) {
 Real laneX(const ZevuvBody& self, int lane) { return self.arenaLeft + edgeInset + lane * laneWidth; }
 
 }  // namespace
+
+bool arrive(ZevuvBody& self, Real x, Real y) {
+    if (self.teleportDone) return false;
+    if (!VDH_ACT_TeleportTarg(self, x, y)) return false;
+    self.teleportDone = true;
+    clockOf(self) = 1;
+    return true;
+}
 
 // --- The blink ---
 
@@ -442,9 +439,7 @@ void VDH_ATK_Huge(ZevuvBody& self) {
         }
     }
     if (t >= endFrame && self.ammo <= 0) {
-        for (oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
-            if (!staff.cutscene) destroy(staff);
-        }
+        destroyGiantStaves();
         endMove(self, false);
     }
 }

@@ -73,7 +73,6 @@ void oZevuvStaffSpin::create() {
 }
 
 void oZevuvStaffSpin::step() {
-    constexpr ShaderColor violet{0.5, 0, 1, 1};
     constexpr Real pull = 0.2, shrink = 0.7;
     constexpr Glide home{.rate = 5, .minSpeed = 10, .snapDist = 15};
     if (playIsHalted()) return;
@@ -112,7 +111,7 @@ void oZevuvStaffSpin::step() {
     counterable = !parried;
     setHarmful(*this, !parried);
     if (!parried && !parryZone) CreateEnemyParryZone(*this, sZevuvStaffSpin_HB, true, 1);
-    if (toInt(oscFrames) % 2 == 0) leaveAfterimage(*this, violet, 4);
+    if (toInt(oscFrames) % 2 == 0) leaveAfterimage(*this, staffViolet, 4);
 
     if (oscFrames > maxOscFrames && overlaps(*this, *owner)) {
         caught = true;
@@ -334,6 +333,12 @@ void oZevuvLaser::step() {
 void oZevuvWall::create() {
     class_active::create();
     deactiveOverride = true;
+}
+
+void destroyGiantStaves() {
+    for (oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
+        if (!staff.cutscene) destroy(staff);
+    }
 }
 
 REGISTER_KIND(oZevuvStaffSpin);

@@ -30,7 +30,6 @@ namespace qp {
 
 namespace {
 
-constexpr Real untouchable = 999'999'999;
 constexpr Real noSummonsLeft = -9'999'999'999'999;
 // His box in his room.
 constexpr ArenaBox skyBox{15456, 16544, 16000, 4192, 3760, 3952};

@@ -30,9 +30,6 @@
 namespace qp {
 namespace {
 
-constexpr ShaderColor magenta{1, 0, 1, 1};
-constexpr Real untouchable = 999'999'999;
-
 // --- Each step ---
 
 // The bridge runs under the fight, and stops for a long hitstop. A short one, or a pause, leaves it running.
@@ -74,7 +71,7 @@ void trailAndHover(ZevuvBody& self) {
     const bool shown =
         self.trails && self.stunTime <= 0 && self.state != ENEMY_STATE_HIT && self.visible && self.opacity >= 1;
     if (evenFrame && shown) {
-        createTrail(self, Shader::overlay(magenta, 2), 10, -self.facingDir * drift);
+        createTrail(self, Shader::overlay(zevuvMagenta, 2), 10, -self.facingDir * drift);
         if (self.velY == 0 && !inMoveThatMoves(self)) {
             ObjectFloat(self, 30, 11.2);
             self.y = min(self.y, self.arenaGroundY - aboveGround);
@@ -112,9 +109,7 @@ void intangibilityAndGravity(ZevuvBody& self) {
 
 void destroyStaves() {
     for (const Kind kind : {kind<oZevuvStaffExtend>, kind<oZevuvStaffSpin>}) destroyAll(kind);
-    for (oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
-        if (!staff.cutscene) destroy(staff);
-    }
+    destroyGiantStaves();
 }
 
 // His KO in his first phase is the scene that the boss KO sequence hands over to. Any other burns out quickly, and
@@ -361,9 +356,7 @@ void VoidAttackCheck(ZevuvBody& self) {
     self.attackCD = self.maxAttackCD;
     clearEnemyHitboxes(self);
     destroyAll(kind<oZevuvStaffExtend>);
-    for (oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
-        if (!staff.cutscene) destroy(staff);
-    }
+    destroyGiantStaves();
 
     const std::array<EnemyScript, 3> normal{VDH_ATK_Jab, VDH_ATK_Swing, VDH_ATK_Boomerang};
     EnemyScript pick = normal[randomInt(0, 2)];

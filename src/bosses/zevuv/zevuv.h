@@ -4,8 +4,16 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "runtime/color.h"
 
 namespace qp {
+
+// His colour: the after-images of his blinks, his trail and the flash of his arms.
+constexpr ShaderColor zevuvMagenta{1, 0, 1, 1};
+// The after-images of a thrown staff and of his shades on the move.
+constexpr ShaderColor staffViolet{0.5, 0, 1, 1};
+// Invincibility, or a wait, that outlasts any fight.
+constexpr Real untouchable = 999'999'999;
 
 // Timings that a room may make quicker, for a fight that drills his moves.
 struct ZevuvTimings {
@@ -89,6 +97,9 @@ void VDH_ACT_SummonDiva(ZevuvBody& self);
 
 // A blink to (x, y): he shows there on its sixth frame, and it is true from its ninth.
 bool VDH_ACT_TeleportTarg(ZevuvBody& self, Real x, Real y);
+// Until he has arrived where a move's first blink takes him, nothing else of the move runs. True on the frame he
+// arrives, from which the move's clock counts on from 1.
+bool arrive(ZevuvBody& self, Real x, Real y);
 // He vanishes, and flickers over the arena as after-images before the move that the flicker ends on.
 void VDH_ACT_VanishStart(ZevuvBody& self);
 void VDH_ACT_VanishIllusion(ZevuvBody& self);
@@ -170,6 +181,8 @@ struct oZevuvBigStaff : class_hazard {
     void create() override;
     void step() override;
 };
+// Every giant staff but a scene's goes.
+void destroyGiantStaves();
 
 // The guard's bubble, which bursts when the guard is struck.
 struct oZevuvShield : class_active {
