@@ -333,7 +333,7 @@ void spins(class_spinningPlat& bar) {
 void spinsBack(class_spinningPlat& bar) { bar.spinRate = -bar.spinRate; }
 
 // Six and a half seconds from the switch to the door.
-void sixSeconds(oButton& button) { button.maxTimer = 390; }
+void timedForTheDoor(oButton& button) { button.maxTimer = 390; }
 
 void push(oForceRun& zone) { zone.strengthX = 12; }
 
@@ -470,7 +470,7 @@ const RoomSettings settings{Room::originSeed,
                                 {"spins1", spins<1>},
                                 {"spinsBack", spinsBack},
                                 {"standsStill", spins<0>},
-                                {"sixSeconds", sixSeconds},
+                                {"timedForTheDoor", timedForTheDoor},
                                 {"push12", push},
                                 {"slowFall", slowFall},
                                 {"standStill", standStill},
