@@ -194,7 +194,7 @@ void armTheGoal(Player& self) {
 
 void EXGimmick_FinalQTEEnd(Player& self) {
     const Real t = self.gimmickFrames;
-    freezeLevelTimer(true);
+    holdLevelTimer(true);  // a pause may not end this hold
     hang(self);
 
     if (t == 0) self.gimmickSprite = sHoldUpEX;

@@ -17,6 +17,7 @@
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "ui/hud/level_intro.h"
+#include "ui/hud/level_timer.h"
 
 namespace qp {
 namespace {
@@ -216,6 +217,12 @@ TEST(CosmicHazard, TheFinalePlaysFromTheSceneBesideZevuvToTheCredits) {
     mash([] { return isIn(EXGimmick_FinalQTEEnd); }, 1500);
     EXPECT_TRUE(wentUp);
     EXPECT_FALSE(any<QTE_Final>());
+
+    // While the meteor shrinks the timer is held by a hold that a pause does not end.
+    mash([] { return player().gimmickFrames >= 150; }, 400);
+    game().pauseExtraFrames = 2;
+    world.run();
+    EXPECT_TRUE(the<oLevelTimer>().frozen);
 
     mash([] { return isIn(EXGimmick_FinalResonanceBreaker); }, 1200);
     EXPECT_FALSE(any<oFinalMeteor>());
