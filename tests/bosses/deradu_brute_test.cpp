@@ -4,6 +4,7 @@
 #include "art/bosses/deradu/brute.h"
 #include "bosses/arenas.h"
 #include "dialogue/talk.h"
+#include "enemies/attacks/laser.h"
 #include "rivals/soma/ground_spike.h"
 #include "ui/bindings.h"
 
@@ -139,20 +140,32 @@ TEST(DeraduHangar, HerFirstWordsHoldHerUntilTheyAreOver) {
     }
 }
 
-// Beaten, she cannot be hurt while she roars and Pyxa stands held; the portal then carries Pyxa on.
+// Beaten, she cannot be hurt while she roars and Pyxa stands held, and forty beams rise around her, the last five
+// frames before the portal; the portal then carries Pyxa on.
 TEST(DeraduHangar, KOHoldsPyxaAndCarriesHerOn) {
     DeraduHangar hangar;
     oDeraduP1& deradu = hangar.ready();
     const Ref<oDeraduP1> boss = deradu;
     deradu.HP = 0;
     hangar.runUntil([&] { return deradu.actionScript == EnemyScript(FRA_KO_P1_2); }, 400);
-    hangar.run(120);
+    int beams = 0;
+    const auto countNewBeams = [&] {
+        for (const fx_teleportLaser& beam : each<fx_teleportLaser>()) beams += beam.active && beam.duration >= 29;
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        hangar.run();
+        countNewBeams();
+    }
     EXPECT_EQ(deradu.HP, 2);
     EXPECT_TRUE(deradu.intangible);
     EXPECT_GT(player().noControlFrames, 0);
 
-    hangar.runUntil([&] { return !boss.alive(); }, 400);
+    for (int frame = 0; frame < 400 && boss.alive(); ++frame) {
+        hangar.run();
+        countNewBeams();
+    }
     EXPECT_FALSE(boss.alive());
+    EXPECT_EQ(beams, 40);
     hangar.runUntil([] { return player().x == DeraduHangar::landingX; }, 200);
     EXPECT_EQ(player().x, DeraduHangar::landingX);
 }

@@ -250,7 +250,8 @@ void FRA_KO_P1_2(DeraduBrute& self) {
         screenShake(10, 10);
     }
     const Real interval = t > fastestFrom ? 5 : t > fasterFrom ? 10 : 15;
-    if (t >= beamsFrom && toInt(t - beamsFrom) % toInt(interval) == 0) {
+    // The last beam rises at 385: on the portal's frame she is gone, and a beam would thunder in the next arena.
+    if (t >= beamsFrom && t < endFrame && toInt(t - beamsFrom) % toInt(interval) == 0) {
         playSound(snAEGThunder, {.pitch = randomRange(0.95, 1.05)});
         fx_teleportLaser& beam = createTeleportLaser(self, randomInt(self.arenaLeft, self.arenaRight),
                                                      self.arenaGroundY + beamDepth, sDeraduBeam);
