@@ -198,6 +198,28 @@ TEST(Zevuv, GiantStaffBouncesAPlayerOnTheGround) {
     }
 }
 
+// His giant staves hang over the top of his box and fall onto its floor, wherever his room puts the box: on the bridge
+// and in a box higher up.
+TEST(Zevuv, GiantStavesFallOntoTheFloorOfHisBox) {
+    for (const int lower : {0, -160}) {
+        SCOPED_TRACE(lower);
+        ZevuvDuel fight;
+        oZevuv& zevuv = readyForHim(fight);
+        setEnemyArenaCoords(zevuv, zevuv.arenaLeft, zevuv.arenaRight, zevuv.arenaMidX, 440 + lower, 208 + lower,
+                            304 + lower);
+        fight.provoke(VDH_ATK_Huge, 100);
+        Real highest = 1e9, lowest = -1e9;
+        fight.sitOutAttack([&] {
+            for (const oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
+                highest = std::min(highest, staff.y);
+                lowest = std::max(lowest, staff.y);
+            }
+        });
+        EXPECT_LT(highest, zevuv.arenaTopY);
+        EXPECT_EQ(lowest, zevuv.arenaGroundY + 40);
+    }
+}
+
 // The thrown staff, struck, stops hurting and flies home, and his boomerang ends in the recovery as usual.
 TEST(Zevuv, StruckStaffFliesHome) {
     ZevuvDuel fight;

@@ -236,7 +236,7 @@ void VDH_CLONE_Huge(ZevuvBody& self) {
     const Real t = self.elapsedATKFrames;
     EnemyFreeze(self);
     if (t == raiseFrame) {
-        auto& staff = spawn<oZevuvBigStaff>(self.x, self.arenaTopY - aboveTop, self.depth + 10);
+        auto& staff = hangGiantStaff(self, self.x, aboveTop);
         staff.sprite = sZevuvBigStaffEX;
         self.bigStaff = staff;
     }

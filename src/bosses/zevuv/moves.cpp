@@ -413,7 +413,7 @@ void VDH_ATK_Huge(ZevuvBody& self) {
         playSound(snLandMineStart, {.pitch = 0.5});
         for (int lane = 0; lane < lanes; ++lane) {
             if (lane == self.staffIgnoreIdx) continue;
-            spawn<oZevuvBigStaff>(laneX(self, lane), self.arenaTopY - aboveTop, self.depth + 10);
+            hangGiantStaff(self, laneX(self, lane), aboveTop);
         }
     }
     if (t == fallFrame) {

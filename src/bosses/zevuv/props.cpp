@@ -335,6 +335,14 @@ void oZevuvWall::create() {
     deactiveOverride = true;
 }
 
+oZevuvBigStaff& hangGiantStaff(const ZevuvBody& self, Real x, Real above) {
+    constexpr Real belowFloor = 40, hoverOverTop = 8;
+    auto& staff = spawn<oZevuvBigStaff>(x, self.arenaTopY - above, self.depth + 10);
+    staff.landingY = self.arenaGroundY + belowFloor;
+    staff.hoverY = self.arenaTopY - hoverOverTop;
+    return staff;
+}
+
 void destroyGiantStaves() {
     for (oZevuvBigStaff& staff : each<oZevuvBigStaff>()) {
         if (!staff.cutscene) destroy(staff);

@@ -175,12 +175,14 @@ struct oZevuvStaffExtend : class_hazard {
 struct oZevuvBigStaff : class_hazard {
     bool active = false, playSound = false, cutscene = false;
     Real endDelay = 24;
-    Real landingY = 480, hoverY = 200;
+    Real landingY = 480, hoverY = 200;  // a scene's lines; a fight's come from his box
 
     oZevuvBigStaff();
     void create() override;
     void step() override;
 };
+// A giant staff of his fight, hung `above` px over the top of his box, which it hovers under and falls to the floor of.
+oZevuvBigStaff& hangGiantStaff(const ZevuvBody& self, Real x, Real above);
 // Every giant staff but a scene's goes.
 void destroyGiantStaves();
 
