@@ -99,7 +99,7 @@ Start pickSprite(class_attackable& self, Sprite& shown) {
     return start;
 }
 
-bool hasTrainingLook(const class_attackable& self) { return room() == Room::training_room && !self.overrideOverlay; }
+bool hasTrainingLook(const class_attackable& self) { return here().sandbox && !self.overrideOverlay; }
 
 bool hasTimeStopLook(const class_attackable& self) {
     return globals().hitstopFrames && self.guiDraw && !self.intangible;
@@ -120,7 +120,7 @@ void drawStatusOutlines(const class_attackable& self) {
 }
 
 void paint(class_attackable& self) {
-    if (self.overrideOverlay || (room() != Room::training_room && !self.forceOverlay)) {
+    if (self.overrideOverlay || (!here().sandbox && !self.forceOverlay)) {
         if (globals().outlineEnemies) {
             outlineSprite(self, self.state == ENEMY_STATE_ATTACK ? outlineAttacking : outlineRed);
         } else {

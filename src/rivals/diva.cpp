@@ -136,11 +136,11 @@ REGISTER_KIND(oDivaPhase2Teleporter);
 
 void Diva::cleanUp() {
     class_enemy::cleanUp();
-    if (bossDestroyDelayer && !inRoom(Room::finalBattle)) destroyAll<oBossArenaDelayer>();
+    if (bossDestroyDelayer && !here().finale) destroyAll<oBossArenaDelayer>();
     if (!bossDestroyDelayer && summonerWakes) summonerWakes();
 }
 
-bool Diva::hardForm() const { return phase >= BOSS_PHASE_TWO || inRoom(Room::finalBattle); }
+bool Diva::hardForm() const { return phase >= BOSS_PHASE_TWO || here().finale; }
 
 void divaCreate(Diva& self) {
     constexpr Real koFrames = 60;

@@ -51,7 +51,7 @@ void pointAlongMotion(class_hazard& self) { self.rotation = directionOf(self.vel
 oZevuvROCK::oZevuvROCK() { sprite = sZevuvRock; }
 
 void oZevuvROCK::create() {
-    if (!inRoom(Room::finalBattle)) return destroy(*this);
+    if (!here().finale) return destroy(*this);
     class_hazard::create();
     tumble(*this);
     size = randomRange(1, 3);

@@ -428,7 +428,7 @@ void oZevuvFP12_Palm::step() {
 
 void finalBossDivaStats(Diva& self) {
     constexpr Real neverAgain = 6e27;
-    if (!inRoom(Room::finalBattle)) return;
+    if (!here().finale) return;
     self.phase = BOSS_PHASE_ONE;
     self.maxStunTime = 60;
     self.breakResist = self.baseResist = 0.1;

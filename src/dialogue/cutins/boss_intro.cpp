@@ -112,7 +112,7 @@ void bossDrawsItself() {
 
 void drawBossAsPortrait() {
     if (inRoom(Room::deraduBoss)) bossDrawsItself<oDeraduFinal>();
-    if (inRoom(Room::finalBattle)) bossDrawsItself<oZevuvFinalP2>();
+    if (here().finale) bossDrawsItself<oZevuvFinalP2>();
 }
 
 }  // namespace

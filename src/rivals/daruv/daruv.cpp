@@ -265,7 +265,7 @@ void DaruvAttackCheck(oDaruv& self) {
         pick = IND_ATK_Ultimate;
         self.ultimateCD = self.maxUltimateCD;
     }
-    if (inRoom(Room::finalBattle)) self.chainAttack = true;
+    if (here().finale) self.chainAttack = true;
 
     self.attackScript = self.lastAttack = pick;
     self.parriesDone = 0;

@@ -29,7 +29,7 @@ const oDaruv* ownerOf(class_attackable& self) {
     return daruv;
 }
 
-bool inFinalBattle() { return inRoom(Room::finalBattle); }
+bool inFinalBattle() { return here().finale; }
 
 void faceArenaMiddle(oDaruv& self) {
     if (const int side = sign(self.arenaMidX - self.x)) self.facingDir = side;

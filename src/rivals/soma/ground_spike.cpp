@@ -58,7 +58,7 @@ void oSomaSpike2::create() {
     maskSprite = sSomaSpike2;
     harmful(*this, false);
     intangible = ultimateIntangible = true;
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
     if (raisedByDeradu()) {
         sprite = sDeradu_gSpike;
         scaleX = scaleY = 2;

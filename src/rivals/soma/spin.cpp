@@ -25,7 +25,7 @@ Real spinSpeed(const oSoma& self) {
 
 void armSpin(oSoma& self, bool marked) {
     oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_spinHB, 10, true, 0);
-    if (marked) hitbox.hyperDamage = inRoom(Room::finalBattle);
+    if (marked) hitbox.hyperDamage = here().finale;
     CreateEnemyParryZone(self, sSoma_spinHB, true, 80);
 }
 

@@ -27,7 +27,7 @@ constexpr Real aimFrame = 31, lungeFrame = 36, punchEnd = 111, secondWindUp = 15
 
 void armDrill(oSoma& self, bool marked) {
     oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_drillPunchHB, 10, false, 0);
-    if (marked) hitbox.hyperDamage = inRoom(Room::finalBattle);
+    if (marked) hitbox.hyperDamage = here().finale;
     CreateEnemyParryZone(self, sSoma_drillPunchHB, false, 50);
 }
 
@@ -93,7 +93,7 @@ constexpr Real kicksFrom = 36, kicksEnd = 117;
 
 void armKicks(oSoma& self, bool marked) {
     oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_kicksHB, 10, true, 0);
-    if (marked) hitbox.hyperDamage = inRoom(Room::finalBattle);
+    if (marked) hitbox.hyperDamage = here().finale;
     CreateEnemyParryZone(self, sSoma_kicksParry, true, 0.2);
 }
 
@@ -189,7 +189,7 @@ void plunge(oSoma& self) {
     self.velY = speed;
     oEnemyHitbox& hitbox = CreateEnemyHitbox(self, sSoma_stompHB, 10, true, 0);
     CreateEnemyParryZone(self, sSoma_stompHB, true, 40);
-    hitbox.hyperDamage = inRoom(Room::finalBattle);
+    hitbox.hyperDamage = here().finale;
     self.animFrame = 12;
 }
 

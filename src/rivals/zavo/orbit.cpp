@@ -274,7 +274,7 @@ void oZavoOrbitArm::create() {
     ultimateIntangible = true;
     ignoreBreakFX = true;
     opacity = 0;
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
 }
 
 void oZavoOrbitArm::step() {
@@ -315,7 +315,7 @@ void oZavoOrbitRing::create() {
     intangible = false;
     ultimateIntangible = true;
     ignoreBreakFX = true;
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
 }
 
 void oZavoOrbitRing::step() {

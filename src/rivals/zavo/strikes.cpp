@@ -16,7 +16,7 @@ namespace {
 
 constexpr ShaderColor trailTint{0, 0.5, 1, 1};
 
-void markForTheFinale(oEnemyHitbox& hitbox) { hitbox.hyperDamage = inRoom(Room::finalBattle); }
+void markForTheFinale(oEnemyHitbox& hitbox) { hitbox.hyperDamage = here().finale; }
 
 // --- The punch ---
 

@@ -125,7 +125,7 @@ void oZavoVortex2::create() {
     } else {
         scaleY = lower;
     }
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
 }
 
 void oZavoVortex2::step() {

@@ -65,7 +65,7 @@ void strike(oZizu& self) {
                    .parryMask = sZizu_dashParry,
                    .parryArmor = 40,
                    .hazardBox = true})
-        .hyperDamage = inRoom(Room::finalBattle);
+        .hyperDamage = here().finale;
     playSound(snAEGThunder);
     screenShake(30, 20, 180);
     self.velX = 30 * self.facingDir;
@@ -169,7 +169,7 @@ void kick(oZizu& self) {
     hitbox.followAttacker = false;
     hitbox.ignoreState = true;
     hitbox.animFrame = 0;
-    hitbox.hyperDamage = inRoom(Room::finalBattle);
+    hitbox.hyperDamage = here().finale;
     CreateEnemyParryZone(self, sZizu_kickParry, false, 5);
 }
 

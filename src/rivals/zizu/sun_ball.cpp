@@ -144,7 +144,7 @@ void oZizuBall::create() {
     damage = attackDamage = 1;
     intangible = ultimateIntangible = deactiveOverride = true;
     timestopVuln = false;
-    hyperDamage = inRoom(Room::finalBattle);
+    hyperDamage = here().finale;
     if (const oZizu* zizu = first<oZizu>()) static_cast<ArenaBox&>(*this) = *zizu;
 }
 
