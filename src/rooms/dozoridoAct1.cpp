@@ -115,8 +115,6 @@ void debugStart(Instance&) {
     if (game().debugMode) PlayerAttackReset(player());
 }
 
-void cityLimits(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::dozoridoBoss1 : Room::neoH; }
-
 const RoomSettings settings{
     Room::dozoridoAct1,
     {
@@ -125,7 +123,7 @@ const RoomSettings settings{
         {"frame", focusClose},
         {"follow", unfocusClose},
         {"debugStart", debugStart},
-        {"cityLimits", cityLimits},
+        {"cityLimits", leadOnFromTheAct},
 
         {"shotFromTheSky", shotFromTheSky},
         {"thunderclap", thunderclap},

@@ -49,8 +49,6 @@ void bridge(oRevor& revor) {
     };
 }
 
-void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::dozoridoAct2 : Room::neoH; }
-
 const RoomSettings settings{Room::dozoridoBoss1,
                             {
                                 {"view", zoomInAtPlayer},
@@ -61,7 +59,7 @@ const RoomSettings settings{Room::dozoridoBoss1,
                                 {"road", chaseRoad},
                                 {"air", chaseAir},
                                 {"slipstream", chaseSlipstream},
-                                {"goal", goal},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

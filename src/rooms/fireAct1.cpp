@@ -41,8 +41,6 @@ void dashAboard(oPlayer& pyxa) {
     PlayerState_Dash(pyxa);
 }
 
-void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::fireAct2 : Room::fireH; }
-
 void punchPrompt(oButtonPrompt& prompt) {
     prompt.buttonK = bindings().k_punch;
     prompt.buttonC = bindings().b_punch;
@@ -117,7 +115,7 @@ const RoomSettings settings{
         {"backdrop", backdrop},
         {"view", playZoomAtPlayer},
         {"dashAboard", dashAboard},
-        {"toTheHub", toTheHub},
+        {"toTheHub", leadOnFromTheAct},
         {"debugStart", debugStart},
         {"frame", focusClose},
         {"frameWide", focusWide},

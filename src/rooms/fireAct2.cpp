@@ -130,8 +130,6 @@ void dropRail(class_rail& bar) {
     bar.dropRail = true;
 }
 
-void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::fireAct3 : Room::fireH; }
-
 const RoomSettings settings{Room::fireAct2,
                             {
                                 {"view", zoomInAtPlayer},
@@ -147,7 +145,7 @@ const RoomSettings settings{Room::fireAct2,
                                 {"gale", keepsHerFacingIt<gale>},
                                 {"rail", rail},
                                 {"dropRail", dropRail},
-                                {"goal", goal},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

@@ -154,80 +154,79 @@ void belt(oConveyorBelt& conveyor) {
     conveyor.cosmeticRun = true;
 }
 
-const RoomSettings settings{
-    Room::fireAct3,
-    {
-        {"grindsIn", grindsIn},
-        {"view", zoomInAtPlayer},
-        {"backdrop", backdrop},
-        {"intoTubes", intoTubes},
-        {"debugStart", debugStart},
-        {"frameWide", focusWide},
-        {"release", unfocusClose},
-        {"wide", unfocusWide},
-        {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::fireAct4 : Room::fireH; }},
-        {"dropRail", dropRail},
-        {"ledge", firmLedge},
-        {"hush", [](trig_music& area) { area.musicTarget = {}; }},
-        {"chaseMusic", [](trig_music& area) { area.musicTarget = mLoudeyeChase; }},
+const RoomSettings settings{Room::fireAct3,
+                            {
+                                {"grindsIn", grindsIn},
+                                {"view", zoomInAtPlayer},
+                                {"backdrop", backdrop},
+                                {"intoTubes", intoTubes},
+                                {"debugStart", debugStart},
+                                {"frameWide", focusWide},
+                                {"release", unfocusClose},
+                                {"wide", unfocusWide},
+                                {"goal", leadOnFromTheAct},
+                                {"dropRail", dropRail},
+                                {"ledge", firmLedge},
+                                {"hush", [](trig_music& area) { area.musicTarget = {}; }},
+                                {"chaseMusic", [](trig_music& area) { area.musicTarget = mLoudeyeChase; }},
 
-        {"showGeyser", [](oLavaGeyser& geyser) { geyser.riseTileRange = 9; }},
-        {"smallGeyser",
-         [](oLavaGeyser& geyser) {
-             erupts(geyser, {4, 90});
-         }},
-        {"midGeyser",
-         [](oLavaGeyser& geyser) {
-             erupts(geyser, {8, 90});
-         }},
-        {"bigGeyser", bigGeyser},
-        {"quickGeyser", quickGeyser},
-        {"lateGeyser",
-         [](oLavaGeyser& geyser) {
-             erupts(geyser, {6, 90});
-         }},
-        {"pillar", pillar},
-        {"chaser", chaser},
-        {"flood", flood},
-        {"rush", [](oLavaWave& wave) { wave.expSpeed = 21.44; }},
-        {"tailwind", tailwind},
-        {"current", current},
-        {"treadmill", makeTreadmill},
+                                {"showGeyser", [](oLavaGeyser& geyser) { geyser.riseTileRange = 9; }},
+                                {"smallGeyser",
+                                 [](oLavaGeyser& geyser) {
+                                     erupts(geyser, {4, 90});
+                                 }},
+                                {"midGeyser",
+                                 [](oLavaGeyser& geyser) {
+                                     erupts(geyser, {8, 90});
+                                 }},
+                                {"bigGeyser", bigGeyser},
+                                {"quickGeyser", quickGeyser},
+                                {"lateGeyser",
+                                 [](oLavaGeyser& geyser) {
+                                     erupts(geyser, {6, 90});
+                                 }},
+                                {"pillar", pillar},
+                                {"chaser", chaser},
+                                {"flood", flood},
+                                {"rush", [](oLavaWave& wave) { wave.expSpeed = 21.44; }},
+                                {"tailwind", tailwind},
+                                {"current", current},
+                                {"treadmill", makeTreadmill},
 
-        {"countedFight", [](oArena& arena) { arena.showArenaStats = true; }},
-        {"pillarFight",
-         [](oArena& arena) {
-             arena.clearHazards = false;
-             arena.altModeDestroy = true;
-         }},
-        {"ventFight", [](oArena& arena) { arena.clearHazards = false; }},
-        {"bomberLast",
-         [](spawn_wave& spawner) {
-             spawner.spawnsLeft = 1;
-             sends(spawner, {nobody, "oEnemyBomber"});
-         }},
-        {"spiderLast",
-         [](spawn_wave& spawner) {
-             sends(spawner, {nobody, "oEnemySpider"});
-         }},
-        {"hiveLater",
-         [](spawn_wave& spawner) {
-             sends(spawner, {"oEnemyHive", nobody});
-         }},
-        {"penguins", [](spawn_wave& spawner) { sends(spawner, {"oEnemyPenguin"}); }},
-        {"anchored", anchored},
-        {"sluggish", sluggish},
+                                {"countedFight", [](oArena& arena) { arena.showArenaStats = true; }},
+                                {"pillarFight",
+                                 [](oArena& arena) {
+                                     arena.clearHazards = false;
+                                     arena.altModeDestroy = true;
+                                 }},
+                                {"ventFight", [](oArena& arena) { arena.clearHazards = false; }},
+                                {"bomberLast",
+                                 [](spawn_wave& spawner) {
+                                     spawner.spawnsLeft = 1;
+                                     sends(spawner, {nobody, "oEnemyBomber"});
+                                 }},
+                                {"spiderLast",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {nobody, "oEnemySpider"});
+                                 }},
+                                {"hiveLater",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {"oEnemyHive", nobody});
+                                 }},
+                                {"penguins", [](spawn_wave& spawner) { sends(spawner, {"oEnemyPenguin"}); }},
+                                {"anchored", anchored},
+                                {"sluggish", sluggish},
 
-        {"fixedCannon", fixedCannon},
-        {"boost", offers<oBoostRing>},
-        {"liftRing", liftRing},
-        {"shieldBox", offers<oMonitorShield>},
-        {"itemBox", offers<oMonitor>},
-        {"cache", cache},
-        {"slowRing", [](oBombRing& ring) { ring.speedCoeff = 3; }},
-        {"fastRing", [](oBombRing& ring) { ring.speedCoeff = 7; }},
-        {"belt", belt},
-    }};
+                                {"fixedCannon", fixedCannon},
+                                {"boost", offers<oBoostRing>},
+                                {"liftRing", liftRing},
+                                {"shieldBox", offers<oMonitorShield>},
+                                {"itemBox", offers<oMonitor>},
+                                {"cache", cache},
+                                {"slowRing", [](oBombRing& ring) { ring.speedCoeff = 3; }},
+                                {"fastRing", [](oBombRing& ring) { ring.speedCoeff = 7; }},
+                                {"belt", belt},
+                            }};
 
 }  // namespace
 }  // namespace qp

@@ -44,7 +44,7 @@ void view(oCamera& eye) {
 void toTheHub(oGoal& goal) {
     goal.camFocus = false;
     goal.freezePlayer = true;
-    goal.target = globals().autoNextLevel ? Room::groundAct2 : Room::groundH;
+    leadOnFromTheAct(goal);
 }
 
 void debugStart(Instance& self) {

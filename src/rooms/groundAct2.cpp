@@ -58,8 +58,6 @@ void shaft(oArena& arena) {
     arena.pinchMusic = mPinch;
 }
 
-void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::groundAct3 : Room::groundH; }
-
 const RoomSettings settings{Room::groundAct2,
                             {
                                 {"view", zoomInAtPlayer},
@@ -71,7 +69,7 @@ const RoomSettings settings{Room::groundAct2,
                                 {"fall", shaftFall},
                                 {"updraught", shaftUpdraught},
                                 {"lid", shaftLid},
-                                {"goal", goal},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

@@ -158,72 +158,71 @@ void serverPad(oStickyPad& pad) {
     pad.baseSpeed = 20;
 }
 
-const RoomSettings settings{
-    Room::groundAct3,
-    {
-        {"drillsIn", drillsIn},
-        {"view", view},
-        {"backdrop", backdrop},
-        {"debugStart", debugStart},
-        {"holdPrompt", holdPrompt},
-        {"holdText", holdText},
-        {"stageMusic",
-         [](trig_music& area) {
-             area.musicTarget = mUnderquarry;
-             area.makeMainBGM = true;
-         }},
-        {"switchMusic", [](trig_music& area) { area.musicTarget = mThirdActRush; }},
-        {"frameWide", focusWide},
-        {"release", unfocusClose},
-        {"wide", unfocusWide},
-        {"goal", [](oGoal& goal) { goal.target = globals().autoNextLevel ? Room::groundAct4 : Room::groundH; }},
-        {"ledge", firmLedge},
-        {"thinLedge", softLedge},
-        {"dropRail", dropRail},
-        {"onlyInTheStory", [](Instance& self) { keepOnlyIf(self, !isAlternateGameMode()); }},
+const RoomSettings settings{Room::groundAct3,
+                            {
+                                {"drillsIn", drillsIn},
+                                {"view", view},
+                                {"backdrop", backdrop},
+                                {"debugStart", debugStart},
+                                {"holdPrompt", holdPrompt},
+                                {"holdText", holdText},
+                                {"stageMusic",
+                                 [](trig_music& area) {
+                                     area.musicTarget = mUnderquarry;
+                                     area.makeMainBGM = true;
+                                 }},
+                                {"switchMusic", [](trig_music& area) { area.musicTarget = mThirdActRush; }},
+                                {"frameWide", focusWide},
+                                {"release", unfocusClose},
+                                {"wide", unfocusWide},
+                                {"goal", leadOnFromTheAct},
+                                {"ledge", firmLedge},
+                                {"thinLedge", softLedge},
+                                {"dropRail", dropRail},
+                                {"onlyInTheStory", [](Instance& self) { keepOnlyIf(self, !isAlternateGameMode()); }},
 
-        {"press", [](oCrusher& press) { strokes(press, steady); }},
-        {"pressStarted", pressStarted},
-        {"slowPress", [](oCrusher& press) { strokes(press, steadyLonger); }},
-        {"quickPress", quickPress},
-        {"dropHammer", hammer<120>},
-        {"slowHammer", hammer<240>},
-        {"slowerHammer", hammer<300>},
-        {"lazyHammer", hammer<300>},
+                                {"press", [](oCrusher& press) { strokes(press, steady); }},
+                                {"pressStarted", pressStarted},
+                                {"slowPress", [](oCrusher& press) { strokes(press, steadyLonger); }},
+                                {"quickPress", quickPress},
+                                {"dropHammer", hammer<120>},
+                                {"slowHammer", hammer<240>},
+                                {"slowerHammer", hammer<300>},
+                                {"lazyHammer", hammer<300>},
 
-        {"belt2", belt<2>},
-        {"belt4", belt<4>},
-        {"belt5", belt<5>},
-        {"belt6", belt<6>},
-        {"belt10", belt<10>},
-        {"belt15", belt<15>},
-        {"belt16", belt<16>},
-        {"beltEased", beltEased},
+                                {"belt2", belt<2>},
+                                {"belt4", belt<4>},
+                                {"belt5", belt<5>},
+                                {"belt6", belt<6>},
+                                {"belt10", belt<10>},
+                                {"belt15", belt<15>},
+                                {"belt16", belt<16>},
+                                {"beltEased", beltEased},
 
-        {"crystals75", crystals<75, 1600>},
-        {"crystals60", crystals<60, 1920>},
-        {"crystals90", crystals<90, 1920>},
-        {"crystals75far", crystals<75, 1920>},
-        {"rockfall", rockfall<960>},
-        {"rockfallWide", rockfall<1024>},
-        {"quarryFight", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
-        {"spawnerA",
-         [](spawn_wave& spawner) {
-             sends(spawner, {nobody, "oEnemyYoyo", "oEnemyWheelP", nobody});
-         }},
-        {"spawnerB",
-         [](spawn_wave& spawner) {
-             sends(spawner, {"oWhack", "oEnemyYoyo", nobody, "oEnemyWheelP"});
-         }},
+                                {"crystals75", crystals<75, 1600>},
+                                {"crystals60", crystals<60, 1920>},
+                                {"crystals90", crystals<90, 1920>},
+                                {"crystals75far", crystals<75, 1920>},
+                                {"rockfall", rockfall<960>},
+                                {"rockfallWide", rockfall<1024>},
+                                {"quarryFight", [](oArena& arena) { arena.type = ARENA_TYPE_MAJOR; }},
+                                {"spawnerA",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {nobody, "oEnemyYoyo", "oEnemyWheelP", nobody});
+                                 }},
+                                {"spawnerB",
+                                 [](spawn_wave& spawner) {
+                                     sends(spawner, {"oWhack", "oEnemyYoyo", nobody, "oEnemyWheelP"});
+                                 }},
 
-        {"bigSpring", bigSpring},
-        {"autoCannon", autoCannon},
-        {"launchPad", [](oStickyPad& pad) { sled(pad, {.accFactor = 2, .maxSpeed = 20.1}); }},
-        {"fastPad", [](oStickyPad& pad) { sled(pad, {.maxSpeed = 32}); }},
-        {"rimPad", [](oStickyPad& pad) { sled(pad, {.maxSpeed = 30}); }},
-        {"serverPad", serverPad},
-        {"railBoost", offers<oRailBooster>},
-    }};
+                                {"bigSpring", bigSpring},
+                                {"autoCannon", autoCannon},
+                                {"launchPad", [](oStickyPad& pad) { sled(pad, {.accFactor = 2, .maxSpeed = 20.1}); }},
+                                {"fastPad", [](oStickyPad& pad) { sled(pad, {.maxSpeed = 32}); }},
+                                {"rimPad", [](oStickyPad& pad) { sled(pad, {.maxSpeed = 30}); }},
+                                {"serverPad", serverPad},
+                                {"railBoost", offers<oRailBooster>},
+                            }};
 
 }  // namespace
 }  // namespace qp

@@ -35,8 +35,6 @@ void intoTheWall(trigBGSwap& swap) {
     swap.bgToHide = {"BuildsF1", "BuildsF2", "BuildsM", "Water", "Waterfall", "Spire", "BuildsB", "Sky", "Color"};
 }
 
-void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::waterAct2 : Room::waterH; }
-
 void debugStart(Instance& self) {
     if (!game().debugMode) return;
     player().x = self.x;
@@ -81,7 +79,7 @@ const RoomSettings settings{
         {"view", playZoomAtPlayer},
         {"backdrop", backdrop},
         {"intoTheWall", intoTheWall},
-        {"goal", toTheHub},
+        {"goal", leadOnFromTheAct},
         {"debugStart", debugStart},
         {"follow", unfocusClose},
         {"followWide", unfocusWide},

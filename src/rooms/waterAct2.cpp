@@ -74,8 +74,6 @@ void sea(oArena& arena) {
 
 void jelly(oDashzone& zone) { zone.textureScroll = true; }
 
-void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::waterAct3 : Room::waterH; }
-
 const RoomSettings settings{Room::waterAct2,
                             {
                                 {"view", zoomInAtPlayer},
@@ -88,7 +86,7 @@ const RoomSettings settings{Room::waterAct2,
                                 {"treadmill", makeTreadmillHoldingMoves},
                                 {"jelly", jelly},
                                 {"ring", offers<oBoostRing>},
-                                {"goal", goal},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

@@ -54,8 +54,6 @@ void debugStart(Instance& self) {
     player().y = self.y;
 }
 
-void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::waterAct4 : Room::waterH; }
-
 // --- Prompts ---
 
 void attackPrompt(oButtonPrompt& prompt) {
@@ -137,7 +135,7 @@ const RoomSettings settings{
         {"view", playZoomAtPlayer},
         {"backdrop", backdrop},
         {"debugStart", debugStart},
-        {"goal", toTheHub},
+        {"goal", leadOnFromTheAct},
         {"attackPrompt", attackPrompt},
         {"jumpPrompt", jumpPrompt},
         {"thisWay", thisWay},

@@ -157,8 +157,6 @@ void debugStart(Instance& self) {
     player().y = self.y;
 }
 
-void toTheHub(oGoal& goal) { goal.target = globals().autoNextLevel ? Room::windAct2 : Room::windH; }
-
 const RoomSettings settings{Room::windAct1,
                             {
                                 {"braced", braced},
@@ -211,7 +209,7 @@ const RoomSettings settings{Room::windAct1,
                                 {"attackPrompt", controlPrompt<&Bindings::k_punch, &Bindings::b_punch>},
                                 {"jumpPrompt", controlPrompt<&Bindings::k_jump, &Bindings::b_jump>},
                                 {"debugStart", debugStart},
-                                {"goal", toTheHub},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

@@ -72,8 +72,6 @@ void sky(oArena& arena) {
     arena.pinchMusic = mPinch;
 }
 
-void goal(oGoal& exit) { exit.target = globals().autoNextLevel ? Room::windAct3 : Room::windH; }
-
 const RoomSettings settings{Room::windAct2,
                             {
                                 {"view", playZoomAtPlayer},
@@ -82,7 +80,7 @@ const RoomSettings settings{Room::windAct2,
                                 {"sky", sky},
                                 {"zaderode", zaderode},
                                 {"close", focusClose},
-                                {"goal", goal},
+                                {"goal", leadOnFromTheAct},
                             }};
 
 }  // namespace

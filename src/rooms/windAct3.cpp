@@ -111,7 +111,7 @@ void steady(trigCameraFocusH& area) { area.temp = true; }
 
 void goal(oGoal& exit) {
     exit.camFocus = false;
-    exit.target = globals().autoNextLevel ? Room::windAct4 : Room::windH;
+    leadOnFromTheAct(exit);
 }
 
 const RoomSettings settings{Room::windAct3,

@@ -200,4 +200,10 @@ void frameGoalWhenNear(const Instance& goal, Real extraMargin) {
     camera().followOffX = camera().followOffY = 0;
 }
 
+void leadOnFromTheAct(oGoal& goal) {
+    const RoomFacts& act = here();
+    const std::optional<Room> next = act.district ? actOf(*act.district, act.act + 1) : std::nullopt;
+    goal.target = globals().autoNextLevel && next ? *next : act.hub.value_or(goal.target);
+}
+
 }  // namespace qp

@@ -47,6 +47,9 @@ struct oLevelTrans : Zone {
     void step() override;
 };
 
+// A district act's goal leads on to the next act with "AUTO NEXT LEVEL" on, and back to the district's hub otherwise.
+void leadOnFromTheAct(oGoal& goal);
+
 // Turns the camera to a goal while the player is near it, and lets it go otherwise. The margin widens the view.
 void frameGoalWhenNear(const Instance& goal, Real extraMargin = 0);
 
