@@ -11,7 +11,7 @@ namespace {
 // --- Doors ---
 
 constexpr ActChain hexane{
-    .stages = {Room::fireAct1, Room::fireAct2, Room::fireAct3, Room::fireAct4},
+    .district = District::hexane,
     .titles = {"-HAZARD RAILWAY-", "BASTION", "-GEOTHERMAL PLANT-", "-GEOTHERMAL CORE-"},
     .farDoorsKeepUp = false,
 };

@@ -13,7 +13,7 @@ namespace {
 
 // The far doors keep up with the chain while she is at the gate, where the camera may come to show them.
 constexpr ActChain phospha{
-    .stages = {Room::groundAct1, Room::groundAct2, Room::groundAct3, Room::groundAct4},
+    .district = District::phospha,
     .titles = {"-PSEUDONATURAL PRESERVE-", "VAZADEROZ", "UNDERQUARRY", "SERVER CENTRAL"},
 };
 

@@ -30,29 +30,30 @@ inline std::string bossTitle(std::string_view boss, Room stage) {
     return fmt::format("-VS {}-", stageCleared(stage) ? boss : "???");
 }
 
-// A district's chain of four acts as its hub's doors "act1" to "act4" show it; the second is its boss's.
+// A district's chain of four acts as its hub's doors "act1" to "act4" show it; the second is its boss's. The stages
+// behind the doors are the district's acts in the room table.
 struct ActChain {
-    std::array<Room, 4> stages;
+    District district;
     std::array<std::string_view, 4> titles;  // the second is the boss's name
     bool bossShowsTheWayOn = true;           // the boss's door links on to the third act's
     bool farDoorsKeepUp = true;              // the third and fourth doors stay active off screen
 };
 
 // The door of one act of a district, numbered from 1; the first is always open.
-template <const ActChain& district, int number>
+template <const ActChain& chain, int number>
 void districtDoor(oDoor& door) {
     static_assert(number >= 1 && number <= 4);
     constexpr std::string_view doors[] = {"", "act1", "act2", "act3", "act4", ""};
-    const Room stage = district.stages[number - 1];
-    const std::string_view title = district.titles[number - 1];
-    const bool linksOn = number != 2 || district.bossShowsTheWayOn;
+    const Room stage = actOf(chain.district, number).value();
+    const std::string_view title = chain.titles[number - 1];
+    const bool linksOn = number != 2 || chain.bossShowsTheWayOn;
     actDoor(door, {std::to_string(number), number == 2 ? bossTitle(title, stage) : std::string(title), stage,
                    doors[number - 1], linksOn ? doors[number + 1] : ""});
     if (number == 1) {
         door.firstLevel = true;
         door.locked = false;
     }
-    if (number >= 3 && district.farDoorsKeepUp) door.deactiveOverride = true;
+    if (number >= 3 && chain.farDoorsKeepUp) door.deactiveOverride = true;
 }
 
 // A door that is always open, and shows a sign in place of scores.

@@ -14,18 +14,11 @@ bool spireCleared() { return stageCleared(Room::dozoridoAct3); }
 
 // --- Doors ---
 
-void act1(oDoor& door) {
-    actDoor(door, {"1", "-EAST HIGHWAY-", Room::dozoridoAct1, "", "act2"});
-    door.firstLevel = true;
-    door.locked = false;
-}
-
-void act2(oDoor& door) {
-    actDoor(door, {"2", bossTitle("REVOR", Room::dozoridoBoss1), Room::dozoridoBoss1, "act1", "act3"});
-}
-
-void act3(oDoor& door) { actDoor(door, {"3", "-CENTRAL CITY-", Room::dozoridoAct2, "act2", "act4"}); }
-void act4(oDoor& door) { actDoor(door, {"4", "-CENTRAL SPIRE-", Room::dozoridoAct3, "act3", ""}); }
+constexpr ActChain central{
+    .district = District::central,
+    .titles = {"-EAST HIGHWAY-", "REVOR", "-CENTRAL CITY-", "-CENTRAL SPIRE-"},
+    .farDoorsKeepUp = false,
+};
 
 void tutorial(oDoor& door) {
     practiceDoor(door, Room::training_sim, "Tutorial", "-TUTORIAL-");
@@ -81,10 +74,10 @@ const RoomSettings settings{
     Room::neoH,
     {
         {"view", playZoomAtPlayer},
-        {"act1", act1},
-        {"act2", act2},
-        {"act3", act3},
-        {"act4", act4},
+        {"act1", districtDoor<central, 1>},
+        {"act2", districtDoor<central, 2>},
+        {"act3", districtDoor<central, 3>},
+        {"act4", districtDoor<central, 4>},
         {"tutorial", tutorial},
         {"training", trainingDoor},
         {"fromTunnels", fromTunnels},

@@ -12,7 +12,7 @@ namespace {
 // Coming back from DEDEZUZAR's lanes, she is not shown the way on to the haven. The far doors keep up with the chain
 // while she is at the quay, where the camera may come to show them.
 constexpr ActChain tritium{
-    .stages = {Room::waterAct1, Room::waterAct2, Room::waterAct3, Room::waterAct4},
+    .district = District::tritium,
     .titles = {"-ZEN REMINDER-", "DEDEZUZAR", "-OLD HAVEN-", "-EVERFROZEN-"},
     .bossShowsTheWayOn = false,
 };

@@ -12,7 +12,7 @@ namespace {
 
 // The far doors keep up with the chain while she is on the landing deck, where the camera may come to show them.
 constexpr ActChain nitra{
-    .stages = {Room::windAct1, Room::windAct2, Room::windAct3, Room::windAct4},
+    .district = District::nitra,
     .titles = {"-GALE GAUNTLET-", "ZADERODE", "-NITRA FLEET-", "-NITRA FLAGSHIP-"},
 };
 
