@@ -6,6 +6,7 @@
 #include "enemies/attacks/bullet.h"
 #include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
+#include "enemies/moves.h"
 #include "gimmicks/zones/dash_zone.h"
 #include "sound/bosses/dedezuzar.h"
 #include "sound/hazards.h"
@@ -16,8 +17,7 @@ namespace {
 constexpr Real left = 180, down = 270;
 
 void endAttack(oWaterBoss& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
+    qp::endAttack(self);
     self.sprite = self.restingSprite;
 }
 

@@ -6,6 +6,7 @@
 #include "core/camera/camera.h"
 #include "core/effects/trail.h"
 #include "enemies/attacks/telegraph.h"
+#include "enemies/moves.h"
 #include "rivals/soma/ground_spike.h"
 #include "sound/combat.h"
 #include "sound/common.h"
@@ -16,8 +17,7 @@ namespace qp {
 namespace {
 
 void endAttack(DeraduBrute& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
+    qp::endAttack(self);
     showAttackSprite(self, self.restingSprite);
 }
 

@@ -11,6 +11,7 @@
 #include "enemies/attacks/bullet.h"
 #include "enemies/attacks/hitbox.h"
 #include "enemies/attacks/telegraph.h"
+#include "enemies/moves.h"
 #include "enemies/step.h"
 #include "player/player.h"
 #include "sound/bosses/deradu_final.h"
@@ -21,11 +22,6 @@ namespace qp {
 namespace {
 
 constexpr Real parryArmor = 60;
-
-void endAttack(oDeraduFinal& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
-}
 
 // Where a hand rests beside her, k times as far out as usual.
 Real restX(const oDeraduFinal& self, const oDeraduFinal_Hand& h, Real k = 1) {

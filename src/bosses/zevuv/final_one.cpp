@@ -11,6 +11,7 @@
 #include "core/effects/screen.h"
 #include "dialogue/cutscene.h"
 #include "enemies/attacks/hitbox.h"
+#include "enemies/moves.h"
 #include "gimmicks/gimmick.h"
 #include "gimmicks/hyper.h"
 #include "sound/bosses/vavezirov.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr Glide homeward{.rate = 5, .minSpeed = 2, .snapDist = 4};
 constexpr Glide brisk{.rate = 10, .minSpeed = 2, .snapDist = 4};
 constexpr Glide toTheCharge{.rate = 10, .minSpeed = 2, .snapDist = 5};
-
-void endAttack(oZevuvFinalP1& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
-}
 
 // Grows or shrinks by a factor a frame, and stops at the limit.
 void scaleToward(Real& size, Real factor, Real limit) {

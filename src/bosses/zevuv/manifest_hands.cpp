@@ -25,11 +25,6 @@ namespace {
 constexpr Real endless = 99'999'999;
 constexpr Real handArmor = 290;
 
-void endAttack(oZevuvFinalP2& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
-}
-
 bool isStruckDown(const class_attackable& hand) {
     return hand.parriedThisFrame || hand.breakPercent >= 100 || hand.stunTime > 0;
 }

@@ -18,11 +18,6 @@ namespace {
 
 constexpr Real endless = 99'999'999;
 
-void endAttack(oZevuvFinalP2& self) {
-    self.state = ENEMY_STATE_FREE;
-    self.attackCD = self.maxAttackCD;
-}
-
 void darkenAndRoar() {
     playSound(snAEGAggro, {.pitch = 0.5});
     darkenBackground(240, 0.6);

@@ -1,6 +1,7 @@
 #include "stage/hazards/hazard_kit.h"
 
 #include "enemies/enemy.h"
+#include "player/player.h"
 #include "stage/arena/delayer.h"
 
 namespace qp {
@@ -10,6 +11,18 @@ class_enemy* exposedEnemy(const Instance& self) {
         if (!enemy->hazardImmune && !isIntangible(*enemy) && enemy->state != ENEMY_STATE_INVINCIBLE) return enemy;
     }
     return nullptr;
+}
+
+void carryAlong(oPlayer& pyxa, Real frontSpeed, Heading flow) {
+    constexpr Real pushFactor = 1.5;
+    pyxa.addlX = pushFactor * frontSpeed * flow.x;
+    pyxa.addlY = pushFactor * frontSpeed * flow.y;
+}
+
+void sweepAlong(class_enemy& enemy, Heading flow) {
+    constexpr Real knockback = 20;
+    if (enemy.hazardImmune || enemy.intangible) return;
+    EnemyState_Hit(enemy, enemy.maxHP, knockback * flow.x, knockback * flow.y);
 }
 
 void spikeHit(class_enemy& enemy, Real damage, Real back, Real up) {

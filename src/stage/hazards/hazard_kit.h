@@ -7,12 +7,19 @@
 
 namespace qp {
 
+struct oPlayer;
+
 inline void setHarmful(class_attackable& self, bool harmful) { self.attackDamage = self.damage = harmful; }
 
 // An enemy that the hazard touches and can hurt, or null.
 class_enemy* exposedEnemy(const Instance& self);
 // Throws an enemy back against its own motion, and up.
 void spikeHit(class_enemy& enemy, Real damage, Real back, Real up);
+
+// What a growing wave does to those in its way. Pyxa is carried along its heading half again as fast as its front runs;
+// an enemy that a hazard can touch is knocked out and thrown along it.
+void carryAlong(oPlayer& pyxa, Real frontSpeed, Heading flow);
+void sweepAlong(class_enemy& enemy, Heading flow);
 
 // Draws 32 px tiles side by side from a point, for as long as `length` and turned along `angle`.
 void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angle);

@@ -32,13 +32,6 @@ void withdraw(oLavaWave& self) {
     self.scaleX = self.startScale;
 }
 
-void sweepEnemy(const oLavaWave& self, Heading flow) {
-    constexpr Real knockback = 20;
-    class_enemy* enemy = touching<class_enemy>(self);
-    if (!enemy || enemy->hazardImmune || enemy->intangible) return;
-    EnemyState_Hit(*enemy, enemy->maxHP, knockback * flow.x, knockback * flow.y);
-}
-
 void sendPlayerBack(oLavaWave& self, oPlayer& pyxa) {
     const bool helpless = pyxa.state == PLAYER_STATE_HIT || (PlayerIsBoarding() && pyxa.recoveryFrames <= 0);
     if (!pyxa.goingToCheckpoint) {
@@ -123,17 +116,13 @@ void oLavaWave::create() {
 }
 
 void oLavaWave::step() {
-    constexpr Real pushFactor = 1.5;
     oPlayer* pyxa = playerInPlay();
     if (!pyxa) return;
 
     const Heading flow = headingOf(rotation);
-    if (overlaps(*this, *pyxa)) {
-        pyxa->addlX = pushFactor * expSpeed * flow.x;
-        pyxa->addlY = pushFactor * expSpeed * flow.y;
-    }
+    if (overlaps(*this, *pyxa)) carryAlong(*pyxa, expSpeed, flow);
     if (!contract && touching<trigLavaWaveEnd>(*this)) active = false;
-    sweepEnemy(*this, flow);
+    if (class_enemy* enemy = touching<class_enemy>(*this)) sweepAlong(*enemy, flow);  // only the first it meets
 
     setHarmful(*this, active || !pyxa->shieldFlame);
     if (active) {
