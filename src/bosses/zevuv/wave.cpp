@@ -21,14 +21,6 @@ Real leadOver(const oLunarWave& self, const oPlayer& pyxa) { return pyxa.x - sel
 
 void grow(oLunarWave& self, Real px) { self.scaleX += px / self.baseWidth; }
 
-void knockOutEnemies(const oLunarWave& self, Heading flow) {
-    constexpr Real knockback = 20;
-    for (class_enemy* enemy : allTouching<class_enemy>(self)) {
-        if (enemy->hazardImmune || enemy->intangible) continue;
-        EnemyState_Hit(*enemy, enemy->maxHP, knockback * flow.x, knockback * flow.y);
-    }
-}
-
 }  // namespace
 
 oLunarWave::oLunarWave() { sprite = sLunarWave; }
@@ -44,18 +36,17 @@ void oLunarWave::create() {
 }
 
 void oLunarWave::step() {
-    constexpr Real pushFactor = 1.5, grownDamage = 2;
+    constexpr Real grownDamage = 2;
     oPlayer* pyxa = playerInPlay();
     if (!pyxa) return;
 
     const Heading flow = headingOf(rotation);
     if (overlaps(*this, *pyxa)) {
-        pyxa->addlX = pushFactor * expSpeed * flow.x;
-        pyxa->addlY = pushFactor * expSpeed * flow.y;
-        if (pyxa->recoveryFrames > 0) --pyxa->recoveryFrames;
+        carryAlong(*pyxa, expSpeed, flow);
+        if (pyxa->recoveryFrames > 0) --pyxa->recoveryFrames;  // her safety after a hit runs out twice as fast in it
     }
     if (touching<trigLavaWaveEnd>(*this)) active = false;
-    knockOutEnemies(*this, flow);
+    for (class_enemy* enemy : allTouching<class_enemy>(*this)) sweepAlong(*enemy, flow);  // every one in its way
     if (!active) return;
 
     deactiveOverride = true;
