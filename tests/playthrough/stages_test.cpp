@@ -1,4 +1,4 @@
-// Whole stages, played by the autopilot. A new stage adds a row to the table.
+// Whole stages, played by the autopilot: every one that the room table says keeps a record.
 #include "progress/stages.h"
 #include "core/core.h"
 #include "core/game.h"
@@ -27,25 +27,30 @@ void PrintTo(const Stage& stage, std::ostream* out) {
     for (const auto& [room, name] : roomNames()) *out << (room == stage.room ? name : "");
 }
 
-// A boss falls as soon as she has dealt it enough, so its stage may take her well under its par.
-// clang-format off
-const Stage stages[] = {
-    {Room::training_sim, 0, 2},  // nobody is timed here
-    {Room::dozoridoAct1}, {Room::dozoridoBoss1}, {Room::dozoridoAct2}, {Room::dozoridoAct3},
+// Every stage that keeps a record, in the story's order, and the tutorial. A boss falls as soon as she has dealt it
+// enough, so its stage may take her well under its par; the rows below tune the stages that differ from the rest.
+const Stage tuned[] = {
+    {Room::training_sim, 0, 2},       // nobody is timed here
     {Room::dozoridoBoss2, 0.4, 1.7},  // her talk, her title card, her ultimate and its storm all take their time
-    {Room::fireAct1}, {Room::fireAct2, 0.25}, {Room::fireAct3}, {Room::fireAct4},
-    {Room::groundAct1}, {Room::groundAct2, 0.25}, {Room::groundAct3}, {Room::groundAct4},
-    {Room::windAct1},
-    {Room::windAct2, 0.25}, {Room::windAct3}, {Room::windAct4},
-    {Room::waterAct1},
-    {Room::waterAct2},
-    {Room::waterAct3},
-    {Room::waterAct4},
-    {Room::originSeed},
-    {Room::zevuvBattle1},
-    {Room::finalBattle},
+    {Room::fireAct2, 0.25},
+    {Room::groundAct2, 0.25},
+    {Room::windAct2, 0.25},
+    // Five forms, one after another, and a portal or a fall between each two. Not yet shown to give the time's shard.
+    {Room::deraduBoss, 0.4, 1.7, "01111"},
 };
-// clang-format on
+
+std::vector<Stage> playedStages() {
+    const auto tuning = [](Room room) {
+        const auto row =
+            std::find_if(std::begin(tuned), std::end(tuned), [=](const Stage& t) { return t.room == room; });
+        return row == std::end(tuned) ? Stage{room} : *row;
+    };
+    std::vector<Stage> played{tuning(Room::training_sim)};
+    for (const RoomFacts& facts : roomTable()) {
+        if (facts.keepsRecord && !facts.creditsRun) played.push_back(tuning(facts.room));
+    }
+    return played;
+}
 
 // The seconds until she is at the goal, text boxes and all. Nothing if she never gets there: a failure when she is
 // protected, and otherwise the reason in `missed`. Unprotected, she always defends herself.
@@ -161,7 +166,7 @@ TEST(Autopilot, GoesOnFromAFinishedDistrictToTheNext) {
     EXPECT_EQ(room(), Room::groundAct2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(stages), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(playedStages()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qp
