@@ -11,7 +11,7 @@ struct oDangerLine;
 struct BossRecord {
     Real maxUltimateCD = 1800, ultimateCD = 1800;
     Real maxStrongAtkCD = 600, strongAtkCD = 600;
-    Real maxAmmo = 5, ammo = 5;  // whatever its attacks count
+    Real maxAmmo = 5, ammo = 5;  // whatever its attacks count: each move that uses it says what
     Ref<oDangerLine> dangerLine;
 };
 

@@ -323,7 +323,7 @@ void FRAF_ATK_Smash(oDeraduFinal& self) {
     if (t == 0) {
         clearEnemyHitboxes(self);
         self.config = rightSide(self, self.playerX);
-        self.ammo = 0;
+        self.ammo = 0;  // the shock waves that her fists have sent
     }
     oDeraduFinal_Hand* fist = self.hand(self.config == 1);
     oDeraduFinal_Hand* other = self.hand(self.config != 1);
@@ -529,7 +529,7 @@ void sweepShots(oDeraduFinal& self, bool reposition, Real extraPasses) {
     const Real rate = abs(ang2 - ang1) / 60;
     if (t == 0) {
         if (reposition) self.xTo = pickXTo(self);
-        self.ammo = extraPasses;
+        self.ammo = extraPasses;  // the passes still to come after this one
         // The way it turns: toward the second end, or, with Pyxa right of the middle, from it to the first.
         self.angTo = self.playerX > self.arenaMidX ? -1 : 1;
         self.startAngle = self.angTo > 0 ? ang1 : ang2;

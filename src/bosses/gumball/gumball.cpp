@@ -181,7 +181,7 @@ void EATK_Gumball(oGumball& self) {
 
     if (t == 0) {
         showComingKind(self);
-        self.ammo = self.lowHP() ? 3 : 1;
+        self.ammo = self.lowHP() ? 3 : 1;  // the bombs still to drop
         self.attackDone = self.closing = self.dropped = false;
         showAttackSprite(self, sGumball_attack);
     }

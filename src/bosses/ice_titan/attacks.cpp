@@ -100,7 +100,7 @@ void ICE_ATK_Geysers(oIceTitan& self) {
     if (t == 0) {
         showAttackSprite(self, sIceTitan_attack);
         self.geyserOffset = firstOffset;
-        self.ammo = 4;
+        self.ammo = 4;  // the pairs of geysers still to rise
     }
     if (t >= first && toInt(t - first) % period == 0 && self.ammo > 0) {
         for (const int side : {-1, 1}) {

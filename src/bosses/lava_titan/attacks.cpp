@@ -160,7 +160,7 @@ void LVA_ATK_HandSpheres(oLavaTitan_hand& self) {
     constexpr int inFront = 10;
     const Real f = self.elapsedATKFrames;
 
-    if (f == 0) self.ammo = 3;
+    if (f == 0) self.ammo = 3;  // the spheres still to fire
     if (f == fireFrame) {
         --self.ammo;
         playSound(snAEGPunchPrep);
@@ -221,7 +221,7 @@ void LVA_ATK_HeadLaserVert(oLavaTitan_head& self) {
     const Real f = self.elapsedATKFrames;
 
     if (f == 0) {
-        self.ammo = 6;
+        self.ammo = 6;  // the sweeps still to come after this one
         self.lastLaser = 0;
         screenShake(20, 20, 90);
     }
@@ -253,7 +253,7 @@ void LVA_ATK_EyeLasers(oLavaTitan_head& self) {
     constexpr int inFront = 10;
     const Real f = self.elapsedATKFrames;
 
-    if (f == 0) self.ammo = 2;
+    if (f == 0) self.ammo = 2;  // the passes still to come after this one
     // The mark that locks on to her stays with her until the beams are out.
     if (f == markFrame) {
         const oPlayer& pyxa = player();

@@ -149,7 +149,7 @@ void MGN_ATK_Shot(oRizidi& self) {
     const Real t = self.elapsedATKFrames;
 
     if (t == 0) {
-        self.ammo = times.shots;
+        self.ammo = times.shots;  // the shots still to fire
         windUp(self);
     }
     if (!self.teleported && t < times.teleFrame) EnemyGotoPosition(self, self.xTarg, self.yTarg, reposition);

@@ -279,7 +279,7 @@ void LDMATK_Smash(oVavezirov& self) {
     const SmashArea area = smashArea(self);
     if (self.elapsedATKFrames == 0) {
         startCurl(self);
-        self.ammo = self.enraged() ? 2 : 1;
+        self.ammo = self.enraged() ? 2 : 1;  // the slams before her last
     }
 
     switch (self.ball) {

@@ -65,7 +65,7 @@ void WND_ATK_ShootFan(oWindTitan& self) {
 
     if (t == 0) {
         showAttackSprite(self, sWindTitan_attack);
-        self.ammo = 1;
+        self.ammo = 1;  // the sweeps back still to come
         const Real fromX = self.arenaRight, fromY = self.arenaMidY;
         self.shotAngle = directionBetween(fromX, fromY, self.arenaMidX, self.arenaTopY);
         self.shotAngleInverse = directionBetween(fromX, fromY, self.arenaMidX, self.arenaGroundY);
@@ -99,7 +99,7 @@ void WND_ATK_ShootSpread(oWindTitan& self) {
 
     if (t == 0) {
         showAttackSprite(self, sWindTitan_attack);
-        self.ammo = 4;
+        self.ammo = 4;  // the bursts still to come after this one
     }
     const Box body = self.box();
     const Real fromX = body.left - outX, fromY = body.top + downY;

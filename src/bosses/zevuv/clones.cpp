@@ -46,7 +46,7 @@ void strikeAsOne(ZevuvBody& self, EnemyScript move) {
 // placed. At each post but the last he leaves a shade.
 bool blinkAlong(ZevuvBody& self, int posts, Real x, Real y, const std::function<void(oZevuv_Clone&)>& shadeDoes) {
     Real& t = self.elapsedATKFrames;
-    const int post = toInt(self.ammo);
+    const int post = toInt(self.ammo);  // his ammo counts the posts that he has blinked to
     if (post >= posts) return true;
     if (t == 0) self.teleportDone = false;
     if (!arrive(self, x, y)) return false;

@@ -257,7 +257,7 @@ void HLF1_ATK_Orbs(oZevuvFinalP1& self) {
 
     if (t == 0) {
         showAttackSprite(self, self.sprite, self.animFrame);
-        self.ammo = 0;
+        self.ammo = 0;  // the index of the next orb to send
         self.spinRate = -5;
         self.orbOffset = 0;
         self.size = 1;
@@ -324,7 +324,7 @@ void HLF1_ATK_Staves(oZevuvFinalP1& self) {
     if (t == 0) {
         showAttackSprite(self, self.sprite, self.animFrame);
         self.xTarg = self.xStart + aheadOfStart;
-        self.ammo = 12;
+        self.ammo = 12;  // the staves still to throw
         self.yTarg = self.yStart;
     }
     if (t < moveEnd) EnemyGotoPosition(self, self.xTarg, self.y, brisk);

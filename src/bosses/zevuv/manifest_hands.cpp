@@ -235,7 +235,7 @@ void HLF2_ATK_Orbs(oZevuvFinalP2& self) {
     const int t = toInt(self.elapsedATKFrames);
     if (t == 0) {
         zevuvFinalSetArmConfig(self, ARMS_ORBS);
-        self.ammo = 0;
+        self.ammo = 0;  // the index of the next blade to send
         self.spinRate = -5;
         self.orbOffset = 0;
         destroyAll<oZevuvFP2_Blade>();
@@ -366,7 +366,7 @@ void HLF2_ATK_Palm(oZevuvFinalP2& self) {
     const int t = toInt(self.elapsedATKFrames);
     if (t == 0) {
         zevuvFinalSetArmConfig(self, ARMS_PALM);
-        self.ammo = 1;
+        self.ammo = 1;  // 1 for the first palm, to the right; 0 for the second, to the left
     }
     if (t == palmAt) {
         playSound(snLandMineStart);
@@ -592,7 +592,7 @@ void HLF2_ATK_Lasers(oZevuvFinalP2& self) {
     const bool second = self.ammo > 0;
     const Real from = second ? self.arenaRight - 64 : self.arenaLeft;
     const int way = second ? -1 : 1;
-    if (t == 0) self.ammo = 0;
+    if (t == 0) self.ammo = 0;  // 0 for the bands from the left, 1 for those from the right
     if (t == bandsAt) {
         for (int i = 0; i < lasers; ++i) {
             CreateDangerRect(self, from + way * apart * i, self.arenaTopY - above, bandLength, bandWidth, 270,

@@ -281,7 +281,7 @@ void VDH_ATK_Boomerang(ZevuvBody& self) {
     if (t == 0 && !any<oZevuvStaffSpin>()) {
         showAttackSprite(self, sZevuvThrow);
         self.teleportDone = self.teleportDone2 = false;
-        self.ammo = 0;
+        self.ammo = 0;  // the half of the throw: 0 for the first, 1 for the second
         self.xTo = self.x >= self.arenaMidX ? self.arenaLeft + edgeInset : self.arenaRight - edgeInset;
         self.yTo = self.y > self.arenaMidY ? self.arenaTopY + high : self.arenaGroundY - low;
     }

@@ -55,7 +55,7 @@ oZevuvFinalP12::oZevuvFinalP12() { sprite = sZevuvFinalOpen; }
 void oZevuvFinalP12::create() {
     becomeSkyForm(*this, *this, sZevuvFinalOpen, sZevuvFinalOpen);
     setHealth(*this, 1250);
-    ammo = 4;
+    ammo = 4;  // the Divas still to summon, Zizu first
     intangible = ultimateIntangible = true;
     hazardImmune = true;
     maxStunTime = 90;

@@ -373,9 +373,9 @@ void VoidAttackCheck(ZevuvBody& self) {
     if (self.strongAtkCD <= 0) {
         move = self.lastStrongAtk = VDH_ATK_Huge;
         self.strongAtkCD = self.maxStrongAtkCD;
-        self.ammo = 3;
+        self.ammo = 3;  // the falls of his giant staves still to come after the first
     }
-    if (move == VDH_ATK_Swing) self.ammo = self.maxAmmo = self.timings.swings;
+    if (move == VDH_ATK_Swing) self.ammo = self.maxAmmo = self.timings.swings;  // the swings after the first
     self.state = ENEMY_STATE_ATTACK;
     self.attackScript = move;
 }

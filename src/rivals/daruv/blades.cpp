@@ -85,7 +85,7 @@ void IND_ACT_BladeSummon(oDaruv& self) {
     constexpr Real fromWall = 32, apart = 288, done = 51;
     const Real frame = self.actionFrames;
     if (frame == 0) {
-        self.ammo = 0;
+        self.ammo = 0;         // the blades summoned so far
         self.damageTaken = 1;  // out of her stance, which this may have cut short
         self.antiGrav = false;
         self.grav = self.baseGrav;

@@ -210,7 +210,7 @@ void SOM_ATK_DrillPunch(oSoma& self) {
         facePlayer(self);
         showAttackSprite(self, sSoma_drillPunch);
         armDrill(self, true);
-        self.ammo = 1;
+        self.ammo = 1;  // the punches still to come after this one
     }
     if (frame < lungeFrame) windUp(self, frame);
     if (frame == lungeFrame) lunge(self);

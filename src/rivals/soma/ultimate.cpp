@@ -30,7 +30,7 @@ int byArena(const oSoma& self) { return self.x > self.arenaMidX ? -1 : 1; }
 void start(oSoma& self) {
     self.breakPercent = 0;
     self.breakResist = 0.1;
-    self.ammo = dashes;
+    self.ammo = dashes;  // the dashes still to make
     showAttackSprite(self, sSoma_runB);
     EnemyFreeze(self);
     destroy(self.fx);

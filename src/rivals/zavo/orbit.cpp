@@ -341,7 +341,7 @@ void VYA_ATK_Orbit(oZavo& self) {
     brake(self.addlX, decay, stopAt);
     brake(self.addlY, decay, stopAt);
     if (frame == 0) {
-        self.ammo = self.hardForm() ? hardVolleys : volleys;
+        self.ammo = self.hardForm() ? hardVolleys : volleys;  // the vortices still to fire
         self.attackSprite = sZavo_flight;
         self.xTarg = self.arenaMidX;
         self.yTarg = self.arenaMidY;

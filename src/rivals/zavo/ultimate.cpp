@@ -77,7 +77,7 @@ void begin(oZavo& self) {
     self.yTarg = self.arenaMidY;
     self.xTarg = self.arenaRight - offWall;
     self.attackSprite = sZavo_flight;
-    self.ammo = punches;
+    self.ammo = punches;  // the passes still to make; -1 once the last is over
     self.breakPercent = 0;
     self.breakResist = breakShare;
     // A parry long ago is not one of this move's.

@@ -178,7 +178,7 @@ void burnOut(oZizu& self) {
 void burst(oZizuUltBall& self) {
     constexpr int beams = 8;
     constexpr Real spread = 45, offset = 26.5;
-    const Real first = self.ammo % 2 == 0 ? 0 : offset;
+    const Real first = self.ammo % 2 == 0 ? 0 : offset;  // its ammo counts its bursts
     for (int i = 0; i < beams; ++i) {
         auto& beam = spawn<oZizuLaser>(self.x, self.y, self.depth + 20);
         beam.rotation = first + spread * i;
