@@ -9,6 +9,7 @@
 #include "gimmicks/pickups/node.h"
 #include "gimmicks/rails/rail.h"
 #include "gimmicks/zones/wind.h"
+#include "ui/bindings.h"
 
 namespace qp {
 namespace {
@@ -216,6 +217,22 @@ TEST(Bastion, AParriedMissileFliesBackAndBlowsUpOnIt) {
     ASSERT_TRUE(any<oBastionMissileD>());
     fight.runUntil([] { return !any<oBastionMissileD>(); }, 120);
     EXPECT_LT(boss.HP, health);
+}
+
+// Blows and dashes shut out the gale behind it, so only its arena's wall keeps her from riding on without a fight.
+TEST(Bastion, NoPlayerGetsPastItToThePlatformWhileItStands) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        Railway fight(seed);
+        fight.ready();
+        Real farthest = 0;
+        fight.fightUntil(
+            [&] {
+                farthest = max(farthest, player().x);
+                return !any<oBastion>();
+            },
+            6000, Fight::Cover::none);
+        EXPECT_LT(farthest, 1248) << "seed " << seed;
+    }
 }
 
 TEST(Bastion, ItsKOStopsTheRailsSpillsItsNodesAndLetsHerRideOn) {
