@@ -1,5 +1,8 @@
 #include "ui/credits.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "art/fonts.h"
 #include "combat/attack.h"
 #include "combat/moves.h"
@@ -33,13 +36,17 @@ void readOn(oCreditsGenerator& self) {
     self.creditsOver = true;
 }
 
-// Never one of the last two, so that lines do not run into each other.
+// Never one of the last two lanes, nor one beside them: a line stands about as tall as a lane is wide, and the last
+// two are still near enough to run into.
 Real nextLaneY(oCreditsGenerator& self) {
     constexpr int lanes = 7, topY = 48, pitch = 32;
+    const auto besideALastOne = [&](int lane) {
+        return std::ranges::any_of(self.idxList, [&](int last) { return last >= 0 && std::abs(lane - last) <= 1; });
+    };
     int lane = 0;
     do {
         lane = randomInt(0, lanes - 1);
-    } while (lane == self.idxList[0] || lane == self.idxList[1]);
+    } while (besideALastOne(lane));
     self.idxList = {self.idxList[1], lane};
     return topY + pitch * lane;
 }

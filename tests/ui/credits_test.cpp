@@ -1,5 +1,10 @@
 #include "ui/credits.h"
 
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "art/fonts.h"
 #include "core/core.h"
 #include "player/player.h"
 #include "progress/records.h"
@@ -19,7 +24,8 @@ struct Released {
 };
 
 // Watches until the goal is armed.
-std::vector<Released> watchCredits(TestWorld& world) {
+std::vector<Released> watchCredits(
+    TestWorld& world, const std::function<void()>& everyFrame = [] {}) {
     std::vector<Released> lines;
     Ref<oEnemyCredits> newest;
     world.runUntil(
@@ -30,6 +36,7 @@ std::vector<Released> watchCredits(TestWorld& world) {
                 lines.push_back({last->txt, is<oEnemyCreditsSection>(*last), last->y});
                 newest = last;
             }
+            everyFrame();
             return the<oGoalTrig>().trigger_active;
         },
         20000);
@@ -54,9 +61,30 @@ TEST(Credits, FollowTheMarksOfTheTableAndEndWithIt) {
     }
 }
 
+// Whether the words of two lines, as they are drawn with their shadows, cross.
+bool wordsCross(const oEnemyCredits& a, const oEnemyCredits& b) {
+    constexpr Real shadow = 3;
+    const auto half = [](const oEnemyCredits& line) {
+        return std::pair{textWidth(fStandard, line.txt) * line.txtXScale * line.txtCoeff / 2,
+                         textHeight(fStandard, line.txt) * line.txtYScale * line.txtCoeff / 2};
+    };
+    const auto [aWidth, aHeight] = half(a);
+    const auto [bWidth, bHeight] = half(b);
+    return abs(a.x - b.x) < aWidth + bWidth && abs(a.y - b.y) < aHeight + bHeight + shadow;
+}
+
+// The lines do not touch one another anywhere on their way, so that every one can be read.
 TEST(Credits, AreLongEnoughForTheBonusKeepApartAndLeadToTheGoal) {
     TestWorld world(Room::credits);
-    std::vector<Released> lines = watchCredits(world);
+    std::set<std::pair<std::string, std::string>> overlapping;
+    std::vector<Released> lines = watchCredits(world, [&] {
+        for (const oEnemyCredits& line : each<oEnemyCredits>()) {
+            for (const oEnemyCredits& other : each<oEnemyCredits>()) {
+                if (&line < &other && wordsCross(line, other)) overlapping.insert({line.txt, other.txt});
+            }
+        }
+    });
+    EXPECT_THAT(overlapping, testing::IsEmpty());
     std::erase_if(lines, [](const Released& line) { return line.heading; });
     ASSERT_GT(lines.size(), 300);
     for (std::size_t i = 2; i < lines.size(); ++i) {
