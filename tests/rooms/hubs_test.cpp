@@ -1,4 +1,6 @@
 // The real hubs and the tutorial, at different points of the story.
+#include "art/fonts.h"
+#include "art/progress/shards.h"
 #include "core/audio/music.h"
 #include "core/audio/triggers.h"
 #include "core/backdrop/parallax.h"
@@ -182,6 +184,56 @@ TEST(DistrictHubs, LetHerBackIntoTheNewestActAndNoFurther) {
             EXPECT_EQ(soundIsPlaying(district.tune), acts < 3);
             EXPECT_EQ(soundIsPlaying(district.firstLayer), acts >= 3);
             EXPECT_EQ(findPlaced(district.layerTrigger) != nullptr, acts >= 3);
+        }
+    }
+}
+
+// The signs of a hub that are in view, as boxes on the screen.
+std::vector<std::pair<std::string, std::array<Real, 4>>> signsOnScreen() {
+    std::vector<std::pair<std::string, std::array<Real, 4>>> signs;
+    const Real zoom = 1280 / view().width;
+    for (const Layer& layer : world().layout.layers) {
+        for (const Scenery& prop : layer.scenery) {
+            const SpriteInfo& picture = info(prop.sprite);
+            if (!picture.name.starts_with("sSign") || picture.name == "sSignLegs" || picture.name == "sSignWires")
+                continue;
+            const Real left = prop.x - picture.originX * prop.scaleX, top = prop.y - picture.originY * prop.scaleY;
+            signs.push_back({picture.name,
+                             {(left - view().x) * zoom, (top - view().y) * zoom,
+                              (left + picture.width * prop.scaleX - view().x) * zoom,
+                              (top + picture.height * prop.scaleY - view().y) * zoom}});
+        }
+    }
+    return signs;
+}
+
+// Wherever she stops in a hub, at either end or at a door, no sign stands under the bank and the shards in the corner.
+TEST(Hubs, KeepTheirSignsClearOfTheCountsWhereverSheStops) {
+    // The corner that the two rows fill, the widest bank included; the shard's icon reaches lowest.
+    const Real countsRight = 144 + textWidth(fStandard, "99999999");
+    const Real countsBottom = 160 + info(sA_Shard_all).height - info(sA_Shard_all).originY;
+    for (const Room hub : {neoH, windH, waterH, fireH, groundH, globalH, originH}) {
+        TestWorld world(hub, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+        const auto lookAround = [&](std::string_view where) {
+            world.run(90);
+            for (const auto& [name, box] : signsOnScreen()) {
+                EXPECT_FALSE(box[0] < countsRight && box[2] > 0 && box[1] < countsBottom && box[3] > 0)
+                    << name << " in " << roomName(hub) << " " << where << ": from " << box[0].value() << ", "
+                    << box[1].value() << " to " << box[2].value() << ", " << box[3].value() << "; the counts reach "
+                    << countsRight.value() << ", " << countsBottom.value();
+            }
+        };
+        for (const Key way : {Key::Right, Key::Left}) {
+            world.hold(way);
+            Real x = -1;
+            world.runUntil([&] { return std::exchange(x, player().x) == player().x; }, 3000);
+            world.release(way);
+            lookAround(way == Key::Right ? "at the right end" : "at the left end");
+        }
+        for (const oDoor& door : each<oDoor>()) {
+            player().x = door.x;
+            player().y = door.y - 40;
+            lookAround(fmt::format("at the door at {}", door.x.value()));
         }
     }
 }
