@@ -148,16 +148,20 @@ void figure(oZevuv_Cutscene& him, Sprite pose) {
     him.sprite = pose;
 }
 
+// The two of the ending stand in front of the white that the last blow leaves, and of the cloud they are left on;
+// the figures of the closing shot, and its wall of light, stay behind it.
+void atTheEnd(Instance& figure) { figure.depth = layerDepth("Whiteout") - 20; }
+
 // Unseen until the ending fades them in.
 void silhouette(oZevuv_Cutscene& him) {
-    inFront(him);
+    atTheEnd(him);
     him.silhouette = true;
     him.opacity = 0;
     him.sprite = sZevuvDisappear;
 }
 
 void silhouette(oPlayerCutscene2& her) {
-    inFront(her);
+    atTheEnd(her);
     her.silhouette = true;
     her.opacity = 0;
 }

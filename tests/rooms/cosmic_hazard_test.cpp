@@ -1,4 +1,7 @@
 // Cosmic Hazard: the meteor that Pyxa holds back, and the finale from the scene beside Zevuv to the credits.
+#include "art/backgrounds/cosmic_hazard.h"
+#include "art/dialogue/cast.h"
+#include "art/finale/finale.h"
 #include "bosses/bastion/bastion.h"
 #include "bosses/zevuv/manifest.h"
 #include "core/audio/triggers.h"
@@ -12,6 +15,7 @@
 #include "player/player.h"
 #include "progress/modes.h"
 #include "progress/records.h"
+#include "runtime/draw_list.h"
 #include "stage/arena/arena.h"
 #include "stage/checkpoint.h"
 #include "stage/checkpoint_record.h"
@@ -232,6 +236,21 @@ TEST(CosmicHazard, TheFinalePlaysFromTheSceneBesideZevuvToTheCredits) {
     mash([] { return the<oGoalTrig>().trigger_active; }, 1500);
     EXPECT_TRUE(findLayer("Whiteout")->visible);
     EXPECT_FALSE(paused);
+
+    // In the ending the white of the blow hides its wall of light, and the two who are left stand in front of it.
+    mash([] { return cutscene().cutsceneScript == Script<>{CUT_CSHEnd} && cutscene().cutsceneFrames > 60; }, 3000);
+    const std::vector<DrawCommand>& drawn = global<DrawList>().world.commands;
+    const auto shows = [](Sprite sprite) {
+        return [=](const DrawCommand& command) {
+            const auto* still = std::get_if<SpriteCommand>(&command);
+            const auto* tiled = std::get_if<RepeatCommand>(&command);
+            return (still && still->sprite == sprite) || (tiled && tiled->sprite == sprite);
+        };
+    };
+    const auto place = [&](Sprite sprite) { return std::ranges::find_if(drawn, shows(sprite)) - drawn.begin(); };
+    ASSERT_LT(place(sZevuvDisappear), std::ssize(drawn));
+    EXPECT_LT(place(sWhiteWall), place(sCosmicWhiteout));
+    EXPECT_LT(place(sCosmicWhiteout), place(sZevuvDisappear));
 
     mash([] { return room() == Room::credits; }, 3000);
     EXPECT_TRUE(stageCleared(Room::finalBattle));
