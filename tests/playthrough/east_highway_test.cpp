@@ -57,5 +57,30 @@ TEST(EastHighway, ARestartAtTheTollHallHasNoDropAndStillTeachesTheDodge) {
     EXPECT_TRUE(player().dashDodge);
 }
 
+// One who jumps over the first cannon at the anchor tower lands at the tower's foot. Jumps, blows and dashes take her
+// up the ledges on its face to the top without a run up the wall.
+TEST(EastHighway, TheAnchorTowersLedgesTakeHerUpWithoutAWallRun) {
+    constexpr Real towerFace = 25344, towerTop = 960;
+    TestWorld world(Room::dozoridoAct1, {.beforeRoom = [] { setGameMode(GAME_MODE_STAGE_RUSH); }});
+    world.runUntil([] { return player().onGround && player().noControlFrames <= 0; }, 90);
+    player().x = towerFace - 40;
+    player().y = 1690;
+    world.hold(Key::Right);
+    world.runUntil([] { return player().onGround; }, 60);
+    world.release(Key::Right);
+
+    for (int tries = 0; tries < 12 && !(player().onGround && player().y < towerTop); ++tries) {
+        world.hold(bindings().k_jump2);
+        world.run(16);
+        world.release(bindings().k_jump2);
+        world.tap(bindings().k_dash2);
+        world.run(24);
+        world.tap(bindings().k_punch2);
+        world.run(30);
+    }
+    EXPECT_LT(player().y, towerTop);
+    EXPECT_GT(player().x, towerFace);
+}
+
 }  // namespace
 }  // namespace qp
