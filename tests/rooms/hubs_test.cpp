@@ -238,6 +238,21 @@ TEST(Hubs, KeepTheirSignsClearOfTheCountsWhereverSheStops) {
     }
 }
 
+// One who drops off the rails into the trench under them walks out of it on either side.
+TEST(HexaneHub, TheTrenchUnderTheRailsIsWalkedOutOfEitherWay) {
+    constexpr Real rim = 768, leftRim = 1152, rightRim = 2048;
+    for (const Key way : {Key::Right, Key::Left}) {
+        TestWorld world(fireH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+        player().x = (leftRim + rightRim) / 2;
+        player().y = rim + 200;
+        world.run(30);
+        world.hold(way);
+        world.runUntil(
+            [&] { return player().onGround && player().y < rim && (player().x < leftRim || player().x > rightRim); },
+            240);
+    }
+}
+
 // Into the plant the pipes replace the lava fields, and the way out turns them back.
 TEST(HexaneHub, SwapsToThePlantsHallAndBack) {
     TestWorld world(fireH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
