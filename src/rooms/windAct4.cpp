@@ -26,6 +26,8 @@
 #include "stage/arena/wave_spawner.h"
 #include "stage/goal.h"
 #include "stage/spawners.h"
+#include "ui/bindings.h"
+#include "ui/prompts/button_prompt.h"
 
 namespace qp {
 namespace {
@@ -283,6 +285,7 @@ const RoomSettings settings{
         {"vent", [](oWindPad& pad) { pad.windCap = 14; }},
         {"gale", gale},
         {"headwind", headwind},
+        {"dashPrompt", controlPrompt<&Bindings::k_dash, &Bindings::b_dash>},
         {"freefall", freefall},
         {"exhaust", exhaust},
         {"onBoard", [](trig_dialogue& talk) { talk.diaStartID = "CUT_ND4-D1"; }},

@@ -9,6 +9,8 @@
 #include "stage/checkpoint_record.h"
 #include "support/autoplay.h"
 #include "support/fixture.h"
+#include "ui/bindings.h"
+#include "ui/prompts/button_prompt.h"
 
 namespace qp {
 namespace {
@@ -81,6 +83,33 @@ TEST(NitraFlagship, ABossRushLeadsOnAfterZavo) {
     ASSERT_TRUE(playUntil(
         world, [] { return room() == Room::training_room; }, 20'000));
     EXPECT_EQ(game().modeStageIdx, 1);
+}
+
+// The gale over the foredeck holds back one who walks and jumps into it, and the prompt for the dash that takes her
+// through is in view all the while.
+TEST(NitraFlagship, ShowsTheDashWhereTheGaleHoldsHerBack) {
+    TestWorld world(Room::windAct4, {.beforeRoom = [] { setCheckpoint(30352, 5368); }});
+    constexpr Real galeStarts = 30944;
+    world.hold(Key::Right);
+    world.runUntil(
+        [&] {
+            if (player().onGround) world.tap(bindings().k_jump2);
+            return player().box().right >= galeStarts;
+        },
+        300);
+    const auto dashShown = [] {
+        for (const oButtonPrompt& prompt : each<oButtonPrompt>()) {
+            const bool inView = prompt.x > view().x && prompt.x < view().x + view().width && prompt.y > view().y &&
+                                prompt.y < view().y + view().height;
+            if (prompt.buttonK == bindings().k_dash && inView) return true;
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 180; ++frame) {
+        world.tap(bindings().k_jump2);
+        ASSERT_TRUE(dashShown()) << "at " << player().x.value();
+    }
+    EXPECT_LT(player().x, galeStarts + 200);
 }
 
 }  // namespace
