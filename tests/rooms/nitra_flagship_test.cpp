@@ -85,18 +85,10 @@ TEST(NitraFlagship, ABossRushLeadsOnAfterZavo) {
     EXPECT_EQ(game().modeStageIdx, 1);
 }
 
-// The gale over the foredeck holds back one who walks and jumps into it, and the prompt for the dash that takes her
-// through is in view all the while.
-TEST(NitraFlagship, ShowsTheDashWhereTheGaleHoldsHerBack) {
-    TestWorld world(Room::windAct4, {.beforeRoom = [] { setCheckpoint(30352, 5368); }});
-    constexpr Real galeStarts = 30944;
-    world.hold(Key::Right);
-    world.runUntil(
-        [&] {
-            if (player().onGround) world.tap(bindings().k_jump2);
-            return player().box().right >= galeStarts;
-        },
-        300);
+// The gale over the foredeck yields only to a run. One who comes up the stairs at a walk finds a boost at the top that
+// gives it back, and the dash key in view; she crosses, and sooner if she dashes as it shows.
+TEST(NitraFlagship, GivesTheRunBackWhereTheGaleBeginsAndShowsTheDash) {
+    constexpr Real galeStarts = 30944, galeEnds = 32288;
     const auto dashShown = [] {
         for (const oButtonPrompt& prompt : each<oButtonPrompt>()) {
             const bool inView = prompt.x > view().x && prompt.x < view().x + view().width && prompt.y > view().y &&
@@ -105,11 +97,26 @@ TEST(NitraFlagship, ShowsTheDashWhereTheGaleHoldsHerBack) {
         }
         return false;
     };
-    for (int frame = 0; frame < 180; ++frame) {
-        world.tap(bindings().k_jump2);
-        ASSERT_TRUE(dashShown()) << "at " << player().x.value();
+    std::array<int, 2> crossing{};
+    for (const bool dashes : {false, true}) {
+        SCOPED_TRACE(dashes ? "dashing" : "jumping");
+        TestWorld world(Room::windAct4, {.beforeRoom = [] { setCheckpoint(30352, 5368); }});
+        world.hold(Key::Right);
+        world.runUntil(
+            [&] {
+                if (player().onGround) world.tap(bindings().k_jump2);
+                return player().box().right >= galeStarts;
+            },
+            300);
+        EXPECT_TRUE(dashShown());
+        crossing[dashes] = world.runUntil(
+            [&] {
+                if (player().onGround) world.tap(dashes ? bindings().k_dash : bindings().k_jump2);
+                return player().x > galeEnds;
+            },
+            900);
     }
-    EXPECT_LT(player().x, galeStarts + 200);
+    EXPECT_LT(crossing[true], crossing[false]);
 }
 
 }  // namespace
