@@ -95,7 +95,7 @@ void game_cutscene::create() {
     if (!becomeHolder()) return;
     depth = 75;  // where the text box is at other times
     PlayerControlInit(*this);
-    dialogueTable() = DialogueTable(Table::read("Dialogue.csv"));
+    dialogueTable() = readDialogueTable();
 }
 
 void game_cutscene::roomStart() {

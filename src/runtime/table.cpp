@@ -48,11 +48,13 @@ Table Table::parse(std::string_view csv) {
 Table Table::read(std::string_view name) {
     // The longest of ours is some 20 kB.
     constexpr std::size_t maxBytes = 1 << 20;
-    const auto path = assetFolder() / "data" / name;
+    const auto path = pathOf(name);
     const DiskRead csv = readFromDisk(path, maxBytes);
     if (!csv.bytes) throw AssetError(path, csv.failure);
     return parse(*csv.bytes);
 }
+
+std::filesystem::path Table::pathOf(std::string_view name) { return assetFolder() / "data" / name; }
 
 const std::string& Table::cell(int row, int column) const {
     static const std::string missing;

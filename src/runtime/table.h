@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ public:
     static Table parse(std::string_view csv);
     // One of the tables in data/, such as "Shop.csv". Throws AssetError, with the reason, if it cannot be read.
     static Table read(std::string_view name);
+    // Where that table lies, for an error that names it.
+    static std::filesystem::path pathOf(std::string_view name);
 
     int rows() const { return static_cast<int>(cells_.size()); }
     const std::string& cell(int row, int column) const;

@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
 
 #include "dialogue/box/phases.h"
@@ -57,22 +54,16 @@ TEST(DialogueData, EveryRowResolvesFitsAndLeadsToAnEnd) {
     }
 }
 
+// The build lists the keys of the code, and the start refuses a table without their rows: the shipped one has them all.
 TEST(DialogueData, EveryKeyInTheCodeHasItsRows) {
     TestWorld world(smallStage);
-    const std::regex key(R"re("((DIA|CUT|ActDia|Tutorial|UNLOCK|Example)_[^"]+)")re");
-    const std::filesystem::path sources = assetFolder() / "../../../src";  // from build/<preset>/assets
-    int found = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
-        if (file.path().extension() != ".cpp") continue;
-        std::ifstream source(file.path());
-        for (std::string line; std::getline(source, line);) {
-            if (line.find('"') == line.npos || line.starts_with("#include")) continue;
-            for (std::sregex_iterator match(line.begin(), line.end(), key), end; match != end; ++match, ++found) {
-                EXPECT_TRUE(dialogueTable().find_line_number(match->str(1))) << match->str(1) << " in " << file.path();
-            }
-        }
+    const std::span<const std::string_view> keys = dialogueKeysInCode();
+    for (std::string_view key : {"CUT_Intro", "DIA_BRISKO-10", "ActDia_CD4-7.5", "Tutorial_Rez", "GAME_OVER",
+                                 "MEME3_Start", "UNLOCK_Breaker"}) {
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key << " was not found in the code";
     }
-    EXPECT_GT(found, 0);
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "CUT_Arrival"), keys.end()) << "a key in a comment is no key";
+    EXPECT_NO_THROW(readDialogueTable());
 }
 
 }  // namespace

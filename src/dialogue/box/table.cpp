@@ -1,5 +1,6 @@
 #include "dialogue/box/table.h"
 
+#include "runtime/asset.h"
 #include "runtime/runtime.h"
 
 namespace qp {
@@ -31,5 +32,23 @@ std::vector<std::string> DialogueTable::answersOf(int question) const {
 }
 
 DialogueTable& dialogueTable() { return global<DialogueTable>(); }
+
+DialogueTable readDialogueTable() {
+    constexpr std::string_view file = "Dialogue.csv";
+    constexpr std::size_t named = 5;  // a cut table lacks nearly all of them
+
+    DialogueTable table(Table::read(file));
+    std::vector<std::string_view> missing;
+    for (std::string_view key : dialogueKeysInCode()) {
+        if (!table.find_line_number(key)) missing.push_back(key);
+    }
+    if (missing.empty()) return table;
+    std::string reason = "has no row for";
+    for (std::size_t i = 0; i < std::min(missing.size(), named); ++i) {
+        reason += (i ? ", " : " ") + std::string(missing[i]);
+    }
+    if (missing.size() > named) reason += fmt::format(" and {} more", missing.size() - named);
+    throw AssetError(Table::pathOf(file), reason);
+}
 
 }  // namespace qp

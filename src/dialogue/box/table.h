@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "runtime/table.h"
@@ -33,6 +34,10 @@ private:
 
 // The scene runner loads it at start-up.
 DialogueTable& dialogueTable();
+// data/Dialogue.csv. Throws AssetError, naming the keys, if it lacks the rows of any that the code names.
+DialogueTable readDialogueTable();
+// Every key that the code names, as the build found them.
+std::span<const std::string_view> dialogueKeysInCode();
 
 inline bool data_is_valid(std::string_view cell) { return !cell.empty() && cell != " "; }
 
