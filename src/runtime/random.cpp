@@ -17,7 +17,10 @@ Real randomRange(Real from, Real to) { return lerp(from, to, world().random.frac
 int randomInt(Real from, Real to) {
     const auto whole = [](Real bound) { return sign(bound) * toInt(abs(bound)); };
     const int low = whole(min(from, to)), high = whole(max(from, to));
-    return low + static_cast<int>(world().random.fraction() * (high - low + 1.0));
+    // A span as wide as a vast knockback's is more than an int holds, though both its ends are not.
+    const double span = static_cast<double>(high) - low + 1;
+    const auto step = static_cast<std::int64_t>(world().random.fraction() * span);
+    return static_cast<int>(low + step);
 }
 
 void reseedRandom() { world().random = Random(world().random.next()); }

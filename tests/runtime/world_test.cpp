@@ -164,6 +164,19 @@ TEST(Real, ForgivesRoundingAndIsExactOnTheAxes) {
     EXPECT_EQ(turnBetween(350, 10), 20);
 }
 
+// A KO launched by a long overkill scatters its nodes over billions of pixels a frame.
+TEST(Random, WholeNumbersReachBothEndsOfARangeWiderThanAnInt) {
+    World world;
+    int highest = 0, lowest = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int drawn = randomInt(-1.5e9, 1.5e9);
+        highest = std::max(highest, drawn);
+        lowest = std::min(lowest, drawn);
+    }
+    EXPECT_TRUE(highest > 1.2e9 && highest <= 1.5e9 && lowest < -1.2e9 && lowest >= -1.5e9) << lowest << " " << highest;
+    EXPECT_EQ(randomInt(3e9, 3e9), 2e9);  // as far as a whole number of the game goes
+}
+
 TEST(World, ASleeperWakesWhereItWasMovedTo) {
     World world;
     const Ref<oWitness> sleeper = witness("sleeper");
