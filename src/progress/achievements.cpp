@@ -35,7 +35,7 @@ void loadUnlockedAchievements(game_achievements& self) {
 }
 
 bool saveUnlockedAchievements(game_achievements& self) {
-    if (self.fileIsDamaged && fileExists(fileName) && !setDamagedFileAside(fileName)) return false;
+    if (self.fileIsDamaged && fileExists(fileName) && !setFileAside(fileName, "damaged")) return false;
     self.fileIsDamaged = false;
     Json file;
     file["ROOT"] = Json::array({Json::object(), toSection(self.unlockedAchievementsMap, holderName)});

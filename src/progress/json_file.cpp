@@ -16,10 +16,16 @@ constexpr Real maxNumber = 1e15;
 
 bool WriteToFile(std::string_view name, std::string_view text) { return writeFile(name, std::string(text) + '\0'); }
 
-std::optional<Json> LoadJSONFromFile(std::string_view name) {
+JsonRead LoadJSONAsFarAsItReads(std::string_view name) {
     const std::optional<std::string> bytes = readFile(name);
-    if (!bytes) return std::nullopt;
-    return parseJson(std::string_view(*bytes).substr(0, bytes->find('\0')));
+    if (!bytes) return {};
+    return readJson(std::string_view(*bytes).substr(0, bytes->find('\0')));
+}
+
+std::optional<Json> LoadJSONFromFile(std::string_view name) {
+    JsonRead file = LoadJSONAsFarAsItReads(name);
+    if (!file.whole) return std::nullopt;
+    return std::make_optional(std::move(file.value));
 }
 
 Json toSection(const RecordMap& map, std::string_view holder) {

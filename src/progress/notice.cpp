@@ -6,6 +6,7 @@
 #include "art/progress/panels.h"
 #include "core/core.h"
 #include "dialogue/textbox.h"
+#include "runtime/files.h"
 
 namespace qp {
 namespace {
@@ -55,5 +56,13 @@ void showNotice(const Notice& notice) {
 }
 
 void showSaveFailure() { showNotice({sNoticeWarning, "COULD NOT SAVE", "Check your disk"}); }
+
+std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
+                                               const std::string& heading) {
+    std::optional<std::string> aside = setFileAside(name, reason);
+    if (aside) debugLog(fmt::format("{} was set aside as {}.", name, *aside));
+    showNotice({sNoticeWarning, heading, aside ? "Kept as " + *aside : "Check your disk"});
+    return aside;
+}
 
 }  // namespace qp

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/asset.h"
 
@@ -19,5 +21,9 @@ struct Notice {
 void showNotice(const Notice& notice);
 // Tells the player that a file was not written.
 void showSaveFailure();
+// Sets a file aside (see setFileAside) and tells the player under that heading where it went, or that it could not be
+// moved. The new name, if it was.
+std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
+                                               const std::string& heading);
 
 }  // namespace qp

@@ -50,14 +50,8 @@ bool refuses(int slot, std::string_view refusal) {
 
 // Kept for the player to mend or to send us, and out of the way of a new game.
 void setDamagedSlotAside(int slot) {
-    const std::string name = getSaveFileName(slot);
-    debugLog(fmt::format("Save file {} is damaged.", name));
     playSound(snHit);
-    if (const std::optional<std::string> aside = setDamagedFileAside(name)) {
-        showNotice({sNoticeWarning, fmt::format("SAVE {} IS DAMAGED", slot + 1), "Kept as " + *aside});
-    } else {
-        showNotice({sNoticeWarning, fmt::format("SAVE {} IS DAMAGED", slot + 1), "Check your disk"});
-    }
+    setFileAsideAndTell(getSaveFileName(slot), "damaged", fmt::format("SAVE {} IS DAMAGED", slot + 1));
 }
 
 }  // namespace

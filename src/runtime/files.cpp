@@ -71,9 +71,9 @@ bool deleteFile(std::string_view name) {
     return !error;
 }
 
-std::optional<std::string> setDamagedFileAside(std::string_view name) {
+std::optional<std::string> setFileAside(std::string_view name, std::string_view reason) {
     for (int copy = 1;; ++copy) {
-        std::string aside = fmt::format("{}.damaged{}", name, copy);
+        std::string aside = fmt::format("{}.{}{}", name, reason, copy);
         if (!fileExists(aside)) return renameFile(name, aside) ? std::optional(std::move(aside)) : std::nullopt;
     }
 }

@@ -24,9 +24,9 @@ std::optional<std::string> readFile(std::string_view name);
 [[nodiscard]] bool renameFile(std::string_view from, std::string_view to);
 // True if the file is gone, or never was.
 bool deleteFile(std::string_view name);
-// Moves a damaged file out of the way, to "<name>.damaged1" or the first such name that is free, where the player may
-// yet mend it by hand. The new name, or nothing if it could not be moved.
-std::optional<std::string> setDamagedFileAside(std::string_view name);
+// Moves a file out of the way for the reason given, to "<name>.damaged1" (for "damaged") or the first such name that is
+// free, where the player may yet mend it or take it back by hand. The new name, or nothing if it could not be moved.
+std::optional<std::string> setFileAside(std::string_view name, std::string_view reason);
 // Clears what a game that was killed while it saved left behind. For the start of the game.
 void clearStaleTemporaryFiles();
 

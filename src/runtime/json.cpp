@@ -10,19 +10,97 @@ const Json& null() {
     return value;
 }
 
+// Builds the document a value at a time, so that what came before a fault stays, and stops as soon as it goes too deep:
+// copying and encoding recurse, and a deep enough document would overflow the stack.
+class Builder {
+public:
+    Json root;
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool value) { return put(value); }
+    bool number_integer(Json::number_integer_t value) { return putNumber(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return putNumber(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return putNumber(value); }
+    bool string(Json::string_t& value) { return put(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }  // text has none
+    bool key(Json::string_t& name) {
+        key_ = std::move(name);
+        lastWasNumber_ = false;
+        return true;
+    }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // A number that the text ends in may have lost its last digits. Digits that follow a letter or a quote were in a
+    // string.
+    void dropANumberCutShort(std::string_view text) {
+        const std::size_t tail = text.find_last_not_of("0123456789.eE+-");
+        const bool endsInANumber = tail != text.npos && tail + 1 < text.size() &&
+                                   std::string_view(":,[ \t\r\n").find(text[tail]) != std::string_view::npos;
+        if (!lastWasNumber_ || !endsInANumber) return;
+        if (open_.empty()) {
+            root = nullptr;
+        } else if (Json& container = *open_.back(); container.is_object()) {
+            container.erase(key_);
+        } else {
+            container.erase(container.size() - 1);
+        }
+    }
+
+private:
+    static constexpr std::size_t maxDepth = 32;
+
+    // Open containers, outermost first. Nothing is added to one while a container inside it is open, so none moves.
+    std::vector<Json*> open_;
+    std::string key_;
+    bool lastWasNumber_ = false;
+
+    Json& place(Json&& value) {
+        if (open_.empty()) return root = std::move(value);
+        Json& container = *open_.back();
+        if (container.is_object()) return container[key_] = std::move(value);
+        container.push_back(std::move(value));
+        return container.back();
+    }
+    bool put(Json&& value) {
+        place(std::move(value));
+        lastWasNumber_ = false;
+        return true;
+    }
+    bool putNumber(Json&& value) {
+        put(std::move(value));
+        lastWasNumber_ = true;
+        return true;
+    }
+    bool open(Json&& container) {
+        if (open_.size() >= maxDepth) return false;
+        open_.push_back(&place(std::move(container)));
+        lastWasNumber_ = false;
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        lastWasNumber_ = false;
+        return true;
+    }
+};
+
 }  // namespace
 
+JsonRead readJson(std::string_view text) {
+    Builder builder;
+    const bool whole = Json::sax_parse(text.begin(), text.end(), &builder);
+    if (!whole) builder.dropANumberCutShort(text);
+    return {std::move(builder.root), whole};
+}
+
 std::optional<Json> parseJson(std::string_view text) {
-    // Copying and encoding recurse, so a deep enough document would overflow the stack.
-    constexpr int maxDepth = 32;
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep |= depth > maxDepth;
-        return true;
-    };
-    Json value = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
-    if (tooDeep || value.is_discarded()) return std::nullopt;
-    return std::make_optional(std::move(value));
+    JsonRead read = readJson(text);
+    if (!read.whole) return std::nullopt;
+    return std::make_optional(std::move(read.value));
 }
 
 std::string encodeJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -113,16 +113,15 @@ void SaveControlConfig() {
 }
 
 void LoadControlConfig() {
-    if (game().htmlBuild) return;
-    const std::optional<Json> file = LoadJSONFromFile(fileName);
-    if (!file || !member(*file, "ROOT").is_array()) return;
-
-    for (const Json& section : member(*file, "ROOT")) {
-        if (!section.is_object() || readSection(section)) continue;
-        resetControlsC();
-        resetControlsK();
-        return SaveControlConfig();
+    if (game().htmlBuild || !fileExists(fileName)) return;
+    const JsonRead file = LoadJSONAsFarAsItReads(fileName);
+    const Json& root = member(file.value, "ROOT");
+    bool sound = file.whole && root.is_array();
+    if (root.is_array()) {
+        for (const Json& section : root) sound = section.is_object() && readSection(section) && sound;
     }
+    // What could be read has been kept, and is written anew once the damaged file is out of the way.
+    if (!sound && setFileAsideAndTell(fileName, "damaged", "SETTINGS FILE IS DAMAGED")) SaveControlConfig();
 }
 
 }  // namespace qp

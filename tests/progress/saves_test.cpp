@@ -16,6 +16,7 @@
 #include "sound/common.h"
 #include "support/drawn.h"
 #include "support/fixture.h"
+#include "ui/bindings.h"
 #include "ui/config.h"
 #include "ui/touch/layout.h"
 
@@ -327,6 +328,29 @@ TEST(FuzzLoaders, Slot) {
         ASSERT_TRUE(SaveCurrentFile() && LoadGame(0) && stageCleared(Room::fireAct1));
     }
     EXPECT_TRUE(refused > fuzzRounds / 4 && refused < fuzzRounds * 3 / 4) << refused;
+}
+
+TEST(FuzzLoaders, Config) {
+    const std::string handWrittenConfig =
+        R"({"ROOT": [{"k_jump": 74, "b_dash": 32771, "m_punch": -4, "stick_deadzone": 0.5, "musicVol": 0.75}]})";
+    TestWorld world;
+    for (int round = 0; round < fuzzRounds; ++round) {
+        const std::string bytes = damage(handWrittenConfig);
+        SCOPED_TRACE(bytes);
+        global<SaveArea>().memory = {{"qPConfig.cfg", bytes}};
+        resetAllControls();
+        LoadControlConfig();
+        ASSERT_TRUE(bindings().stick_deadzone >= minDeadzone && bindings().stick_deadzone <= maxDeadzone);
+        ASSERT_TRUE(globals().musicVol >= 0 && globals().musicVol <= 1);
+        // Whatever was kept reads back whole, and a damaged file waits beside it.
+        const std::optional<std::string> aside = readFile("qPConfig.cfg.damaged1");
+        ASSERT_TRUE(!aside || (aside == bytes && LoadJSONFromFile("qPConfig.cfg")));
+        const Bindings kept = bindings();
+        resetAllControls();
+        LoadControlConfig();
+        ASSERT_TRUE(bindings().k_jump == kept.k_jump && bindings().m_punch == kept.m_punch);
+        ASSERT_FALSE(fileExists("qPConfig.cfg.damaged2"));
+    }
 }
 
 TEST(FuzzLoaders, Achievements) {

@@ -124,5 +124,28 @@ TEST(Json, NoTextOrShapeThrows) {
     EXPECT_EQ(encodeJson({Real(3), Real(0.25), "\xFF"}), "[3,0.25,\"\xEF\xBF\xBD\"]");
 }
 
+// What came whole before the damage is kept; a number that the cut may have shortened is not.
+TEST(Json, ADamagedTextReadsAsFarAsItIsWhole) {
+    const struct {
+        std::string text, kept;
+    } cases[] = {
+        {R"({"a": 1, "b": [2, 3)", R"({"a":1,"b":[2]})"},
+        {R"({"a": 1, "b": [2, 3 )", R"({"a":1,"b":[2,3]})"},
+        {R"({"a": 1, "b2)", R"({"a":1})"},
+        {R"({"a": "x", "b": "01/02/20)", R"({"a":"x"})"},
+        {R"({"a": 0.7)", "{}"},
+        {"12", "12"},
+    };
+    for (const auto& [text, kept] : cases) {
+        const JsonRead read = readJson(text);
+        EXPECT_EQ(encodeJson(read.value), kept) << text;
+        EXPECT_EQ(read.whole, text == "12");
+    }
+    // Far deeper than any file of ours: refused early, and what was kept can be copied and written.
+    const JsonRead deep = readJson(R"({"a": 1, "b": )" + std::string(400'000, '['));
+    EXPECT_FALSE(deep.whole);
+    EXPECT_TRUE(encodeJson(Json(deep.value)).starts_with(R"({"a":1,"b":[[)"));
+}
+
 }  // namespace
 }  // namespace qp

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view configFile = "qPConfig.cfg";
 
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 TestSetup withConfig(const std::string& text) {
     return {.beforeBoot = [=] { ASSERT_TRUE(writeFile(configFile, text)); }};
 }
@@ -121,12 +125,41 @@ TEST(Controls, ADamagedFileDoesNoHarm) {
     EXPECT_TRUE(globals().punchHold);
 }
 
-TEST(Controls, AKeyThatIsNoSettingResetsKeyboardAndPadAndRewritesTheFile) {
-    TestWorld world("", withConfig(R"({"ROOT": [{"k_jump": 74, "m_punch": -4, "hideAllHUD": 1}]})"));
-    EXPECT_EQ(bindings().k_jump, Key::Space);
-    EXPECT_EQ(bindings().m_punch, std::nullopt);
-    EXPECT_FALSE(globals().hideAllHUD);
-    EXPECT_THAT(readFile(configFile).value(), testing::Not(testing::HasSubstr("hideAllHUD")));
+// One letter flipped in a name, a file cut short or one that is no settings file at all: what reads of it is kept, and
+// the file is set aside for the player, who is told, and written anew from what was kept.
+TEST(Controls, ADamagedFileKeepsWhatReadsAndIsSetAsideAndThePlayerTold) {
+    const std::string saved =
+        R"({"ROOT": [{"k_jump": 74, "b_dash": 32772, "m_punch": -4, "musicVol": 0.75, "k_dash": 70}]})";
+    struct Case {
+        std::string text;
+        Key jump, dash;
+        Real musicVolume;
+    };
+    for (const auto& [text, jump, dash, musicVolume] : {
+             Case{replaced(saved, "b_dash", "b_dasi"), Key::J, Key::F, 0.75},
+             Case{replaced(saved, "k_dash", "hideAllHUD"), Key::J, Key::O, 0.75},
+             Case{saved.substr(0, saved.find(", \"k_dash")) + ", \"k_da", Key::J, Key::O, 0.75},
+             Case{saved.substr(0, saved.find("0.75") + 3), Key::J, Key::O, 0.2},  // a number cut short is no number
+             Case{"ROOT", Key::Space, Key::O, 0.2},
+         }) {
+        SCOPED_TRACE(text);
+        std::string rewritten;
+        {
+            TestWorld world("", withConfig(text));
+            EXPECT_EQ(readFile("qPConfig.cfg.damaged1"), text);
+            EXPECT_EQ(std::tuple(bindings().k_jump, globals().musicVol), std::tuple(jump, musicVolume));
+            EXPECT_EQ(bindings().m_punch, jump == Key::J ? std::nullopt : std::optional(MouseButton::Left));
+            EXPECT_EQ(bindings().k_dash, dash);
+            EXPECT_FALSE(globals().hideAllHUD);
+            world.run(20);
+            EXPECT_TRUE(drewText("SETTINGS FILE IS DAMAGED") && drewText("Kept as qPConfig.cfg.damaged1"));
+            rewritten = readFile(configFile).value();
+        }
+        TestWorld restarted("", withConfig(rewritten));
+        EXPECT_EQ(std::tuple(bindings().k_jump, bindings().k_dash, globals().musicVol),
+                  std::tuple(jump, dash, musicVolume));
+        EXPECT_FALSE(fileExists("qPConfig.cfg.damaged1"));
+    }
 }
 
 }  // namespace
