@@ -23,14 +23,17 @@ enum TipColumn { titleColumn, textColumn };
 
 game_achievements& achievements() { return the<game_achievements>(); }
 
-void loadUnlockedAchievements(game_achievements& self) {
-    self.fileIsDamaged = fileExists(fileName);
-    const std::optional<Json> file = LoadJSONFromFile(fileName);
-    if (!file || !member(*file, "ROOT").is_array()) return;
-    for (const Json& section : member(*file, "ROOT")) {
-        if (asText(member(section, "obj")) != holderName) continue;
-        self.unlockedAchievementsMap = fromSection(section);
-        self.fileIsDamaged = self.unlockedAchievementsMap.entries().empty();  // we never write an empty one
+// What a damaged file still holds: the date of each listed achievement that came before the damage. The holder's name
+// comes last, and may be lost with it.
+void salvageAchievements(game_achievements& self, const Json& root) {
+    for (const Json& section : root) {
+        const std::optional<std::string> holder = asText(member(section, "obj"));
+        if (holder && holder != holderName) continue;
+        for (const std::string& id : self.achievementIDs) {
+            if (const std::optional<std::string> date = asText(member(section, id))) {
+                self.unlockedAchievementsMap.setText(id, *date);
+            }
+        }
     }
 }
 
@@ -40,6 +43,28 @@ bool saveUnlockedAchievements(game_achievements& self) {
     Json file;
     file["ROOT"] = Json::array({Json::object(), toSection(self.unlockedAchievementsMap, holderName)});
     return WriteToFile(fileName, encodeJson(file));
+}
+
+// Out of the way, and the player told. What could be read of it is written anew, so that the next start finds it whole.
+void putDamagedFileAside(game_achievements& self) {
+    self.fileIsDamaged = !setFileAsideAndTell(fileName, "damaged", "ACHIEVEMENTS FILE IS DAMAGED");
+    if (self.fileIsDamaged || self.unlockedAchievementsMap.entries().empty()) return;
+    if (!saveUnlockedAchievements(self)) showSaveFailure();
+}
+
+void loadUnlockedAchievements(game_achievements& self) {
+    if (!fileExists(fileName)) return;
+    const JsonRead file = LoadJSONAsFarAsItReads(fileName);
+    const Json& root = member(file.value, "ROOT");
+    if (!root.is_array()) return putDamagedFileAside(self);
+    if (!file.whole) {
+        salvageAchievements(self, root);
+        return putDamagedFileAside(self);
+    }
+    for (const Json& section : root) {
+        if (asText(member(section, "obj")) == holderName) self.unlockedAchievementsMap = fromSection(section);
+    }
+    if (self.unlockedAchievementsMap.entries().empty()) putDamagedFileAside(self);  // we never write an empty one
 }
 
 // Its place in achievementIDs, if it is listed.

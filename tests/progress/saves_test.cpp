@@ -275,6 +275,26 @@ TEST(Saves, AchievementsOutliveTheGameAndADamagedFileIsSetAside) {
     EXPECT_EQ(readFile("qPAchievements.sav.damaged2"), "second");
 }
 
+// However short the file is cut, every achievement whose date came whole before the cut is kept and written anew, and
+// the player learns where the cut file went.
+TEST(Saves, AnAchievementsFileCutShortKeepsEveryDateBeforeTheCut) {
+    TestWorld world;
+    const std::string& whole = handWrittenAchievements;
+    const size_t firstDateEnds = whole.find("2030\"") + 5, secondDateEnds = whole.rfind("2030\"") + 5;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(whole.substr(0, cut));
+        global<SaveArea>().memory = {{achievementsFile, whole.substr(0, cut)}};
+        rebootAchievements();
+        const size_t kept = (cut >= firstDateEnds) + (cut >= secondDateEnds);
+        ASSERT_EQ(the<game_achievements>().unlockedAchievementsMap.entries().size(), kept);
+        ASSERT_EQ(readFile("qPAchievements.sav.damaged1"), whole.substr(0, cut));
+        if (kept) ASSERT_EQ(achievementUnlocked("ACH_NEWGAME"), "01/02/2030");
+        if (kept) ASSERT_EQ(LoadJSONFromFile(achievementsFile).value()["ROOT"][1].size(), kept + 1);
+    }
+    world.run(20);
+    EXPECT_TRUE(drewText("ACHIEVEMENTS FILE IS DAMAGED") && drewText("Kept as qPAchievements.sav.damaged1"));
+}
+
 // --- ./check also runs every suite named Fuzz* under the sanitizers. ---
 
 constexpr int fuzzRounds = 1500;
