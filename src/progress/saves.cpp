@@ -111,7 +111,20 @@ bool SaveGame(int slot) {
 bool SaveCurrentFile() { return SaveGame(getCurrentSaveFileNumber()); }
 
 bool LoadGame(int slot) {
-    if (game().wvKBuild || refuses(slot, "Load aborted.") || !loadSlotFile(getSaveFileName(slot))) return false;
+    if (game().wvKBuild || refuses(slot, "Load aborted.")) return false;
+    const std::string name = getSaveFileName(slot);
+    switch (loadSlotFile(name)) {
+        case SlotKind::missing:
+        case SlotKind::damaged: return false;
+        // What could be taken over has been. Its file makes way for the next save, yet is kept in case it was a game of
+        // ours that lost its version: else that save would be all that is left of it.
+        case SlotKind::earlier:
+            if (!setFileAsideAndTell(name, "earlier", fmt::format("SAVE {} WAS OF AN EARLIER VERSION", slot + 1))) {
+                return false;
+            }
+            break;
+        case SlotKind::current: break;
+    }
     files().loadedSlot = slot;
     return true;
 }

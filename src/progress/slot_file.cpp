@@ -129,15 +129,13 @@ bool writeSlotFile(std::string_view name) {
 
 SlotKind slotFileKind(std::string_view name) { return readSlot(name).kind; }
 
-bool loadSlotFile(std::string_view name) {
+SlotKind loadSlotFile(std::string_view name) {
     const SlotRead slot = readSlot(name);
-    if (!slot.loads()) return false;
+    if (!slot.loads()) return slot.kind;
     for (const Json& section : slot.file["ROOT"]) {
-        if (loadSection(section, slot.file)) continue;
-        deleteFile(name);
-        break;
+        if (!loadSection(section, slot.file)) break;
     }
-    return true;
+    return slot.kind;
 }
 
 std::optional<QuickStats> readQuickStats(std::string_view name) {

@@ -118,13 +118,22 @@ TEST(Saves, ValuesAreKeptWithinReason) {
     EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_SHIELD"), unlocks().colorID), std::tuple(3, 0));
 }
 
-TEST(Saves, ASlotOfTheEarlierFormatIsDeleted) {
+// Only what the earlier format had is taken over. The file is kept beside the slot, which the next save writes afresh,
+// since a game of ours that lost its version would read the same.
+TEST(Saves, ASlotOfTheEarlierFormatIsKeptBesideItsTakenOverGameAndThePlayerTold) {
     for (auto [from, to] : {std::pair{R"(, "gameVersion": "0.3")", ""}, {"game_data", "oDoor"}}) {
         TestWorld world;
-        put(slot0, replaced(handWrittenSlot, from, to));
+        const std::string earlier = replaced(handWrittenSlot, from, to);
+        put(slot0, earlier);
         fileSelectLoadGame(0);
         EXPECT_FALSE(saveFileExists(0) || stageCleared(Room::fireAct1));
         EXPECT_EQ(game().nodeBank, 1234);
+        EXPECT_EQ(readFile("qPSave0.sav.earlier1"), earlier);
+        world.run(20);
+        EXPECT_TRUE(drewText("SAVE 1 WAS OF AN EARLIER VERSION") && drewText("Kept as qPSave0.sav.earlier1"));
+
+        EXPECT_TRUE(SaveCurrentFile() && LoadGame(0));
+        EXPECT_EQ(readFile("qPSave0.sav.earlier1"), earlier);
     }
 }
 
