@@ -48,10 +48,18 @@ bool refuses(int slot, std::string_view refusal) {
     return true;
 }
 
+const SlotGlance& glanceAt(int slot) {
+    std::map<int, SlotGlance>& glances = files().glances;
+    auto seen = glances.find(slot);
+    if (seen == glances.end()) seen = glances.emplace(slot, glanceAtSlotFile(getSaveFileName(slot))).first;
+    return seen->second;
+}
+
 // Kept for the player to mend or to send us, and out of the way of a new game.
 void setDamagedSlotAside(int slot) {
     playSound(snHit);
     setFileAsideAndTell(getSaveFileName(slot), "damaged", fmt::format("SAVE {} IS DAMAGED", slot + 1));
+    files().glances.erase(slot);
 }
 
 }  // namespace
@@ -80,9 +88,7 @@ void setSaveFileNumber(int slot) {
 
 bool saveFileExists(int slot) { return saveFileNumberValid(slot) && fileExists(getSaveFileName(slot)); }
 
-bool saveFileIsDamaged(int slot) {
-    return saveFileNumberValid(slot) && slotFileKind(getSaveFileName(slot)) == SlotKind::damaged;
-}
+bool saveFileIsDamaged(int slot) { return saveFileNumberValid(slot) && glanceAt(slot).damaged; }
 
 bool anySaveFileExists() {
     for (int slot = 0; slot <= maxSaveFileNumber; ++slot) {
@@ -93,6 +99,8 @@ bool anySaveFileExists() {
     return false;
 }
 
+void forgetSlotGlances() { files().glances.clear(); }
+
 bool SaveGame(int slot) {
     if (refuses(slot, "Save aborted.")) return false;
     if (files().loadedSlot != slot && saveFileExists(slot)) {
@@ -100,6 +108,7 @@ bool SaveGame(int slot) {
         return false;
     }
     updateSaveQuickStats();
+    files().glances.erase(slot);
     if (!writeSlotFile(getSaveFileName(slot))) {
         showSaveFailure();
         return false;
@@ -119,6 +128,7 @@ bool LoadGame(int slot) {
         // What could be taken over has been. Its file makes way for the next save, yet is kept in case it was a game of
         // ours that lost its version: else that save would be all that is left of it.
         case SlotKind::earlier:
+            files().glances.erase(slot);
             if (!setFileAsideAndTell(name, "earlier", fmt::format("SAVE {} WAS OF AN EARLIER VERSION", slot + 1))) {
                 return false;
             }
@@ -131,7 +141,7 @@ bool LoadGame(int slot) {
 
 bool LoadQuickStats(int slot) {
     if (refuses(slot, "Stats load aborted.")) return false;
-    const std::optional<QuickStats> stats = readQuickStats(getSaveFileName(slot));
+    const std::optional<QuickStats> stats = glanceAt(slot).stats;
     if (!stats) return false;
     static_cast<QuickStats&>(files()) = *stats;
     setSaveFileNumber(slot);
@@ -175,7 +185,8 @@ void fileSelectNewGame(int slot) {
 
 void fileSelectLoadGame(int slot) {
     if (!saveFileNumberValid(slot)) return;
-    if (saveFileIsDamaged(slot)) return setDamagedSlotAside(slot);
+    // As it is now, not as the page last saw it.
+    if (slotFileKind(getSaveFileName(slot)) == SlotKind::damaged) return setDamagedSlotAside(slot);
     globals().disableUpgrades = false;
     saveFileClearSystemData();
     setSaveFileNumber(slot);
@@ -201,6 +212,7 @@ void queueFileDeletionMenu(int slot) {
 void deleteCurrentSaveFile() {
     const std::string name = getCurrentSaveFileName();
     if (!fileExists(name)) return;
+    files().glances.erase(getCurrentSaveFileNumber());
     if (!deleteFile(name)) {
         playSound(snHit);
         return;

@@ -1,6 +1,8 @@
 // Save slots. There is no save in memory apart from the holders: saving writes their state, loading overwrites it.
 #pragma once
 
+#include <map>
+
 #include "core/active.h"
 #include "core/rooms.h"
 
@@ -15,6 +17,12 @@ struct QuickStats {
     bool qStats_GameClear = false;
 };
 
+// What the file page shows of a slot.
+struct SlotGlance {
+    bool damaged = false;  // it can be neither continued nor overwritten
+    std::optional<QuickStats> stats;
+};
+
 // The persistent holder of the slot in use.
 struct game_files : class_system, QuickStats {
     static constexpr int maxTimer = 30;
@@ -24,6 +32,8 @@ struct game_files : class_system, QuickStats {
     std::optional<int> loadedSlot;
     bool queueLoad = false;  // a slot is loaded, and the slide to its hub waits for the timer
     int timer = maxTimer;
+    // Each slot as the file page saw it, read once a visit and again only after the game has changed its file.
+    std::map<int, SlotGlance> glances;
 
     void create() override;
     void step() override;
@@ -38,16 +48,18 @@ inline int getCurrentSaveFileNumber() { return files().saveFileNumber; }
 inline std::string getCurrentSaveFileName() { return getSaveFileName(getCurrentSaveFileNumber()); }
 void setSaveFileNumber(int slot);
 bool saveFileExists(int slot);
-// Its file cannot be read whole. It can be neither continued nor overwritten.
+// Its file cannot be read whole, as the file page saw it. It can be neither continued nor overwritten.
 bool saveFileIsDamaged(int slot);
 bool anySaveFileExists();
+// A visit of the file page begins: the slots are read anew, once each, as the page asks for them.
+void forgetSlotGlances();
 
 // False if nothing was written. If the disk is to blame, the player is told.
 bool SaveGame(int slot);
 bool SaveCurrentFile();
 // False if the file is missing or damaged; it and the holders are then as they were.
 bool LoadGame(int slot);
-// Reads the quick stats of a slot, and makes it the slot in use. False if it has none.
+// Reads the quick stats of a slot (once a visit of the file page), and makes it the slot in use. False if it has none.
 bool LoadQuickStats(int slot);
 // Resets every holder to a new game.
 void saveFileClearSystemData();

@@ -138,17 +138,17 @@ SlotKind loadSlotFile(std::string_view name) {
     return slot.kind;
 }
 
-std::optional<QuickStats> readQuickStats(std::string_view name) {
+SlotGlance glanceAtSlotFile(std::string_view name) {
     const SlotRead slot = readSlot(name);
-    if (!slot.loads()) return std::nullopt;
+    if (!slot.loads()) return {.damaged = slot.kind == SlotKind::damaged};
     const Json& stats = element(member(slot.file, "QUICKSTATS"), 0);
-    if (!stats.is_object()) return std::nullopt;
-    return QuickStats{.qStats_Levels = countIn(stats, "qStats_Levels", maxCount),
-                      .qStats_Nodes = countIn(stats, "qStats_Nodes", maxNodeBank),
-                      .qStats_Shards = countIn(stats, "qStats_Shards", maxCount),
-                      .qStats_SRanks = countIn(stats, "qStats_SRanks", maxCount),
-                      .qStats_World = hubIn(stats, "qStats_World"),
-                      .qStats_GameClear = asFlag(member(stats, "qStats_GameClear")).value_or(false)};
+    if (!stats.is_object()) return {};
+    return {.stats = QuickStats{.qStats_Levels = countIn(stats, "qStats_Levels", maxCount),
+                                .qStats_Nodes = countIn(stats, "qStats_Nodes", maxNodeBank),
+                                .qStats_Shards = countIn(stats, "qStats_Shards", maxCount),
+                                .qStats_SRanks = countIn(stats, "qStats_SRanks", maxCount),
+                                .qStats_World = hubIn(stats, "qStats_World"),
+                                .qStats_GameClear = asFlag(member(stats, "qStats_GameClear")).value_or(false)}};
 }
 
 }  // namespace qp

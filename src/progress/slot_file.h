@@ -17,7 +17,7 @@ SlotKind slotFileKind(std::string_view name);
 // Hands each section to its holder, and says what kind of file it was; nothing changes for one that is missing or
 // damaged. A file of the earlier format loads only as far as the section that gives it away, and is left as it was.
 SlotKind loadSlotFile(std::string_view name);
-// Nothing for a damaged file, whose figures could not be continued from.
-std::optional<QuickStats> readQuickStats(std::string_view name);
+// Whether the file is damaged, and its quick stats; none for a damaged file, whose figures could not be continued from.
+SlotGlance glanceAtSlotFile(std::string_view name);
 
 }  // namespace qp

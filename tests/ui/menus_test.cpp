@@ -132,19 +132,52 @@ TEST(Menus, SlotsAreListedStartedLoadedAndDeleted) {
     EXPECT_EQ(game().nodeBank, 77);
 }
 
+// Cut short, or nested far deeper than any save of ours.
 TEST(Menus, ADamagedSlotSaysSoAndIsFreedWhenChosen) {
-    TestWorld world(Room::menu, {.beforeRoom = [] { static_cast<void>(writeFile("qPSave0.sav", "{\"ROOT\": [")); }});
+    const std::string deep = R"({"ROOT": [{"obj": "game_data", "a": )" + std::string(400'000, '[');
+    for (const std::string& damaged : {std::string("{\"ROOT\": ["), deep}) {
+        TestWorld world(Room::menu, {.beforeRoom = [&] { static_cast<void>(writeFile("qPSave0.sav", damaged)); }});
+        MenuUser user{world};
+        user.choose("FILE SELECT");
+        EXPECT_THAT(user.labels(), ElementsAre("1: DAMAGED", "2: NEW GAME", "BACK"));
+        world.run(90);
+        EXPECT_TRUE(drewText("-DAMAGED-"));
+
+        user.confirm();
+        EXPECT_THAT(user.labels(), ElementsAre("1: NEW GAME", "BACK"));
+        EXPECT_TRUE(fileExists("qPSave0.sav.damaged1") && !user.headingFor());
+        world.run(30);
+        EXPECT_FALSE(drewText("-DAMAGED-"));
+        world.runUntil([] { return drewText("SAVE 1 IS DAMAGED"); });  // after the trophy of a new game
+    }
+}
+
+// Scrolling over a slot again shows what the page read of it as it was entered, even after the file has changed; the
+// next visit reads it anew.
+TEST(Menus, TheFilePageReadsEachSlotOnceAVisit) {
+    const auto oneSlot = [] {
+        createNewSaveFile(0);
+        game().nodeBank = 77;
+        SaveGame(0);
+    };
+    TestWorld world(Room::menu, {.beforeRoom = oneSlot});
     MenuUser user{world};
     user.choose("FILE SELECT");
-    EXPECT_THAT(user.labels(), ElementsAre("1: DAMAGED", "2: NEW GAME", "BACK"));
     world.run(90);
-    EXPECT_TRUE(drewText("-DAMAGED-"));
+    ASSERT_TRUE(drewText("77"));
 
-    user.confirm();
-    EXPECT_THAT(user.labels(), ElementsAre("1: NEW GAME", "BACK"));
-    EXPECT_TRUE(fileExists("qPSave0.sav.damaged1") && !user.headingFor());
-    world.run(30);
-    EXPECT_FALSE(drewText("-DAMAGED-"));
+    std::string file = readFile("qPSave0.sav").value();
+    for (size_t at; (at = file.find("77")) != file.npos;) file.replace(at, 2, "55");
+    ASSERT_TRUE(writeFile("qPSave0.sav", file));
+    user.pointAt("2: NEW GAME");
+    user.pointAt("1: CONTINUE");
+    world.run(90);
+    EXPECT_TRUE(drewText("77") && !drewText("55"));
+
+    user.choose("BACK", "FILE SELECT");
+    user.pointAt("1: CONTINUE");
+    world.run(90);
+    EXPECT_TRUE(drewText("55"));
 }
 
 TEST(Menus, EverySwitchChangesWhatItNames) {

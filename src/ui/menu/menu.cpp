@@ -154,6 +154,10 @@ void oMenuPaged::drawScreen() {
 }
 
 void oMenuPaged::turnTo(MenuPageID next) {
+    if (next == MENU_PAGE_FILE && page != MENU_PAGE_FILE) {
+        forgetSlotGlances();
+        rebuildFilePages();
+    }
     page = next;
     scrollOffsetX = scrollOffsetY = 0;
     pageTransferThisFrame = true;

@@ -32,18 +32,6 @@ int highestUsedSlot() {
     return slot;
 }
 
-MenuPage menuFile();
-MenuPage menuFileDelete();
-
-// After a damaged file has been set aside, its slot is free.
-void rebuildFilePages() {
-    for (oMenuPaged& menu : each<oMenuPaged>()) {
-        menu.menuPages[MENU_PAGE_FILE] = menuFile();
-        menu.menuPages[MENU_PAGE_FILE_DELETE] = menuFileDelete();
-        menu.checkedQuickStats = false;
-    }
-}
-
 // The list ends with one free slot.
 MenuPage menuFile() {
     MenuPage rows;
@@ -119,6 +107,16 @@ MenuPage listOf(const std::vector<ListEntry>& entries) {
 }
 
 }  // namespace
+
+void rebuildFilePages() {
+    for (oMenuPaged& menu : each<oMenuPaged>()) {
+        for (MenuPageID page : {MENU_PAGE_FILE, MENU_PAGE_FILE_DELETE}) {
+            menu.menuPages[page] = page == MENU_PAGE_FILE ? menuFile() : menuFileDelete();
+            menu.mCursor[page] = std::min(menu.mCursor[page], static_cast<int>(menu.menuPages[page].size()) - 1);
+        }
+        menu.checkedQuickStats = false;
+    }
+}
 
 void initAllMenuPages(oMenuPaged& self) {
     auto& pages = self.menuPages;
