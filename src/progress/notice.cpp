@@ -16,14 +16,23 @@ struct oNotices : class_system {
 
     std::deque<Notice> queue;
     int frames = 0;
+    bool cutShort = false;  // it went away for a text box before its time, and comes again in full
 
     oNotices() { persistent = true; }
 
+    // A card waits while a text box is open, where the box would hide it. One that is out when a box opens slides away
+    // at once, from wherever it is in its slide.
     void step() override {
-        // A card waits while a text box is open, so as not to sit over the line being read; one already out stays.
-        if (frames == 0 && textboxIsOpen()) return;
+        if (textboxIsOpen()) {
+            if (frames == 0) return;
+            if (frames < duration - slideFrames) {
+                frames = duration - min(frames, slideFrames);
+                cutShort = true;
+            }
+        }
         if (++frames < duration) return;
         frames = 0;
+        if (std::exchange(cutShort, false)) return;
         queue.pop_front();
         if (queue.empty()) destroy(*this);
     }

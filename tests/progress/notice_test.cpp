@@ -27,5 +27,25 @@ TEST(Notices, WaitForAnOpenTextBoxToClose) {
     EXPECT_TRUE(drewText("WAITING ITS TURN"));
 }
 
+// A save that fails just before a talk begins (a boss's checkpoint, then his first words): the card that has begun to
+// slide in goes away again, waits for the box to close and then stays its full time.
+TEST(Notices, OneThatIsOutWhenATalkBeginsGoesAwayAndComesAgainInFull) {
+    TestWorld world(smallStage);
+    useRows("A,,,,a line to read,end");
+    showSaveFailure();
+    world.run(5);
+    ASSERT_TRUE(drewText("COULD NOT SAVE"));
+    start_dialogue(player(), "A");
+    world.run(20);
+    ASSERT_TRUE(textboxIsOpen());
+    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+
+    world.readUntil([] { return !textboxIsOpen(); });
+    world.run(200);
+    EXPECT_TRUE(drewText("COULD NOT SAVE"));
+    world.run(20);
+    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+}
+
 }  // namespace
 }  // namespace qp
