@@ -11,6 +11,8 @@ Instance* Handle::find() const {
     return instance;
 }
 
+Instance* Handle::peek() const { return world().instances.inSlot(slot_, generation_); }
+
 Instance& standIn(Kind wanted) {
     reportError(fmt::format("reached for a {} that is not there", wanted.name()));
     return world().instances.blank(wanted);

@@ -16,6 +16,8 @@ public:
     bool operator==(const Handle&) const = default;
     // Null once its memory is freed, at the end of the frame that destroyed it.
     Instance* find() const;
+    // The same, for an onlooker that moves nothing: a sleeper stays filed where it lies.
+    Instance* peek() const;
 
 private:
     std::uint32_t slot_ = 0, generation_ = 0;
@@ -57,6 +59,9 @@ public:
         return static_cast<T&>(instance ? *instance : standIn(kind<T>));
     }
     T* operator->() const { return &**this; }
+    // Reads it, deactivated or destroyed this frame too, without letting a sleeper think it may be moved. Null once
+    // its memory is freed.
+    const T* peek() const { return static_cast<const T*>(handle_.peek()); }
 
     Handle handle() const { return handle_; }
     bool operator==(const Instance& instance) const { return handle_ == Handle(&instance); }

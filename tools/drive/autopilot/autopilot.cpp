@@ -32,11 +32,33 @@ bool isBuilt(Room room) {
     return std::ranges::find(built, roomName(room)) != built.end();
 }
 
-// The door may be far off, and so deactivated. The acts are played in order, so an act that is not built yet ends the
-// chain.
-const oDoor* nextUnclearedDoor() {
-    for (const Ref<>& placed : world().placed) {
-        const oDoor* door = placed.alive() ? as<oDoor>(*placed) : nullptr;
+// The doors and ways out that the room placed, gathered once as she enters it. They may be far off, and so
+// deactivated: she only looks at them, and leaves them asleep where they lie.
+struct Landmarks {
+    std::vector<Ref<oDoor>> doors;
+    std::vector<Ref<oLevelTrans>> ways;
+
+    static Landmarks ofRoom() {
+        Landmarks found;
+        for (const Ref<>& placed : world().placed) {
+            Instance* instance = placed.handle().peek();
+            if (auto* door = as<oDoor>(instance)) found.doors.emplace_back(door);
+            if (auto* way = as<oLevelTrans>(instance)) found.ways.emplace_back(way);
+        }
+        return found;
+    }
+};
+
+template <class T>
+const T* standing(const Ref<T>& ref) {
+    const T* instance = ref.peek();
+    return instance && !instance->isDestroyed() ? instance : nullptr;
+}
+
+// The acts are played in order, so an act that is not built yet ends the chain.
+const oDoor* nextUnclearedDoor(const Landmarks& landmarks) {
+    for (const Ref<oDoor>& placed : landmarks.doors) {
+        const oDoor* door = standing(placed);
         if (door && door->levelDoor && door->controllable && !stageCleared(door->destination)) {
             return isBuilt(door->destination) ? door : nullptr;
         }
@@ -44,11 +66,11 @@ const oDoor* nextUnclearedDoor() {
     return nullptr;
 }
 
-// While Rudez waits for her, the way along the global hub's tunnel is the only way on. It may be far off, too.
-const oLevelTrans* wayToRudez() {
+// While Rudez waits for her, the way along the global hub's tunnel is the only way on.
+const oLevelTrans* wayToRudez(const Landmarks& landmarks) {
     if (!inRoom(Room::globalH) || !RudezBattleRequired() || !isBuilt(Room::dozoridoBoss2)) return nullptr;
-    for (const Ref<>& placed : world().placed) {
-        const oLevelTrans* way = placed.alive() ? as<oLevelTrans>(*placed) : nullptr;
+    for (const Ref<oLevelTrans>& placed : landmarks.ways) {
+        const oLevelTrans* way = standing(placed);
         if (way && way->destination == Room::dozoridoBoss2) return way;
     }
     return nullptr;
@@ -87,8 +109,9 @@ bool launcherAhead(const oPlayer& pyxa, Real goalX) {
 }
 
 // In a hub with every door behind her and no district ahead, she has nothing left to do.
-bool doneWithTheHub(std::optional<Room> only) {
-    return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor() && !wayToRudez() && !unfinishedDistrictRow(only);
+bool doneWithTheHub(const Landmarks& landmarks, std::optional<Room> only) {
+    return here().type == ROOM_TYPE_HUB && !nextUnclearedDoor(landmarks) && !wayToRudez(landmarks) &&
+           !unfinishedDistrictRow(only);
 }
 
 // In a room that has no goal, such as a boss's hall, with every fight in it over and the route behind her, she has
@@ -117,6 +140,7 @@ public:
 private:
     void enterRoom() {
         route_ = RouteFollower(world().layout.route);
+        landmarks_ = Landmarks::ofRoom();
         spared_.clear();
         furthest_ = 0;
         noteProgress();
@@ -155,11 +179,12 @@ private:
         }
         if (style_.hunts && pounce(*pyxa)) return;
         if (class_attackable* task = lessonTask(*pyxa)) return beat(*pyxa, *task);
-        if (const oDoor* door = nextUnclearedDoor(); door && approach(*pyxa, *door)) return;
-        if (const oLevelTrans* way = wayToRudez(); way && route_.finished()) {
+        if (const oDoor* door = nextUnclearedDoor(landmarks_); door && approach(*pyxa, *door)) return;
+        if (const oLevelTrans* way = wayToRudez(landmarks_); way && route_.finished()) {
             return headFor(*pyxa, way->box().midX(), way->box().bottom - 30, hands_);
         }
-        if (oGHPortalBig* portal = first<oGHPortalBig>(); portal && !nextUnclearedDoor() && board(*pyxa, *portal)) {
+        if (oGHPortalBig* portal = first<oGHPortalBig>();
+            portal && !nextUnclearedDoor(landmarks_) && board(*pyxa, *portal)) {
             return;
         }
         if (seeToSwitch(*pyxa)) return;
@@ -278,7 +303,7 @@ private:
     // With every door of a hub behind her, she takes the great portal on to the next district. While Rudez waits, it
     // would only turn her away.
     bool board(const oPlayer& pyxa, oGHPortalBig& portal) {
-        if (!route_.finished() || wayToRudez() || !unfinishedDistrictRow(style_.district)) return false;
+        if (!route_.finished() || wayToRudez(landmarks_) || !unfinishedDistrictRow(style_.district)) return false;
         if (!touching<oPlayer>(portal, portal.x, portal.y - 8)) {
             headFor(pyxa, portal.x, portal.y - 8, hands_);
             if (launcherAhead(pyxa, portal.x)) pyxa.onGround ? hands_.jump() : hands_.dash();
@@ -354,7 +379,7 @@ private:
 
     void complainIfStuck() const {
         constexpr int patience = 30 * 60;
-        const bool nothingLeft = doneWithTheHub(style_.district) || doneWithAGoallessRoom(route_);
+        const bool nothingLeft = doneWithTheHub(landmarks_, style_.district) || doneWithAGoallessRoom(route_);
         if (frame_ - lastProgress_ < patience || nothingLeft) return;
         if (ranMode_ && inRoom(Room::modeSelect)) return;
         std::string where(roomName(room()));
@@ -371,6 +396,7 @@ private:
     Hands hands_;
     Guard guard_;
     RouteFollower route_;
+    Landmarks landmarks_;
     int frame_ = 0, roomsEntered_ = 0;
     bool ranMode_ = false;  // the mode she was sent to play has begun
 
