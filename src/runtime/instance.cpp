@@ -66,10 +66,8 @@ int Instance::shownFrame() const {
 }
 
 const PosedMask& Instance::posedMask() const {
-    const Sprite source = mask ? mask : sprite;
-    if (source != posed_.source || scaleX.value() != posed_.scaleX || scaleY.value() != posed_.scaleY ||
-        rotation.value() != posed_.rotation) {
-        posed_ = pose(source, scaleX.value(), scaleY.value(), rotation.value());
+    if (!poseHolds()) {
+        posed_ = pose(mask ? mask : sprite, scaleX.value(), scaleY.value(), rotation.value());
         ++poses_;
     }
     return posed_;

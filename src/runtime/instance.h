@@ -111,7 +111,11 @@ struct Instance {
     int shownFrame() const;
 
     // Around all frames of its mask, as it is posed now. Without a mask, the pixel it stands on.
-    Box box() const { return boxAt(x, y); }
+    Box box() const {
+        // Asked of every instance a query passes, so the usual answer is given without a call.
+        const bool unmoved = x.value() == box_.x && y.value() == box_.y && poses_ == box_.pose && poseHolds();
+        return unmoved ? box_.box : boxAt(x, y);
+    }
     Box boxAt(Real atX, Real atY) const;
     const PosedMask& posedMask() const;
 
@@ -122,6 +126,12 @@ private:
     friend class Kind;
 
     enum class Life : std::uint8_t { Unborn, Active, Deactivated, Gone };
+
+    // Whether posed_ is still the mask as it is posed now.
+    bool poseHolds() const {
+        return (mask ? mask : sprite) == posed_.source && scaleX.value() == posed_.scaleX &&
+               scaleY.value() == posed_.scaleY && rotation.value() == posed_.rotation;
+    }
 
     const KindInfo* kind_ = nullptr;
     std::uint64_t birth_ = 0;  // creation order
