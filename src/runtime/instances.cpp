@@ -92,6 +92,7 @@ void Instances::sweep() {
     dropOutdatedFilings();
     for (KindRecord* list : listed_) {
         if (std::exchange(list->stale, false)) std::erase_if(list->members, [](Instance* i) { return !i->exists(); });
+        if (list->oldest && !list->oldest->exists()) list->oldest = nullptr;
     }
     for (std::uint32_t slot : removedSlots_) {
         slots_[slot].instance.reset();
@@ -173,6 +174,7 @@ void Instances::wake(std::span<Instance* const> sleepers) {
         for (KindRecord* list : listsOf(*sleeper)) {
             if (list->settled == notMerging) {
                 list->settled = list->members.size();
+                list->oldest = nullptr;
                 merging.push_back(list);
             }
             list->members.push_back(sleeper);
@@ -210,6 +212,16 @@ const Instances::List& Instances::active(Kind kind) {
         }
     }
     return list.members;
+}
+
+Instance* Instances::first(Kind kind) {
+    if (!kind) return nullptr;
+    KindRecord& list = record(kind);
+    if (list.oldest && list.oldest->exists()) return list.oldest;
+    for (Instance* member : active(kind)) {
+        if (member->exists()) return list.oldest = member;
+    }
+    return nullptr;
 }
 
 std::span<Instance* const> Instances::solids() {
@@ -268,6 +280,7 @@ void Instances::enlist(Instance& instance) {
         const auto place =
             youngest ? members.end() : std::lower_bound(members.begin(), members.end(), &instance, bornEarlier);
         if (youngest || *place != &instance) members.insert(place, &instance);
+        if (!youngest) list->oldest = nullptr;  // it may have come back ahead of the oldest
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void disturb(Instance& sleeper);
 
     const List& active(Kind kind);
+    // The oldest active one, or null.
+    Instance* first(Kind kind);
     std::span<Instance* const> solids();
     void solidsChanged() { solidsStale_ = true; }
     // The active and the deactivated, in creation order.
@@ -92,6 +94,9 @@ private:
         std::vector<KindRecord*> lists;  // those that its exact instances belong in
         std::size_t listsChecked = 0;
         std::size_t settled = notMerging;  // while sleepers are merged in: how many members were there before
+        // The oldest member that exists, while none can have come before it. Many kinds have one instance that is
+        // asked for all the time.
+        Instance* oldest = nullptr;
         std::unique_ptr<Instance> blank;
     };
 

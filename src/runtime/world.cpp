@@ -1,5 +1,7 @@
 #include "runtime/world.h"
 
+#include <atomic>
+
 #include "runtime/console.h"
 #include "runtime/math.h"
 
@@ -19,10 +21,14 @@ void World::shutDown() {
     instances.sweep();
 }
 
-void* World::findGlobal(const void* key) const { return globalOf_.find(key); }
+std::size_t World::newGlobalIndex() {
+    static std::atomic<std::size_t> made{0};
+    return made++;
+}
 
-void* World::addGlobal(const void* key, Global value) {
-    globalOf_.insert(key, value.get());
+void* World::addGlobal(std::size_t index, Global value) {
+    if (index >= globalAt_.size()) globalAt_.resize(index + 1);
+    globalAt_[index] = value.get();
     return globals_.emplace_back(std::move(value)).get();
 }
 
@@ -63,7 +69,7 @@ void activateAll(Kind kind) { world().instances.activateAll(kind); }
 
 Instances::Cursor cursorOver(Kind kind) { return {world().instances.active(kind), world().instances.nextBirth()}; }
 
-Instance* first(Kind kind) { return cursorOver(kind).get(); }
+Instance* first(Kind kind) { return world().instances.first(kind); }
 
 int countOf(Kind kind) {
     int count = 0;

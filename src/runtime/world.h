@@ -33,9 +33,9 @@ public:
     // The world's one T, made on first use.
     template <class T>
     T& global() {
-        static constinit char key = 0;  // only its address matters
-        if (void* known = findGlobal(&key)) return *static_cast<T*>(known);
-        return *static_cast<T*>(addGlobal(&key, {new T(), [](void* value) { delete static_cast<T*>(value); }}));
+        static const std::size_t index = newGlobalIndex();  // the same for T in every world
+        if (index < globalAt_.size() && globalAt_[index]) return *static_cast<T*>(globalAt_[index]);
+        return *static_cast<T*>(addGlobal(index, {new T(), [](void* value) { delete static_cast<T*>(value); }}));
     }
 
     Instances instances;
@@ -59,8 +59,8 @@ public:
 
 private:
     using Global = std::unique_ptr<void, void (*)(void*)>;
-    void* findGlobal(const void* key) const;
-    void* addGlobal(const void* key, Global value);
+    static std::size_t newGlobalIndex();
+    void* addGlobal(std::size_t index, Global value);
 
     void leaveRoom();
     void placeInstances();
@@ -69,8 +69,8 @@ private:
 
     World* outer_;
     std::int64_t frameNanos_ = 0;
-    std::vector<Global> globals_;
-    AddressMap<void> globalOf_;
+    std::vector<Global> globals_;  // in the order they were made, which they are unmade against
+    std::vector<void*> globalAt_;  // by their index
     std::vector<Instance*> drawOrder_, sorted_;
     std::vector<int> drawDepths_, depthsInUse_;  // the depth of each in the draw order; every depth, deepest first
     std::vector<std::size_t> depthStarts_;

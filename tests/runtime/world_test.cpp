@@ -231,6 +231,35 @@ TEST(World, WakingManyAtOnceKeepsCreationOrderAndWakesOnlyTheKindAsked) {
     EXPECT_EQ(countOf<oWitness>(), 150);
 }
 
+// The controller and the camera are asked for all the time, and their answer is kept: it must follow every change.
+TEST(World, TheFirstOfAKindIsTheOldestAwakeWhateverWakesSleepsOrGoes) {
+    World world;
+    oWitness &a = witness("a"), &b = witness("b");
+    const auto firstIs = [](const Instance* expected) { EXPECT_EQ(first<oWitness>(), expected); };
+    firstIs(&a);
+    deactivate(a);
+    firstIs(&b);
+    activate(a);  // still listed, as it went to sleep in this frame
+    firstIs(&a);
+
+    deactivate(a);
+    world.runFrame();
+    firstIs(&b);
+    activateRegion({-10, -10, 10, 10});  // among many at once
+    firstIs(&a);
+
+    destroy(a);
+    firstIs(&b);
+    world.runFrame();
+    firstIs(&b);
+    deactivate(b);
+    firstIs(nullptr);
+    oWitness& c = witness("c");
+    firstIs(&c);
+    activateAll();
+    firstIs(&b);
+}
+
 TEST(World, AskingForNoKindFindsNothingAndConfusesNoOtherQuery) {
     World world;
     spawn<oTagged>(0, 0);
