@@ -126,7 +126,8 @@ struct TimeFreeze {
     int freezeCD = 0;
     Real cameraOldZoom = 1;
     Target cameraOldFollow;
-    Ref<> highlight;  // stands out from the tinted still
+    Ref<> highlight;             // stands out from the tinted still
+    std::vector<Ref<>> stilled;  // what the freeze put to sleep, and gives back
 };
 
 // The controller: the game's time base and its memory from room to room. It steps before everything else.

@@ -51,6 +51,7 @@ public:
 
     void deactivate(Instance& instance);
     void activate(Instance& instance);
+    void activate(std::span<Instance* const> sleepers) { wake(sleepers); }
     void activateRegion(const Box& region);
     // Every sleeper of the kind.
     void activateAll(Kind kind);

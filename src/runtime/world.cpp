@@ -59,6 +59,7 @@ void destroyAll(Kind kind) {
 
 void deactivate(Instance& instance) { world().instances.deactivate(instance); }
 void activate(Instance& instance) { world().instances.activate(instance); }
+void activate(std::span<Instance* const> sleepers) { world().instances.activate(sleepers); }
 void activateRegion(const Box& region) { world().instances.activateRegion(region); }
 
 void deactivateAll(Kind kind) {

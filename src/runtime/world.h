@@ -118,6 +118,8 @@ void destroyAll() {
 // A deactivated instance gets no events and is found by no query, but keeps its place in the step order.
 void deactivate(Instance& instance);
 void activate(Instance& instance);
+// Many at once, in any order: each goes back to its place.
+void activate(std::span<Instance* const> sleepers);
 void deactivateAll(Kind kind = qp::kind<Instance>);
 void activateAll(Kind kind = qp::kind<Instance>);
 // Those whose box meets the region.

@@ -230,14 +230,23 @@ TEST(Controller, TheShardGatesNoticeSendsHerBackToTheTunnels) {
     EXPECT_EQ(room(), Room::globalH);
 }
 
-TEST(Controller, AFreezeFrameGivesEverythingBack) {
+// Far beyond the yard, where the camera puts it to sleep.
+struct oStray : class_active {};
+
+TEST(Controller, AFreezeFrameGivesBackWhatItStilledAndNoMore) {
     TestWorld world(yard);
     const Ref<oPlayer> pyxa = player();
+    const Ref<oStray> stray = spawn<oStray>(6000, 0);
+    world.run(5);
+    ASSERT_TRUE(stray.alive() && !stray);
+
     game().freezeFrames = 10;
     world.run(9);
     EXPECT_TRUE(pyxa->isDeactivated());
-    world.run(5);
+    world.run();
     EXPECT_TRUE(pyxa);
+    EXPECT_FALSE(stray) << "the freeze woke what the camera had put to sleep";
+    world.run(4);
     EXPECT_EQ(camera().zoom, 1);
     EXPECT_EQ(game().freezeQueue, 0);
 }

@@ -17,9 +17,24 @@ void freeze(game_system& self) {
     self.cameraOldFollow = std::exchange(camera().follow, self.highlight);
     self.pauseSprite = captureScreen();
     pauseAllSounds();
+    self.stilled.clear();
+    for (Instance& instance : each<Instance>()) {
+        if (!is<class_system>(instance) && !is<oCamera>(instance)) self.stilled.emplace_back(instance);
+    }
     deactivateAll();
     activateAll(kind<class_system>);
     activateAll(kind<oCamera>);
+}
+
+// Only what it stilled: what the camera had put to sleep far away sleeps on.
+void wakeTheStilled(game_system& self) {
+    std::vector<Instance*> sleepers;
+    for (const Ref<>& stilled : std::exchange(self.stilled, {})) {
+        if (Instance* sleeper = stilled.handle().peek(); sleeper && sleeper->isDeactivated()) {
+            sleepers.push_back(sleeper);
+        }
+    }
+    activate(sleepers);
 }
 
 void thaw(game_system& self) {
@@ -30,7 +45,7 @@ void thaw(game_system& self) {
     camera().zoom = self.cameraOldZoom;
     camera().follow = self.cameraOldFollow;
     resumeAllSounds();
-    activateAll();
+    wakeTheStilled(self);
     if (oPlayer* pyxa = first<oPlayer>(); pyxa && pyxa->breakAttack) {
         self.freezeCD = self.maxFreezeCD;
         pyxa->recoveryFrames += graceFrames;
