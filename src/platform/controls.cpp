@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "platform/key_codes.h"
-#include "platform/renderer.h"
+#include "platform/pointing.h"
 #include "runtime/console.h"
-#include "runtime/host.h"
-#include "runtime/math.h"
 
 namespace qp {
 namespace {
-
-// From fractions of the window to screen space, which is fitted into the window between black bars.
-ScreenPoint toScreen(Real across, Real down) {
-    const Viewport picture = letterbox(windowWidth(), windowHeight());
-    return {ratio(across * windowWidth() - picture.x, picture.width) * DrawList::screenArea.right,
-            ratio(down * windowHeight() - picture.y, picture.height) * DrawList::screenArea.bottom};
-}
 
 std::optional<PadButton> padButtonOf(int button) {
     switch (button) {
@@ -36,12 +27,6 @@ std::optional<PadButton> padButtonOf(int button) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
         default: return std::nullopt;
     }
-}
-
-// A trigger lets go lower than it bites, so that one held half-way does not chatter.
-void pullTrigger(Pad& pad, PadButton trigger, Real pull) {
-    constexpr Real bite = 0.5, letGo = 0.4;
-    pad.buttons.set(trigger, pull > (pad.buttons.isDown(trigger) ? letGo : bite));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 // Owners of OpenGL objects. The context must outlive them.
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>  // WebGL 2
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <cstdint>
 #include <initializer_list>

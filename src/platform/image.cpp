@@ -1,5 +1,10 @@
 #include "platform/image.h"
 
+// The desktop links the machine's build of stb; the browser's has it compiled in.
+#ifdef __EMSCRIPTEN__
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#endif
 #include <stb_image_write.h>
 
 #include <stdexcept>

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
-#include <cmath>
-#include <ctime>
+#include <random>
 #include <utility>
 
+#include "platform/clock.h"
+#include "platform/devices.h"
+#include "platform/display.h"
 #include "platform/frame_pacer.h"
 #include "runtime/files.h"
 
@@ -13,32 +15,13 @@ namespace qp {
 namespace {
 
 using Clock = FramePacer::Clock;
-using Seconds = std::chrono::duration<double>;
 
-// Averages the frame rate over half a second, which is slow enough to read.
-class FrameMeter {
-public:
-    void count(Clock::duration work, Host& host) {
-        ++frames_;
-        work_ += work;
-        const Seconds elapsed = Clock::now() - start_;
-        if (elapsed < Seconds(0.5)) return;
-        host.measuredFrameRate = static_cast<int>(std::lround(frames_ / elapsed.count()));
-        host.uncappedFrameRate = static_cast<int>(std::lround(frames_ / work_.count()));
-        *this = {};
-    }
-
-private:
-    Clock::time_point start_ = Clock::now();
-    Seconds work_{};
-    int frames_ = 0;
-};
-
-Date today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+// Gives the world the machine's time and date in place of its own, which run on the frame count.
+void useRealClock(World& world) {
+    world.clockMicros = [start = Clock::now()] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    };
+    world.date = today;
 }
 
 void pollEvents(Devices& devices, Host& host) {
@@ -52,15 +35,6 @@ void saveScreenshots(DrawList& list, Display& display) {
     for (const std::string& fileName : std::exchange(list.screenshots, {})) {
         static_cast<void>(writeFile(fileName, encodePng(display.picture(list))));  // a failure is logged there
     }
-}
-
-}  // namespace
-
-void useRealClock(World& world) {
-    world.clockMicros = [start = Clock::now()] {
-        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-    };
-    world.date = today;
 }
 
 void runMainLoop(World& world, Display& display, Devices& devices) {
@@ -80,6 +54,19 @@ void runMainLoop(World& world, Display& display, Devices& devices) {
         display.show(drawList);
         saveScreenshots(drawList, display);
     }
+}
+
+}  // namespace
+
+void play(WorldMaker makeWorld, void (*startGame)()) {
+    Display display(Display::Mode::window);
+    const std::unique_ptr<World> world = makeWorld(std::random_device()());
+    useRealClock(*world);
+    Devices devices;
+
+    startGame();
+    runMainLoop(*world, display, devices);
+    world->shutDown();
 }
 
 }  // namespace qp

@@ -2,47 +2,43 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+// The browser's OpenAL knows these without a header of extensions.
+#define AL_FORMAT_MONO_FLOAT32 0x10010
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+#define AL_DIRECT_CHANNELS_SOFT 0x1033
+#define ALC_HRTF_SOFT 0x1992
+#endif
 
 #include <algorithm>
 #include <array>
 #include <list>
 #include <optional>
-#include <sndfile.hh>
 #include <unordered_map>
 
+#include "platform/decoder.h"
 #include "runtime/sound.h"
 
 namespace qp {
 namespace {
 
-class Decoder {
-public:
-    explicit Decoder(const std::filesystem::path& path) : file_(path.c_str()) {
-        if (file_.error()) throw AssetError(path, file_.strError());
-        if (file_.frames() <= 0 || file_.channels() > 2) throw AssetError(path, "not a mono or stereo sound");
+// Puts up to that many frames of the sound into the buffer. False at the end of a sound that does not loop.
+bool fill(Decoder& decoder, ALuint buffer, std::int64_t frames, bool loop) {
+    // Floats, because the peaks of a decoded tune can overshoot what 16 bits hold.
+    const int channels = decoder.channels();
+    std::vector<float> samples(frames * channels);
+    std::int64_t filled = decoder.read(samples.data(), frames);
+    if (loop && filled < frames) {
+        decoder.rewind();
+        filled += decoder.read(samples.data() + filled * channels, frames - filled);
     }
-
-    sf_count_t length() const { return file_.frames(); }
-
-    // Puts up to that many frames into the buffer. False at the end of a sound that does not loop.
-    bool fill(ALuint buffer, sf_count_t frames, bool loop) {
-        // Floats, because the peaks of a decoded tune can overshoot what 16 bits hold.
-        std::vector<float> samples(frames * file_.channels());
-        sf_count_t filled = file_.readf(samples.data(), frames);
-        if (loop && filled < frames) {
-            file_.seek(0, SEEK_SET);
-            filled += file_.readf(samples.data() + filled * file_.channels(), frames - filled);
-        }
-        if (filled == 0) return false;
-        alBufferData(buffer, file_.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                     filled * file_.channels() * sizeof(float), file_.samplerate());
-        return true;
-    }
-
-private:
-    SndfileHandle file_;
-};
+    if (filled == 0) return false;
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(filled * channels * sizeof(float)), decoder.sampleRate());
+    return true;
+}
 
 struct Buffer {
     Buffer() { alGenBuffers(1, &id); }
@@ -54,12 +50,12 @@ struct Buffer {
 
 // A tune, decoded a little ahead of where it is heard.
 struct Stream {
-    static constexpr sf_count_t framesPerBuffer = 4096;
+    static constexpr std::int64_t framesPerBuffer = 4096;
 
     Stream(const std::filesystem::path& path, bool loop) : decoder(path), loop(loop) {}
 
     void queue(ALuint source, ALuint buffer) {
-        if (decoder.fill(buffer, framesPerBuffer, loop)) alSourceQueueBuffers(source, 1, &buffer);
+        if (fill(decoder, buffer, framesPerBuffer, loop)) alSourceQueueBuffers(source, 1, &buffer);
     }
 
     Decoder decoder;
@@ -150,8 +146,14 @@ public:
             Source& source = sourceFor(channel);
             if (source && source.follow(channel, mixer.audibleGain(channel))) starting.push_back(source.id());
         }
-        // One call starts them on the same sample, which keeps synchronised tracks in step.
+        // One call starts them on the same sample, which keeps synchronised tracks in step. The browser's OpenAL
+        // mistakes the sources of that call for others, and starts each on the same sample by itself, as its clock
+        // stands still while the frame is made.
+#ifdef __EMSCRIPTEN__
+        for (ALuint source : starting) alSourcePlay(source);
+#else
         if (!starting.empty()) alSourcePlayv(starting.size(), starting.data());
+#endif
     }
 
 private:
@@ -173,7 +175,7 @@ private:
         const auto [entry, isNew] = effects_.try_emplace(sound.key());
         if (isNew) {
             Decoder decoder(info(sound).file);
-            decoder.fill(entry->second.id, decoder.length(), false);
+            fill(decoder, entry->second.id, decoder.length(), false);
         }
         return entry->second;
     }

@@ -64,7 +64,10 @@ void showNotice(const Notice& notice) {
     if (std::find(queue.begin(), queue.end(), notice) == queue.end()) queue.push_back(notice);
 }
 
-void showSaveFailure() { showNotice({sNoticeWarning, "COULD NOT SAVE", "Check your disk"}); }
+void showSaveFailure() {
+    // A page saves into the browser's storage, which a private window or a full quota refuses.
+    showNotice({sNoticeWarning, "COULD NOT SAVE", game().htmlBuild ? "The browser refused it" : "Check your disk"});
+}
 
 std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
                                                const std::string& heading) {

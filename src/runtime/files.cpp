@@ -12,6 +12,17 @@
 
 namespace qp {
 
+namespace {
+
+// A change to the folder, once made, and whether the machine keeps it.
+bool kept(const SaveArea& area, std::string_view name) {
+    if (!area.keep || area.keep()) return true;
+    debugLog(fmt::format("Could not keep {}: the machine refused it", name));
+    return false;
+}
+
+}  // namespace
+
 bool fileExists(std::string_view name) {
     const SaveArea& area = global<SaveArea>();
     if (area.folder.empty()) return area.memory.contains(name);
@@ -43,7 +54,7 @@ bool writeFile(std::string_view name, std::string_view bytes) {
     }
     const std::error_code error = writeToDisk(area.folder / name, bytes);
     if (error) debugLog(fmt::format("Could not write {}: {}", (area.folder / name).string(), error.message()));
-    return !error;
+    return !error && kept(area, name);
 }
 
 bool renameFile(std::string_view from, std::string_view to) {
@@ -56,7 +67,7 @@ bool renameFile(std::string_view from, std::string_view to) {
     std::error_code error;
     rename(area.folder / from, area.folder / to, error);
     if (error) debugLog(fmt::format("Could not rename {}: {}", (area.folder / from).string(), error.message()));
-    return !error;
+    return !error && kept(area, to);
 }
 
 bool deleteFile(std::string_view name) {
@@ -68,7 +79,7 @@ bool deleteFile(std::string_view name) {
     std::error_code error;
     remove(area.folder / name, error);
     if (error) debugLog(fmt::format("Could not delete {}: {}", (area.folder / name).string(), error.message()));
-    return !error;
+    return !error && kept(area, name);
 }
 
 std::optional<std::string> setFileAside(std::string_view name, std::string_view reason) {
@@ -81,6 +92,13 @@ std::optional<std::string> setFileAside(std::string_view name, std::string_view 
 void clearStaleTemporaryFiles() {
     const SaveArea& area = global<SaveArea>();
     if (!area.folder.empty()) clearStaleTemporaryFiles(area.folder);
+}
+
+bool saveWasRefused() {
+    int& refusals = global<SaveArea>().refusals;
+    if (refusals == 0) return false;
+    --refusals;
+    return true;
 }
 
 IniFile IniFile::read(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ bool deleteFile(std::string_view name);
 std::optional<std::string> setFileAside(std::string_view name, std::string_view reason);
 // Clears what a game that was killed while it saved left behind. For the start of the game.
 void clearStaleTemporaryFiles();
+// True once for each time the machine refused to keep a change that writeFile, renameFile or deleteFile had taken,
+// which on some machines is only known a while later.
+bool saveWasRefused();
 
 // The numbers of an INI file in the save area.
 class IniFile {
@@ -49,6 +53,11 @@ private:
 struct SaveArea {
     std::filesystem::path folder;
     std::map<std::string, std::string, std::less<>> memory;
+
+    // Where a change to the folder lasts only once the machine is told to keep it: tells it, after each change. False
+    // if it will not.
+    std::function<bool()> keep;
+    int refusals = 0;  // changes that it took and later refused
 };
 
 }  // namespace qp

@@ -8,6 +8,7 @@ namespace qp {
 
 bool windowIsFullscreen() { return global<Host>().fullscreen; }
 void setWindowFullscreen(bool fullscreen) { global<Host>().fullscreen = fullscreen; }
+void togglePageFullscreen() { global<Host>().toggleFullscreen = true; }
 void resetWindowSize() { global<Host>().resetWindowSize = true; }
 int windowWidth() { return global<Host>().windowWidth; }
 int windowHeight() { return global<Host>().windowHeight; }

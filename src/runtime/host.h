@@ -8,6 +8,9 @@ namespace qp {
 
 bool windowIsFullscreen();
 void setWindowFullscreen(bool fullscreen);
+// Asks a page in a browser to go full screen, or to leave it. The browser decides, and the player may leave it by
+// the browser's own key, so the game keeps no state of it.
+void togglePageFullscreen();
 // Back to the size it opens with.
 void resetWindowSize();
 // In pixels.
@@ -37,6 +40,7 @@ void requestQuit();
 struct Host {
     // Wishes.
     bool fullscreen = false;
+    bool toggleFullscreen = false;  // of a page
     bool resetWindowSize = false;
     int frameRate = 60;
     bool debugOverlay = false;

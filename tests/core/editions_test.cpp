@@ -13,6 +13,7 @@
 #include "stage/arena/arena.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
+#include "support/drawn.h"
 #include "support/fixture.h"
 #include "ui/config.h"
 #include "ui/hud/hud.h"
@@ -78,7 +79,8 @@ TEST_P(Browser, SaysSoOnTheTitleScreenAndTakesF11) {
     for (const oText& text : each<oText>()) labelled |= text.txt == "-HTML VERSION-";
     EXPECT_EQ(labelled, browser);
     world.tap(Key::F11);
-    EXPECT_EQ(windowIsFullscreen(), browser);
+    EXPECT_EQ(global<Host>().toggleFullscreen, browser);
+    EXPECT_FALSE(windowIsFullscreen());  // the page is asked, and the browser decides
 }
 
 TEST_P(Browser, LeavesTheConfigurationFilesAlone) {
@@ -91,6 +93,17 @@ TEST_P(Browser, LeavesTheConfigurationFilesAlone) {
     InitControls(game());
     EXPECT_EQ(globals().punchHold, !browser);
     EXPECT_EQ(fileExists("qPCtrls2.cfg"), browser);
+}
+
+// A browser may refuse a save a while after the game has taken it for done; the player hears of it all the same.
+TEST_P(Browser, TellsOfASaveThatTheMachineRefusedLater) {
+    TestWorld world(yard, setup);
+    world.run(5);
+    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+    global<SaveArea>().refusals = 1;
+    world.run(20);
+    EXPECT_TRUE(drewText("COULD NOT SAVE"));
+    EXPECT_TRUE(drewText(browser ? "The browser refused it" : "Check your disk"));
 }
 
 TEST_P(Browser, ChargesNoTimeForAPause) {

@@ -47,6 +47,32 @@ TEST_F(SaveFolder, AFailedWriteSaysSoAndLeavesNoTrace) {
     EXPECT_EQ(filesOnDisk(), 1);
 }
 
+// As in a browser, whose storage takes a change only once it is handed over, and may refuse it then or later.
+TEST_F(SaveFolder, AChangeThatTheMachineWillNotKeepIsAFailure) {
+    SaveArea& area = global<SaveArea>();
+    int handedOver = 0;
+    bool keeps = true;
+    area.keep = [&] {
+        ++handedOver;
+        return keeps;
+    };
+    EXPECT_TRUE(writeFile("slot", "kept"));
+    EXPECT_TRUE(renameFile("slot", "slot 2"));
+    EXPECT_EQ(handedOver, 2);
+
+    keeps = false;
+    EXPECT_FALSE(writeFile("slot", "refused"));
+    EXPECT_FALSE(renameFile("slot", "slot 3"));
+    EXPECT_FALSE(deleteFile("slot 3"));
+    EXPECT_FALSE(writeFile("slot 2/inner", "refused by the disk, and never handed over"));
+    EXPECT_EQ(handedOver, 5);
+
+    area.refusals = 2;  // told of a while after the change was taken
+    EXPECT_TRUE(saveWasRefused());
+    EXPECT_TRUE(saveWasRefused());
+    EXPECT_FALSE(saveWasRefused());
+}
+
 TEST_F(SaveFolder, ReadsOnlyRegularFilesOfASaneSizeWithoutWaiting) {
     create_directories(folder / "a folder");
     ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);  // reading it whole would wait for a writer forever

@@ -8,7 +8,9 @@
 #include "dialogue/text.h"
 #include "player/markers.h"
 #include "player/player.h"
+#include "progress/notice.h"
 #include "progress/score.h"
+#include "runtime/files.h"
 #include "runtime/host.h"
 #include "runtime/store.h"
 #include "stage/checkpoint_record.h"
@@ -75,6 +77,7 @@ void keepOverlays() {
     if (!hitMaskViewIsWanted()) destroyAll<oHitbox>();
     showTrainingText();
     offerTouchControls();
+    if (saveWasRefused()) showSaveFailure();
 }
 
 void countHitstopDown() {

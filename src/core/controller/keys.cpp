@@ -143,6 +143,7 @@ void toggleFPS() {
 }
 
 void toggleFullscreen() {
+    if (game().htmlBuild) return togglePageFullscreen();
     globals().fullscreen = !windowIsFullscreen();
     setWindowFullscreen(globals().fullscreen);
 }
