@@ -1,0 +1,41 @@
+#include "platform/web/saves.h"
+
+#include <emscripten/emscripten.h>
+
+#include "runtime/console.h"
+#include "runtime/files.h"
+#include "runtime/world.h"
+
+namespace qp {
+namespace {
+
+// Where module.js mounts the browser's storage.
+constexpr const char* saveFolder = "/saves";
+
+// Whether the saves that the browser already held could be read. If not, nothing may be handed back: the browser
+// would take the empty folder for the truth and forget them.
+EM_JS(bool, savesWereRead, (), { return Module.savesWereRead == = true; });
+EM_JS(void, keepSaves, (), { Module.keepSaves(); });
+
+}  // namespace
+
+// module.js calls this when the browser would not keep a change, and the player must be told.
+extern "C" EMSCRIPTEN_KEEPALIVE void browserRefusedSaves() {
+    debugLog("The browser did not keep the saves.");
+    global<SaveArea>().refusals++;
+}
+
+BrowserSaves::BrowserSaves() {
+    SaveArea& area = global<SaveArea>();
+    area.folder = saveFolder;
+    if (!savesWereRead()) debugLog("The browser's storage could not be read: saves last only as long as the page.");
+    area.keep = [] {
+        if (!savesWereRead()) return false;
+        keepSaves();
+        return true;
+    };
+}
+
+BrowserSaves::~BrowserSaves() { global<SaveArea>().keep = nullptr; }
+
+}  // namespace qp
