@@ -77,18 +77,22 @@ TEST(Tutorial, ACrateWantsAHitInItsOwnDirection) {
     lesson.expectDoorOpens();
 }
 
+// Also from right beside it, where the first stride of the dash is longer than the gate is thick.
 TEST(Tutorial, AGateWantsADashAlongItsArrow) {
-    for (const int rotation : {0, 180}) {
-        Lesson lesson;
-        lesson.stand<oFallCheckpoint>(player().x);
-        oTutBoost& gate = lesson.stand<oTutBoost>(180);
-        gate.rotation = rotation;
-        lesson.hold(Key::Right);
-        lesson.tap(Key::C);
-        lesson.run(30);
-        EXPECT_GT(player().x, 200);
-        EXPECT_EQ(gate.lit, rotation == 0);
-        if (gate.lit) lesson.expectDoorOpens();
+    for (const int gap : {44, 56, 68}) {
+        for (const int rotation : {0, 180}) {
+            SCOPED_TRACE(fmt::format("{} px away, turned {}", gap, rotation));
+            Lesson lesson;
+            lesson.stand<oFallCheckpoint>(player().x);
+            oTutBoost& gate = lesson.stand<oTutBoost>(player().x + gap);
+            gate.rotation = rotation;
+            lesson.hold(Key::Right);
+            lesson.tap(Key::C);
+            lesson.run(30);
+            EXPECT_GT(player().x, gate.x + 20);
+            EXPECT_EQ(gate.lit, rotation == 0);
+            if (gate.lit) lesson.expectDoorOpens();
+        }
     }
 }
 

@@ -151,6 +151,16 @@ bool dashesAlong(const oTutBoost& self, const oPlayer& pyxa) {
            pyxa.dashDirY == sign(alongY(1, self.rotation));
 }
 
+// Through it since its last look, which a dash that starts right beside it does in a single stride. A longer way
+// than any stride is from before it was put to sleep off screen, and proves nothing.
+bool wentThrough(const oTutBoost& self, const oPlayer& pyxa) {
+    constexpr Real longestStride = 160;
+    if (!self.herLastSpot) return false;
+    const auto [fromX, fromY] = *self.herLastSpot;
+    if (distanceBetween(fromX, fromY, pyxa.x, pyxa.y) > longestStride) return false;
+    return overlaps(Probe::line(fromX, fromY, pyxa.x, pyxa.y), self);
+}
+
 void lightUp(oTutBoost& self) {
     constexpr Real burstOffset = -32.0 / 3;
     createEffect(self.x + alongX(burstOffset, self.rotation), self.y + alongY(burstOffset, self.rotation),
@@ -199,10 +209,11 @@ void oTutBoost::step() {
     if (gameIsPaused() || !any<oPlayer>()) return;
     sprite = lit ? sTutBoost_lit : sTutBoost;
 
-    if (oPlayer* pyxa = lit ? nullptr : touching<oPlayer>(*this)) {
-        if (pyxa->state != PLAYER_STATE_DASH) rebuffPlayer(*pyxa);
-        if (dashesAlong(*this, *pyxa)) lightUp(*this);
-    }
+    oPlayer& pyxa = *first<oPlayer>();
+    const bool touched = touching<oPlayer>(*this), through = touched || wentThrough(*this, pyxa);
+    herLastSpot = {pyxa.x, pyxa.y};
+    if (!lit && touched && pyxa.state != PLAYER_STATE_DASH) rebuffPlayer(pyxa);
+    if (!lit && through && dashesAlong(*this, pyxa)) lightUp(*this);
     if (lit && allAre(&oTutBoost::lit)) completeObjective(*this);
 }
 

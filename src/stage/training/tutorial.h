@@ -20,6 +20,8 @@ struct oTutCrate : class_attackable {
 // The task is done when every one in the room is lit.
 struct oTutBoost : class_active {
     bool lit = false;
+    // Where she was at its last look: the first stride of a dash is longer than the ring is thick.
+    std::optional<std::pair<Real, Real>> herLastSpot;
 
     oTutBoost();
     void step() override;
