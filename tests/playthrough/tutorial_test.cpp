@@ -55,12 +55,15 @@ private:
         if (shows(lesson, bindings().k_jump)) keepJumping();
     }
 
+    // Where it hangs: the one that is up slides along with the screen.
+    static Real hangsAt(const oLessonSign& sign) { return sign.x - sign.slid; }
+
     // The last sign that she has come up to.
     static const oLessonSign* lessonOf(const oPlayer& pyxa) {
         const oLessonSign* last = nullptr;
         for (const Ref<>& placed : world().placed) {  // the far ones are asleep, and found by no query
             const oLessonSign* sign = placed.alive() ? as<oLessonSign>(*placed) : nullptr;
-            if (sign && sign->x <= pyxa.x && (!last || sign->x > last->x)) last = sign;
+            if (sign && hangsAt(*sign) <= pyxa.x && (!last || hangsAt(*sign) > hangsAt(*last))) last = sign;
         }
         return last;
     }
@@ -217,6 +220,24 @@ TEST(Tutorial, EverySignShowsWholeAndAloneToHerStandingUnderIt) {
             if (other != sign) EXPECT_EQ(other->opacity, 0) << "and the one at " << other->x.value();
         }
     }
+}
+
+// Once the first sign is up, a run to the first step shows her a sign whole in every frame, but for those in which
+// the next one fades in.
+TEST(Tutorial, ASignThatSheRunsPastStaysUpUntilTheNextComes) {
+    constexpr int fadeFrames = 10;
+    TestWorld world(Room::training_sim);
+    skipTheOpening(world);
+    const std::vector<Ref<oLessonSign>> signs = allSigns();
+    world.runUntil([&] { return signs.front()->opacity == 1; });
+    world.hold(Key::Right);
+    int bare = 0;
+    world.runUntil([&] {
+        const bool shown = std::ranges::any_of(signs, [](const Ref<oLessonSign>& sign) { return sign->opacity == 1; });
+        bare += !shown;
+        return player().x > 1040;
+    });
+    EXPECT_LE(bare, fadeFrames);
 }
 
 TEST(Tutorial, ASignHidesUnderTheMenuAndUnderATextBox) {

@@ -10,10 +10,10 @@
 namespace qp {
 namespace {
 
-// On the screen, in pixels: the margin that keeps a sign off the edges, and the two boxes of the gauges in the top
-// left corner, the health bars and the REZ counter below them.
+// On the screen, in pixels: the margin that keeps a sign off the edges, and the corner of the gauges: the health bars,
+// and the REZ and hit counters below them.
 constexpr Real screenMargin = 8;
-constexpr oLessonSign::Area healthBars{0, 0, 345, 105}, rezCounter{0, 0, 135, 195};
+constexpr oLessonSign::Area gauges{0, 0, 345, 195};
 constexpr Real fadeRate = 0.1;
 
 bool isWriting(const Instance& thing) { return is<oText>(thing) || is<oButtonPrompt>(thing); }
@@ -22,21 +22,25 @@ bool meet(const oLessonSign::Area& one, const oLessonSign::Area& other) {
     return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
 }
 
-// The nearest sign within reach of her, if any.
+// The nearest sign within reach of her, if any, measured from where each hangs. Another takes over only once it is in
+// view where it hangs, so that none slides in from beyond a wall.
 const oLessonSign* signToRead(const oPlayer& pyxa) {
     const oLessonSign* nearest = nullptr;
     Real best = oLessonSign::readingReach;
     for (const oLessonSign& sign : each<oLessonSign>()) {
-        const Real away = distanceBetween(sign.x, sign.y, pyxa.x, pyxa.y);
+        if (!sign.current && !sign.inPlainView()) continue;
+        const Real away = distanceBetween(sign.x - sign.slid, sign.y, pyxa.x, pyxa.y);
         if (away < best) best = away, nearest = &sign;
     }
     return nearest;
 }
 
-bool wantsReading(const oLessonSign& self) {
-    if (cutsceneIsActive()) return false;
+// The one that she comes within reach of takes over; out of reach of all, she keeps the last.
+bool isCurrent(const oLessonSign& self) {
     const oPlayer* pyxa = first<oPlayer>();
-    return pyxa && signToRead(*pyxa) == &self;
+    if (!pyxa) return false;
+    const oLessonSign* near = signToRead(*pyxa);
+    return near ? near == &self : self.current;
 }
 
 }  // namespace
@@ -58,10 +62,12 @@ void oLessonSign::roomStart() {
 
 // Half a sign is never shown, so one that slips off the screen goes at once.
 void oLessonSign::step() {
+    current = isCurrent(*this);
+    slideTo(current && !gameIsPaused() ? slid + slideIntoView() : 0);
     if (gameIsPaused() || !inPlainView()) {
         opacity = 0;
     } else {
-        const Real goal = wantsReading(*this) ? 1 : 0;
+        const Real goal = current && !cutsceneIsActive() ? 1 : 0;
         opacity = goal > opacity ? min(opacity + fadeRate, goal) : max(opacity - fadeRate, goal);
     }
     for (const Ref<>& line : writing) {
@@ -79,13 +85,34 @@ oLessonSign::Area oLessonSign::panel() const {
     return {left, top, left + look.width * abs(scaleX), top + look.height * abs(scaleY)};
 }
 
+void oLessonSign::slideTo(Real away) {
+    const Real by = away - slid;
+    slid = away;
+    x += by;
+    for (const Ref<>& line : writing) {
+        if (line.alive()) line->x += by;
+    }
+}
+
+// Along the screen only: a sign hangs at the height of its lesson.
+Real oLessonSign::slideIntoView() const {
+    const Real roomPerPixel = view().width / screenWidth;
+    const Area room = panel();
+    const bool besideGauges = ConvertToGUI_Y(room.top) < gauges.bottom && ConvertToGUI_Y(room.bottom) > gauges.top;
+    const Real leftmost = view().x + ((besideGauges ? gauges.right : 0) + screenMargin) * roomPerPixel;
+    const Real rightmost = view().x + view().width - screenMargin * roomPerPixel;
+    if (room.left < leftmost) return leftmost - room.left;
+    if (room.right > rightmost) return rightmost - room.right;
+    return 0;
+}
+
 bool oLessonSign::inPlainView() const {
     const Area room = panel();
     const Area screen{ConvertToGUI_X(room.left), ConvertToGUI_Y(room.top), ConvertToGUI_X(room.right),
                       ConvertToGUI_Y(room.bottom)};
     const bool onScreen = screen.left >= screenMargin && screen.top >= screenMargin &&
                           screen.right <= screenWidth - screenMargin && screen.bottom <= screenHeight - screenMargin;
-    return onScreen && !meet(screen, healthBars) && !meet(screen, rezCounter);
+    return onScreen && !meet(screen, gauges);
 }
 
 REGISTER_KIND(oLessonSign);

@@ -5,12 +5,16 @@
 
 namespace qp {
 
-// It shows while she is near it and it is the nearest one, and only while the whole of it is on the screen and clear
-// of the gauges. A text box or a menu hides it.
+// It comes up when it is the nearest one in view and within her reach, and stays up until another does, so that she
+// cannot run past a lesson unseen: meanwhile it slides along the screen as far as it must to stay whole on it and
+// clear of the gauges, and it goes back to where it hangs when another takes over. It shows only while the whole
+// of it is on the screen and clear of the gauges. A text box or a menu hides it.
 struct oLessonSign : class_active {
-    static constexpr Real readingReach = 448;  // how far from her it may stand and still show
+    static constexpr Real readingReach = 448;  // how far from her it may hang and come up
 
     std::vector<Ref<>> writing;
+    bool current = false;  // the sign of the lesson that she is at
+    Real slid = 0;         // how far it stands to the right of where it hangs
 
     oLessonSign();
     void roomStart() override;
@@ -25,6 +29,9 @@ struct oLessonSign : class_active {
     Area panel() const;
     // Whether the whole panel is on the screen and clear of the gauges.
     bool inPlainView() const;
+    // How much further it must stand, along the screen, for that.
+    Real slideIntoView() const;
+    void slideTo(Real away);
 };
 
 }  // namespace qp
