@@ -6,9 +6,11 @@
 #include "drive/autopilot/hands.h"
 #include "enemies/attackable.h"
 #include "player/player.h"
+#include "roster/street/pawn.h"
 #include "runtime/random.h"
 #include "stage/arena/arena.h"
 #include "stage/training/lesson_sign.h"
+#include "stage/training/sandbag.h"
 #include "stage/zones/zones.h"
 #include "support/fixture.h"
 #include "ui/bindings.h"
@@ -259,6 +261,80 @@ TEST(Tutorial, ASignHidesUnderTheMenuAndUnderATextBox) {
     start_dialogue(player(), "Tutorial_Rez");
     world.run(10);
     EXPECT_EQ(sign->opacity, 0);
+}
+
+// Dropped there, she lands, and the camera comes to her and wakes what stands about.
+void dropAt(TestWorld& world, Real x, Real y) {
+    player().x = x;
+    player().y = y;
+    world.runUntil([] { return player().onGround; });
+    world.run(30);
+}
+
+// The first one placed in the room, awake or not.
+template <class T>
+Ref<T> placedOne() {
+    for (const Ref<>& placed : world().placed) {
+        if (placed.alive() && is<T>(*placed)) return as<T>(*placed);
+    }
+    return {};
+}
+
+// Holds toward it, and lets go of the other way.
+void face(TestWorld& world, const Instance& thing) {
+    const bool right = thing.x > player().x;
+    world.release(right ? Key::Left : Key::Right);
+    world.hold(right ? Key::Right : Key::Left);
+}
+
+// "Fill it up!": jabbing away at the sandbag from where she lands, she drives it before her and turns after it when it
+// bounces back, and one combo lasts until her REZ is full and the bag is gone.
+TEST(Tutorial, JabbingAtTheSandbagFillsREZInOneCombo) {
+    TestWorld world(Room::training_sim);
+    skipTheOpening(world);
+    const Ref<oSandbag> bag = placedOne<oSandbag>();
+    dropAt(world, 8220, 1000);
+    world.runUntil([&] { return bool(bag); });
+    int breaks = 0;
+    bool comboStarted = false;
+    for (int frame = 0; frame < 60 * 60 && bag.alive(); ++frame) {
+        face(world, *bag);
+        frame % 8 == 0 ? world.tap(Key::P) : world.run();
+        if (player().comboCount > 0) comboStarted = true;
+        breaks += comboStarted && player().comboCount == 0;
+        if (player().comboCount == 0) comboStarted = false;
+    }
+    EXPECT_FALSE(bag.alive()) << "REZ " << player().rezPercent.value();
+    EXPECT_EQ(breaks, 0);
+}
+
+// She has not learnt the dodge yet: she walks at the swordsman and away again, dashes when she likes, and now and then
+// throws a punch. Four blows would end her, but the shields and nodes in the arena keep her up for more.
+TEST(Tutorial, ANewcomerWhoCannotDodgeYetOutlastsMoreBlowsThanHerHealthInTheDodgeLesson) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        TestWorld world(Room::training_sim, {.seed = seed});
+        skipTheOpening(world);
+        const Ref<oEnemy> swordsman = placedOne<oEnemy>();
+        dropAt(world, 10960, 880);
+        world.runUntil([&] { return bool(swordsman); });
+        const Real health = player().maxHP;
+        Random whim(seed);
+        int blows = 0;
+        Real lastGuard = player().HP + player().shieldHP;
+        for (int frame = 0; frame < 60 * 60 && swordsman.alive(); ++frame) {
+            const bool ahead = swordsman->x > player().x, goingAt = frame % 90 < 60;
+            world.release(ahead == goingAt ? Key::Left : Key::Right);
+            world.hold(ahead == goingAt ? Key::Right : Key::Left);
+            const double roll = whim.fraction();
+            roll < 0.03 ? world.tap(Key::O) : roll < 0.045 ? world.tap(Key::P) : world.run();
+            if (!any<oPlayer>()) break;
+            const Real guard = player().HP + player().shieldHP;
+            blows += guard < lastGuard;
+            lastGuard = guard;
+        }
+        if (!any<oPlayer>()) EXPECT_GE(blows, health) << "blows that she outlasted";
+    }
 }
 
 // Past the opening conversation, with her standing at the wall-running sign.
