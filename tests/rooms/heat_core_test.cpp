@@ -1,6 +1,7 @@
 // The heat core's own story: Zizu's look and heat before her scene, the scene itself, and her farewell.
 #include "art/rivals/zizu/zizu.h"
 #include "bosses/arenas.h"
+#include "bosses/boss.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/scenes/scenes.h"
 #include "dialogue/textbox.h"
@@ -243,6 +244,26 @@ TEST(HeatCore, ABlowNeverCarriesZizuThroughHerArenaWalls) {
     fight.run();
     EXPECT_LE(zizu.x, zizu.arenaRight + 64);
     EXPECT_GT(zizu.x, zizu.arenaRight + 32) << "a blow still carries her further than she walks";
+}
+
+// Her Big Bang takes her high up at the right wall of her furnace. A player who keeps to its far side must not leave
+// her hanging there: she comes down again and goes on fighting.
+TEST(HeatCore, AfterHerBigBangSheComesDownAndAttacksAPlayerWhoKeepsAway) {
+    constexpr int tenSeconds = 600;
+    RoomFight<oZizu, Room::fireAct4> fight;
+    player().x = doorX - 240;
+    player().y = floorY;
+    oZizu& zizu = fight.boss();
+    fight.fightUntil([&] { return arenaOf(zizu) && arenaOf(zizu)->arenaStart && zizu.state == ENEMY_STATE_FREE; });
+    player().x = zizu.arenaLeft - 40;
+    startAttack(zizu, AGN_ATK_BigBang);
+    runUnhurt(
+        fight, [&] { return zizu.state != ENEMY_STATE_ATTACK; }, 400);
+
+    runUnhurt(
+        fight, [&] { return zizu.state == ENEMY_STATE_ATTACK; }, tenSeconds);
+    EXPECT_NE(zizu.attackScript, EnemyScript{AGN_ATK_BigBang});
+    EXPECT_TRUE(zizu.onGround || zizu.y > zizu.arenaMidY) << "she came down from the wall";
 }
 
 // From her first KO in the real room into her second arena: she stands on its floor, and a blow that throws her
