@@ -139,7 +139,7 @@ void Fight::fightUntil(const std::function<bool()>& done, int limit, Cover cover
     global<Input>().keyboard = {};
 }
 
-class_enemy& Fight::ready() {
+class_enemy& Fight::underWay() {
     // A plain arena has no opening of its own: its fight is on once it holds her.
     const auto introduced = [&] {
         const oArena* arena = arenaOf(foe());
@@ -152,6 +152,11 @@ class_enemy& Fight::ready() {
                    !cutsceneIsActive();
         },
         3000);
+    return foe();
+}
+
+class_enemy& Fight::ready() {
+    underWay();
     for (int i = 0; i < 60; ++i) {
         holdOff();
         run();

@@ -45,7 +45,9 @@ public:
     enum class Cover { unhurt, none };
     // Lets the autopilot fight until `done`.
     void fightUntil(const std::function<bool()>& done, int limit = 20'000, Cover cover = Cover::unhurt);
-    // Past the title card and the opening move, with the boss free to choose again.
+    // Past the title card and the opening move, with the boss free to choose.
+    class_enemy& underWay();
+    // The same, and a second more in which the boss has been kept from choosing anything.
     class_enemy& ready();
     // Starts an attack, with her standing that far from the boss's front and facing it.
     void provoke(EnemyScript attack, Real gap);

@@ -20,6 +20,7 @@
 #include "gimmicks/gimmick.h"
 #include "gimmicks/warps/teleport.h"
 #include "player/body.h"
+#include "player/terrain.h"
 #include "rivals/soma/spike_ball.h"
 #include "runtime/audio.h"
 #include "sound/enemies.h"
@@ -54,6 +55,13 @@ struct Death {
     std::function<void()> thenToo = [] {};    // once it is free
 };
 
+bool aFoeIsAttacking() {
+    for (const class_enemy& enemy : each<class_enemy>()) {
+        if (enemy.state == ENEMY_STATE_ATTACK) return true;
+    }
+    return false;
+}
+
 bool aFoeWasParried() {
     for (const class_enemy& enemy : each<class_enemy>()) {
         if (enemy.parriedThisFrame) return true;
@@ -63,6 +71,8 @@ bool aFoeWasParried() {
 
 struct BossRow {
     std::string_view name;
+    // Why it may wait for a player who keeps away from it, for a boss whose rules have it wait.
+    std::string_view waitsForHer;
     std::function<std::unique_ptr<Fight>(std::uint64_t seed)> stage;
     std::vector<EnemyScript> attacks;  // every one comes within twenty fights
     std::set<double> phases;           // and these are all it goes through
@@ -162,6 +172,36 @@ TEST_P(EveryBoss, IsBeatenOnMostSeedsByAPlayerWhoDefendsHerself) {
         wins += !fell;
     }
     EXPECT_GE(wins, enough);
+}
+
+// She runs from the boss for as long as there is ground ahead of her, and never off a ledge.
+void keepAway(Fight& fight) {
+    constexpr Real lookAhead = 48;
+    const oPlayer& pyxa = player();
+    const int away = fight.foe().x < pyxa.x ? 1 : -1;
+    fight.release(Key::Left);
+    fight.release(Key::Right);
+    if (pyxa.onGround && CollisionCheck(Probe::point(pyxa.x + away * lookAhead, pyxa.box().bottom + 8))) {
+        fight.hold(away > 0 ? Key::Right : Key::Left);
+    }
+}
+
+// A player who keeps away from the boss and never strikes is still fought: for half a minute, long enough for its
+// strong attack to come round, no ten seconds pass without an attack, whether it comes to her or strikes from afar.
+TEST_P(EveryBoss, FightsAPlayerWhoKeepsAway) {
+    constexpr int tenSeconds = 600, halfAMinute = 1800;
+    const BossRow& row = GetParam();
+    if (!row.waitsForHer.empty()) GTEST_SKIP() << row.waitsForHer;
+    const std::unique_ptr<Fight> fight = row.stage(1);
+    fight->underWay();
+    int calm = 0, longestCalm = 0;
+    for (int frame = 0; frame < halfAMinute && !fight->foeIsGone(); ++frame) {
+        keepAway(*fight);
+        runUnhurt(*fight, 1);
+        calm = aFoeIsAttacking() ? 0 : calm + 1;
+        longestCalm = std::max(longestCalm, calm);
+    }
+    EXPECT_LT(longestCalm, tenSeconds);
 }
 
 TEST_P(EveryBoss, HurtsAPlayerWhoStandsStillWithEveryAttack) {
@@ -532,6 +572,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Golem",
+            .waitsForHer = "it chooses an attack only while she is within its reach",
             .stage = stage<HallFight<oGolem>>(),
             .attacks = {Golem_ATK_Stamp, Golem_ATK_Throw, Golem_ATK_Quake},
             .phases = {1, 2},
@@ -544,6 +585,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "GroundTitan",
+            .waitsForHer = "its hands wait for a player drilling in the rock or level with the top hand, or for a clap",
             .stage = stage<TitanRock>(),
             .attacks = {GRD_ATK_Punch, GRD_ATK_Lockdown, GRD_ATK_Vertical, GRD_ATK_Clap},
             .phases = {1},
@@ -558,6 +600,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "GroundTitanShoulder",
+            .waitsForHer = "the shoulder at the foot of the shaft never chooses an attack",
             .stage = stage<TitanShaft>(),
             .phases = {3},
             // The checkpoint by its shaft meets it again whole.
@@ -634,6 +677,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "AFAEA",
+            .waitsForHer = "its cooldown runs only while it is on screen, and from the far end of its hall it is not",
             .stage = stage<RoomFight<oAFAEA, Room::afaeaFight>>(),
             .attacks = {AFA_ATK_Shot, AFA_ATK_Punch},
             .phases = {1},
@@ -662,6 +706,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Admiral",
+            .waitsForHer = "its cooldown runs only while it is on screen, and from the far end of its arena it is not",
             .stage = stage<RoomFight<oAdmiral, Room::admiralFight>>(),
             .attacks = {ADM_ATK_Summon, ADM_ATK_Laser},
             .phases = {1},
@@ -709,6 +754,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "LaserBoss",
+            .waitsForHer = "it fires only at a player within 1024 px",
             .stage = stage<RoomFight<oLaserBoss, Room::laserBossFight>>(),
             .attacks = {EATK_BigLaser},
             .phases = {3},
@@ -751,6 +797,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "Daruv",
+            .waitsForHer = "she fights from a parry stance that lasts ten minutes and answers only a parried blow",
             .stage = stage<IceShrine>(),
             .attacks = {IND_ATK_MoonlightSplitter, IND_ATK_CrescentCleave, IND_ATK_MoonbladeScatter,
                         IND_ATK_HalfmoonSlash, IND_ATK_Ultimate},
@@ -942,6 +989,7 @@ std::vector<BossRow> bosses() {
         },
         {
             .name = "LavaTitanShoulder",
+            .waitsForHer = "its cooldown runs only while it is off screen, as she rides the rails past it",
             .stage = stage<ShoulderCourse>(),
             .attacks = {LVA_ATK_ShoulderLaser},
             .phases = {3},
