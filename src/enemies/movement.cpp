@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "enemies/moves.h"
 #include "enemies/reactions.h"
+#include "gimmicks/platforms/jump_thru.h"
 #include "player/player.h"
 #include "sound/common.h"
 
@@ -176,7 +177,14 @@ void walk(class_attackable& self) {
 }  // namespace
 
 bool blockedAt(class_attackable& self, Real x, Real y) {
-    return CollisionCheck(self, x, y) || touching<class_enemyObst>(self, x, y);
+    // A one-way platform turns solid for her sake, and then holds up only what comes down onto it: an enemy that is
+    // already inside one, carried there by a move of its own, passes on through instead of hanging in it for good.
+    std::vector<oJumpThru*> passing = allTouching<oJumpThru>(self);
+    std::erase_if(passing, [](const oJumpThru* ledge) { return !ledge->solid; });
+    for (oJumpThru* ledge : passing) ledge->solid = false;
+    const bool blocked = CollisionCheck(self, x, y) || touching<class_enemyObst>(self, x, y);
+    for (oJumpThru* ledge : passing) ledge->solid = true;
+    return blocked;
 }
 
 void showWallImpact(const Instance& self, int dirX, int dirY) {

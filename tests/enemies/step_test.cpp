@@ -1,6 +1,7 @@
 #include "art/enemies/warnings.h"
 #include "enemies/segments.h"
 #include "enemies/wall.h"
+#include "gimmicks/platforms/jump_thru.h"
 #include "support/drawn.h"
 #include "support/fight.h"
 #include "ui/hp_bar.h"
@@ -81,6 +82,28 @@ TEST(EnemyStep, AnEnemyWallHoldsAnEnemyUp) {
     street.run(60);
     EXPECT_TRUE(enemy.onGround);
     EXPECT_LE(enemy.box().bottom, wall.box().top);
+}
+
+// A one-way platform is solid while she is above it. It holds up an enemy that comes down onto it, but one that a move
+// has left inside it falls on through, to the floor.
+TEST(EnemyStep, AnEnemyInsideAOneWayPlatformFallsThroughItAndOneAboveItLandsOnIt) {
+    for (const int sunk : {20, -40}) {
+        SCOPED_TRACE(sunk);
+        Street street;
+        PlainEnemy& enemy = street.target(200);
+        const Real floor = enemy.box().bottom;
+        auto& ledge = spawn<oJumpThru>(enemy.x, floor - 96, enemy.depth);
+        ledge.scaleX = 4;
+        ledge.x += enemy.x - (ledge.box().left + ledge.box().right) / 2;
+        enemy.y += ledge.box().top + sunk - enemy.box().bottom;
+        for (int frame = 0; frame < 60; ++frame) {
+            player().y = ledge.box().top - 200;
+            player().velY = 0;
+            street.run();
+            ASSERT_TRUE(ledge.solid);
+        }
+        EXPECT_EQ(enemy.box().bottom, sunk > 0 ? floor : ledge.box().top - 1);
+    }
 }
 
 TEST(EnemyStep, FallingOutOfTheRoomIsAKO) {
