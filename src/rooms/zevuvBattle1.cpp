@@ -79,6 +79,10 @@ void duel(oArena& arena) {
 
 void zevuv(oZevuv& self) { setEnemyArenaCoords(self, 1280, 1920, 1600, 440, 208, 304); }
 
+// The duel is seen whole: both walls with the bridge beyond them, the roof clear of the HUD above and the deck clear
+// of his bar below, so that neither of them is ever half out of view or lost behind it.
+void duelView(trigCameraFocus& area) { area.cameraScale = 0.75; }
+
 void forceRun(oForceRun& zone, Real strength, Real speedUp) {
     zone.ignoreMomentum = true;
     zone.strengthX = strength;
@@ -117,7 +121,7 @@ const RoomSettings settings{Room::zevuvBattle1,
                                 {"duel", duel},
                                 {"zevuv", zevuv},
                                 {"treadmill", makeTreadmillHoldingMoves},
-                                {"duelView", focusClose},
+                                {"duelView", duelView},
                                 {"runView", unfocusWide},
                                 {"shoreView", unfocusWide},
                                 {"lookAhead", lookAhead},

@@ -1,6 +1,7 @@
 // Zevuv's bridge: how a first attempt and a retry begin, where the run from his wave ends, and the ending that the
 // goal plays, in the story, on a rewatch and in the other modes.
 #include "bosses/zevuv/zevuv.h"
+#include "core/camera/camera.h"
 #include "core/transition.h"
 #include "dialogue/cast/actors.h"
 #include "dialogue/scenes/scenes.h"
@@ -29,6 +30,28 @@ struct Attempt {
     Real checkpointX;  // -1: none yet
     bool firstTime, bridgeShown;
 };
+
+// The duel is seen whole wherever she stands in it: its walls with room to spare, its roof below the HUD at the top
+// of the screen, and its deck above his bar at the bottom.
+TEST(ZevuvBridge, TheDuelShowsItsWallsItsRoofAndItsDeckClearOfTheHUD) {
+    constexpr Real leftWall = 1248, rightWall = 1952, roof = 96, deck = 480, spare = 32, hudBand = 96, barTop = 624;
+    TestWorld world(Room::zevuvBattle1, {.beforeRoom = [] {
+                                             game().checkpointX = placedX;
+                                             game().checkpointY = 440;
+                                             game().cutsceneSkip = true;
+                                         }});
+    const oZevuv& zevuv = the<oZevuv>();
+    for (const Real x : {zevuv.arenaLeft + 12, zevuv.arenaRight - 12}) {
+        SCOPED_TRACE(x.value());
+        player().x = x;
+        world.run(90);
+        const View shown = view();
+        EXPECT_LE(shown.x, leftWall - spare);
+        EXPECT_GE(shown.x + shown.width, rightWall + 32 + spare);
+        EXPECT_GE(ConvertToGUI_Y(roof), hudBand);
+        EXPECT_LE(ConvertToGUI_Y(deck), barTop);
+    }
+}
 
 // A first attempt runs in with a full meter to his entrance; a retry has control at once and his theme from the arena,
 // and one from past the bridge finds the bridge gone.
