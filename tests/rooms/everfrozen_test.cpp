@@ -1,14 +1,17 @@
 // Everfrozen's own story: the line before the shrine, the mirror that draws her in, and the frost she breaks there.
 #include "core/backdrop/distorter.h"
+#include "core/camera/camera.h"
 #include "core/game.h"
 #include "dialogue/cutscene.h"
 #include "dialogue/textbox.h"
 #include "dialogue/triggers.h"
+#include "player/body.h"
 #include "player/player.h"
 #include "progress/modes.h"
 #include "rivals/daruv/daruv.h"
 #include "stage/arena/arena.h"
 #include "stage/checkpoint_record.h"
+#include "stage/pits.h"
 #include "support/fixture.h"
 #include "ui/bindings.h"
 
@@ -93,6 +96,37 @@ TEST(Everfrozen, AFallBetweenTheFloesLandsOnTheIceJustAboveTheWater) {
         world.release(bindings().k_jump2);
         world.runUntil([&] { return player().onGround && player().box().bottom < shelfTop; }, 120);
         EXPECT_LE(player().box().bottom, 1600) << "up on the next floe";
+    }
+}
+
+// Wherever she falls into the sea, it takes her where she went in, in view: never at the middle of some wide stretch of
+// it far off, where the view would lose her.
+TEST(Everfrozen, TheSeaTakesHerWhereSheFellInAndInView) {
+    constexpr Real nearby = 192, inset = 40;
+    struct Entry {
+        Real x, y;
+    };
+    std::vector<Entry> entries;  // near either end of every stretch of sea
+    {
+        TestWorld world(Room::waterAct4);
+        for (const oKillZone& sea : each<oKillZone>()) {
+            const Box box = sea.box();
+            entries.push_back({box.left + inset, box.top + 10});
+            entries.push_back({box.right - inset, box.top + 10});
+        }
+    }
+    ASSERT_FALSE(entries.empty());
+    for (const auto& [x, y] : entries) {
+        SCOPED_TRACE(x.value());
+        TestWorld world(Room::waterAct4, {.beforeRoom = [] { setCheckpoint(6000, 1600); }});
+        player().x = x;
+        player().y = y;
+        player().velX = 0;
+        camGotoInstant(x, y);
+        world.runUntil([] { return any<player_dead>(); }, 60);
+        const player_dead& body = the<player_dead>();
+        EXPECT_NEAR(body.x.value(), x.value(), nearby.value());
+        EXPECT_TRUE(objectOnscreen(body));
     }
 }
 
