@@ -36,10 +36,10 @@ struct Attempt {
 TEST(ZevuvBridge, TheDuelShowsItsWallsItsRoofAndItsDeckClearOfTheHUD) {
     constexpr Real leftWall = 1248, rightWall = 1952, roof = 96, deck = 480, spare = 32, hudBand = 96, barTop = 624;
     TestWorld world(Room::zevuvBattle1, {.beforeRoom = [] {
-                                             game().checkpointX = placedX;
-                                             game().checkpointY = 440;
-                                             game().cutsceneSkip = true;
-                                         }});
+                        game().checkpointX = placedX;
+                        game().checkpointY = 440;
+                        game().cutsceneSkip = true;
+                    }});
     const oZevuv& zevuv = the<oZevuv>();
     for (const Real x : {zevuv.arenaLeft + 12, zevuv.arenaRight - 12}) {
         SCOPED_TRACE(x.value());
