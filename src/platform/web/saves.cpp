@@ -14,7 +14,7 @@ constexpr const char* saveFolder = "/saves";
 
 // Whether the saves that the browser already held could be read. If not, nothing may be handed back: the browser
 // would take the empty folder for the truth and forget them.
-EM_JS(bool, savesWereRead, (), { return Module.savesWereRead == = true; });
+EM_JS(bool, savesWereRead, (), { return Module.savesWereRead ? 1 : 0; });
 EM_JS(void, keepSaves, (), { Module.keepSaves(); });
 
 }  // namespace
