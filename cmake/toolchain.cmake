@@ -14,7 +14,13 @@ endif()
 
 # No fused multiply-add: the same keys must give the same run on every machine.
 add_compile_options(-Wall -Wextra -Wshadow-field -Wno-missing-field-initializers -Werror -ffp-contract=off)
-# No code folding: behaviour slots tell functions apart by their address.
-add_link_options(-fuse-ld=mold -Wl,--icf=none)
+# No code folding: behaviour slots tell functions apart by their address. The browser edition's linker folds none, but
+# the optimizer that it runs on the whole program may merge functions of the same code at its higher levels, so it is
+# held to -O1 there; the code itself is compiled at -O2.
+if(EMSCRIPTEN)
+    add_link_options(-O1)
+else()
+    add_link_options(-fuse-ld=mold -Wl,--icf=none)
+endif()
 
 option(QP_SANITIZE "Build the game with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -7,15 +7,18 @@ namespace {
 
 // Each of these lists its fields once, for a Packer and for an Unpacker.
 
+// Counts have eight bytes wherever the game runs, as they have on the machine that bakes the rooms.
+using Count = std::uint64_t;
+
 template <class Item, class Fields>
 void transferEach(Packer& out, const std::vector<Item>& items, Fields fields) {
-    out(items.size());
+    out(static_cast<Count>(items.size()));
     for (const Item& item : items) fields(item);
 }
 
 template <class Item, class Fields>
 void transferEach(Unpacker& in, std::vector<Item>& items, Fields fields) {
-    for (auto count = in.next<std::size_t>(); count > 0; --count) fields(items.emplace_back());
+    for (auto count = in.next<Count>(); count > 0; --count) fields(items.emplace_back());
 }
 
 // Runs of tiles that are not empty, each as row, first column and tiles. A row of -1 ends them.

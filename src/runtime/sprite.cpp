@@ -1,9 +1,15 @@
 #include "runtime/sprite.h"
 
-#include <lz4.h>
-
 #include <fstream>
 #include <unordered_map>
+
+// The desktop's pages are packed with LZ4, which unpacks fastest; the browser edition's are deflated, which is smaller
+// on the wire and needs no library there.
+#ifdef __EMSCRIPTEN__
+#include "runtime/inflate.h"
+#else
+#include <lz4.h>
+#endif
 
 #include "runtime/art_index.h"
 #include "runtime/packed.h"
@@ -126,10 +132,13 @@ Page loadPage(PageId id) {
 
     const int size = stored.width * stored.height * stored.channels;
     Page page{stored.width, stored.height, stored.channels, std::vector<std::uint8_t>(size)};
+#ifdef __EMSCRIPTEN__
+    const bool whole = inflateInto(packed, page.texels);
+#else
     char* texels = reinterpret_cast<char*>(page.texels.data());
-    if (LZ4_decompress_safe(packed.data(), texels, static_cast<int>(packed.size()), size) != size) {
-        throw AssetError(assetFolder() / file, "is damaged");
-    }
+    const bool whole = LZ4_decompress_safe(packed.data(), texels, static_cast<int>(packed.size()), size) == size;
+#endif
+    if (!whole) throw AssetError(assetFolder() / file, "is damaged");
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "bake/art/sheet.h"
 #include "bake/jobs.h"
 #include "bake/room/overview.h"
+#include "bake/web/web_pack.h"
 
 namespace qp::bake {
 namespace {
@@ -28,6 +29,15 @@ int drawOverviews(const fs::path& root, const std::string& room, double zoom) {
     return 0;
 }
 
+// The stamp is written again whenever the packed assets change, for what packs them further to wait on.
+int packForTheBrowser(const Folders& folders, const fs::path& into, const fs::path& stamp) {
+    const fs::path cache = folders.cache.empty() ? folders.output / "web-cache" : folders.cache / "web";
+    if (packForBrowser(folders.output / "assets", into, cache) || !exists(stamp)) {
+        writeFile(stamp, std::to_string(fs::file_time_type::clock::now().time_since_epoch().count()));
+    }
+    return 0;
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Bakes the game's content");
     Folders folders{.source = "."};
@@ -47,11 +57,17 @@ int run(int argc, char** argv) {
     CLI::App* overview = app.add_subcommand("overview", "Draws a room's map into build/overviews");
     overview->add_option("room", room, "Such as bgTestRoom")->required();
     overview->add_option("--zoom", overviewZoom)->check(CLI::Range(0.01, 2.0));
+
+    fs::path webFolder, webStamp;
+    CLI::App* web = app.add_subcommand("web", "Packs the baked assets of --output for the browser edition");
+    web->add_option("folder", webFolder, "Where they go")->required();
+    web->add_option("--stamp", webStamp, "A file written again whenever they change")->required();
     CLI11_PARSE(app, argc, argv);
 
     if (*sheet) return drawSheets(folders.source, families, sheetOptions);
     if (*overview) return drawOverviews(folders.source, room, overviewZoom);
     if (folders.output.empty()) return app.exit(CLI::RequiredError("--output"));
+    if (*web) return packForTheBrowser(folders, webFolder, webStamp);
     return bakeAll(folders);
 }
 

@@ -2,15 +2,86 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
-#include "platform/key_codes.h"
 #include "runtime/random.h"
 
 namespace qp::drive {
 namespace {
+
+// The names that the desktop's keyboard layer gives the keys, read without regard to case. The driver knows them by
+// itself, so that it reads the same files wherever it runs.
+constexpr std::pair<const char*, Key> keyNames[] = {
+    {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},
+    {"Return", Key::Enter},
+    {"Keypad Enter", Key::Enter},
+    {"Left Shift", Key::Shift},
+    {"Right Shift", Key::Shift},
+    {"Left Ctrl", Key::Ctrl},
+    {"Right Ctrl", Key::Ctrl},
+    {"Left Alt", Key::Alt},
+    {"Right Alt", Key::Alt},
+    {"Pause", Key::Pause},
+    {"CapsLock", Key::CapsLock},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"PageUp", Key::PageUp},
+    {"PageDown", Key::PageDown},
+    {"End", Key::End},
+    {"Home", Key::Home},
+    {"Left", Key::Left},
+    {"Up", Key::Up},
+    {"Right", Key::Right},
+    {"Down", Key::Down},
+    {"PrintScreen", Key::PrintScreen},
+    {"Insert", Key::Insert},
+    {"Delete", Key::Delete},
+    {"Keypad *", Key::NumpadMultiply},
+    {"Keypad +", Key::NumpadPlus},
+    {"Keypad -", Key::NumpadMinus},
+    {"Keypad .", Key::NumpadPoint},
+    {"Keypad /", Key::NumpadDivide},
+    {";", Key::Semicolon},
+    {"=", Key::Equals},
+    {",", Key::Comma},
+    {"-", Key::Minus},
+    {".", Key::Period},
+    {"/", Key::Slash},
+    {"`", Key::Backquote},
+    {"[", Key::LeftBracket},
+    {"\\", Key::Backslash},
+    {"]", Key::RightBracket},
+    {"'", Key::Quote},
+};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+Key keyAfter(Key first, int steps) { return Key{static_cast<int>(first) + steps}; }
+
+std::optional<Key> keyNamed(std::string_view name) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+        return Key{std::toupper(static_cast<unsigned char>(name[0]))};
+    }
+    for (int step = 0; step < 12; ++step) {
+        if (sameLetters(name, fmt::format("F{}", step + 1))) return keyAfter(Key::F1, step);
+        if (step < 10 && sameLetters(name, fmt::format("Keypad {}", step))) return keyAfter(Key::Numpad0, step);
+    }
+    for (const auto& [known, key] : keyNames) {
+        if (sameLetters(name, known)) return key;
+    }
+    return std::nullopt;
+}
 
 struct Stroke {
     Key key;

@@ -1,11 +1,8 @@
 #include "drive/run.h"
 
-#include <SDL.h>
-
 #include "core/game.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/autopilot/protection.h"
-#include "platform/speakers.h"
 #include "player/player.h"
 #include "runtime/console.h"
 #include "runtime/files.h"
@@ -61,14 +58,8 @@ void trace(int frame, const oPlayer& pyxa) {
 Run::Run(Options options) : options_(std::move(options)), world_(roomNames(), options_.seed) {
     global<SaveArea>().folder = options_.saveFolder;
     global<Host>().developerMarker = options_.developer;
-    if (options_.window) {
-        display_.emplace(Display::Mode::window);
-        speakers_ = openSpeakers();
-        global<Mixer>().device = speakers_.get();
-    }
+    if (options_.window) screen_.openWindow();
 }
-
-Run::~Run() { global<Mixer>().device = nullptr; }
 
 void Run::play() {
     try {
@@ -126,18 +117,8 @@ void Run::playFrame() {
     world_.runFrame();
     report_.noteFrame(std::chrono::steady_clock::now() - start);
     checkControl();
-    show();
+    screen_.show(global<DrawList>(), global<Host>());
     takePictures();
-}
-
-// The window's events are drained but not read: the pilot has the keys.
-void Run::show() {
-    if (!options_.window) return;
-    display_->update(global<Host>());
-    display_->show(global<DrawList>());
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-    }
-    pacer_.wait(global<Host>().frameRate);
 }
 
 // A monkey mashes pause, skip and confirm, so a minute in which none of it gives her back control is a lock.
@@ -149,10 +130,7 @@ void Run::checkControl() const {
 }
 
 void Run::takePictures() {
-    const auto save = [&](const std::filesystem::path& file) {
-        if (!display_) display_.emplace(Display::Mode::offscreen);
-        display_->savePng(global<DrawList>(), file);
-    };
+    const auto save = [&](const std::filesystem::path& file) { screen_.savePng(global<DrawList>(), file); };
     const int frame = report_.frames();
     for (auto [shot, end] = options_.shots.equal_range(frame); shot != end; ++shot) save(shot->second);
     if (options_.shotInterval > 0 && frame % options_.shotInterval == 0) {

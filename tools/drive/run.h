@@ -1,13 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "drive/options.h"
 #include "drive/pilot.h"
 #include "drive/report.h"
-#include "platform/display.h"
-#include "platform/frame_pacer.h"
+#include "drive/screen.h"
 #include "runtime/world.h"
 
 namespace qp::drive {
@@ -18,7 +14,6 @@ public:
     explicit Run(Options options);
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
-    ~Run();
 
     // Whatever goes wrong becomes an error of the report.
     void play();
@@ -31,7 +26,6 @@ private:
     void enterChosenRoom();
     void playFrame();
     void checkControl() const;
-    void show();
     void takePictures();
     bool goalMet() const;
     bool isOver() const;
@@ -40,10 +34,7 @@ private:
     World world_;
     Pilot pilot_;
     Report report_;
-    std::optional<Display> display_;
-    // With --window: the speakers, and the beat that holds frames to the game's rate.
-    std::unique_ptr<AudioDevice> speakers_;
-    FramePacer pacer_;
+    Screen screen_;
 };
 
 }  // namespace qp::drive
