@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/portable_math.h"
+
 namespace qp {
 
 Real floor(Real value) { return std::floor(value.value()); }
@@ -9,7 +11,7 @@ Real ceil(Real value) { return std::ceil(value.value()); }
 Real round(Real value) { return std::nearbyint(value.value()); }
 Real frac(Real value) { return value - std::trunc(value.value()); }
 Real sqrt(Real value) { return std::sqrt(max(value, 0).value()); }
-Real pow(Real base, Real exponent) { return std::pow(base.value(), exponent.value()); }
+Real pow(Real base, Real exponent) { return portable::pow(base.value(), exponent.value()); }
 
 int toInt(Real value) {
     constexpr double limit = 2e9;
@@ -17,11 +19,11 @@ int toInt(Real value) {
     return static_cast<int>(floor(clamp(value + Real::tolerance, -limit, limit)).value());
 }
 
-Real sinRad(Real radians) { return std::sin(radians.value()); }
-Real cosRad(Real radians) { return std::cos(radians.value()); }
+Real sinRad(Real radians) { return portable::sin(radians.value()); }
+Real cosRad(Real radians) { return portable::cos(radians.value()); }
 
 Real sinDeg(Real degrees) {
-    const double sine = std::sin(degrees.value() * (pi / 180));
+    const double sine = portable::sin(degrees.value() * (pi / 180));
     return std::abs(sine) < 1e-10 ? 0 : sine;
 }
 
@@ -29,7 +31,7 @@ Real cosDeg(Real degrees) { return sinDeg(degrees + 90); }
 
 Real directionBetween(Real fromX, Real fromY, Real toX, Real toY) {
     if (fromX == toX && fromY == toY) return 0;
-    return wrapAngle(std::atan2((fromY - toY).value(), (toX - fromX).value()) * (180 / pi));
+    return wrapAngle(portable::atan2((fromY - toY).value(), (toX - fromX).value()) * (180 / pi));
 }
 
 Real distanceBetween(Real fromX, Real fromY, Real toX, Real toY) {
