@@ -14,6 +14,8 @@ const Json& null() {
 // copying and encoding recurse, and a deep enough document would overflow the stack.
 class Builder {
 public:
+    Builder() noexcept(false) = default;  // the document's own constructor may throw
+
     Json root;
 
     bool null() { return put(nullptr); }
