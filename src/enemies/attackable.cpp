@@ -65,6 +65,11 @@ void setEnemyArenaCoords(ArenaBox& self, Real left, Real right, Real midX, Real 
     self = {left, right, midX, groundY, topY, midY};
 }
 
+ArenaBox mapBox(std::string_view name) {
+    const NamedBox& box = findBox(name);
+    return {box.left, box.right, box.midX, box.bottom, box.top, box.midY};
+}
+
 void class_attackable::create() {
     class_active::create();
     EnemyInitialize(*this);

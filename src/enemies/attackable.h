@@ -67,6 +67,8 @@ std::string_view EnemyStateToString(EnemyState state);
 
 // Gives a boss the bounds that its moves steer by.
 void setEnemyArenaCoords(ArenaBox& self, Real left, Real right, Real midX, Real groundY, Real topY, Real midY);
+// Those bounds as the room's map draws them, a box of that name: its bottom is the ground.
+ArenaBox mapBox(std::string_view name);
 
 // Adds a weak point, shaped as `area`, to the enemy's list.
 class_weakpoint& CreateEnemyWeakpoint(class_attackable& self, Sprite area, Real damageTaken, Real breakResist,

@@ -57,12 +57,21 @@ struct RoutePoint {
     std::string mark;
 };
 
+// A rectangle of the room that its code finds by name, such as the bounds a boss fights within, and the point that
+// counts as its middle: its centre, unless the map says otherwise.
+struct NamedBox {
+    std::string name;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double midX = 0, midY = 0;
+};
+
 struct Layout {
     int width = 0, height = 0;
     Color backdrop;
     std::vector<Layer> layers;
     std::vector<Placement> placements;  // in creation order
     std::vector<RoutePoint> route;
+    std::vector<NamedBox> boxes;
 };
 
 // Nothing if the room has no layout yet. Throws AssetError if it is damaged.

@@ -62,6 +62,8 @@ void transferLayout(auto& io, auto& layout) {
            placed.rotation, placed.width, placed.height, placed.standing, placed.line);
     });
     transferEach(io, layout.route, [&](auto& point) { io(point.x, point.y, point.mark); });
+    transferEach(io, layout.boxes,
+                 [&](auto& box) { io(box.name, box.left, box.top, box.right, box.bottom, box.midX, box.midY); });
 }
 
 }  // namespace

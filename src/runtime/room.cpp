@@ -185,4 +185,14 @@ Instance* findPlaced(std::string_view name) {
     return findPlacedWhere([&](const Placement& placement) { return placement.name == name; });
 }
 
+const NamedBox& findBox(std::string_view name) {
+    const std::vector<NamedBox>& boxes = world().layout.boxes;
+    const auto found = std::find_if(boxes.begin(), boxes.end(), [&](const NamedBox& box) { return box.name == name; });
+    if (found == boxes.end()) {
+        const std::string file = std::string(roomName(room())) + ".room";
+        throw AssetError(assetFolder() / "rooms" / file, fmt::format("lacks the box \"{}\"", name));
+    }
+    return *found;
+}
+
 }  // namespace qp

@@ -51,6 +51,9 @@ Ref<T> placed(std::string_view name) {
     return as<T>(findPlaced(name));
 }
 
+// A box of this room's map, by name. A name that the map lacks throws AssetError: the room cannot be played without it.
+const NamedBox& findBox(std::string_view name);
+
 // Gives an instance that is not yet created the position, scale and rotation of a placement.
 void pose(Instance& instance, const Placement& placement);
 

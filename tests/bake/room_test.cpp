@@ -114,6 +114,19 @@ TEST(RoomPlan, OrdersLayersIdsAndRoute) {
     EXPECT_EQ(layout.layers[1].scenery.at(0).scaleY, -1);
 }
 
+TEST(RoomPlan, BoxesAreFoundByNameWithTheirMiddle) {
+    const Layout layout = layoutOf(layer("Triggers",
+                                         "<object type='box' name='lab' x='64' y='32' width='128' height='96'/>"
+                                         "<object type='box midy=40' name='pit' x='0' y='0' width='8' height='64'/>"));
+    std::vector<std::string> boxes;
+    for (const NamedBox& b : layout.boxes) {
+        boxes.push_back(fmt::format("{} {:g},{:g} {:g},{:g} mid {:g},{:g}", b.name, b.left, b.top, b.right, b.bottom,
+                                    b.midX, b.midY));
+    }
+    EXPECT_THAT(boxes, ElementsAre("lab 64,32 192,128 mid 128,80", "pit 0,0 8,64 mid 4,40"));
+    EXPECT_TRUE(layout.placements.empty());
+}
+
 // A red fill, and a green band 8 px into the floor that also stands 8 px above it.
 void writeTheme(const Project& project, const std::string& fillColor = "#ff0000") {
     project.write("content/art/terrain/plain.svg",
@@ -179,6 +192,15 @@ TEST(RoomJobs, FaultsNameFileLineAndReason) {
         {layer("A", line("0,0 9,0", "o every=0")), "r.tmx:2: makes inf copies"},
         {layer("A", line("0,0 9;0", "o")), "r.tmx:2: '9;0' is not a point"},
         {layer("A", "<object>"), "r.tmx:2: Start-end tags mismatch"},
+        {layer("A", point(0, 0, "box")), "r.tmx:2: a box is a rectangle"},
+        {layer("A", box(0, 0, 9, 9, "box")), "r.tmx:2: a box needs a name"},
+        {layer("A", "<object type='box' name='b' width='9' height='9' rotation='90'/>"),
+         "r.tmx:2: a box cannot be turned"},
+        {layer("A",
+               "<object type='box' name='b' width='9' height='9'/><object type='box' name='b' width='5' height='5'/>"),
+         "r.tmx:2: there is a box b already"},
+        {layer("A", "<object type='box mid=3' name='b' width='9' height='9'/>"),
+         "r.tmx:2: 'mid' means nothing on this box"},
     };
     const Project project;
     for (const auto& [layers, fault] : cases) {

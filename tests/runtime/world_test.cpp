@@ -136,6 +136,16 @@ TEST(World, RoomChangeKeepsOnlyThePersistentAndSettingsSeeLaterInstances) {
     EXPECT_EQ(placed<oWitness>("left")->partner->placedId(), 100002);
 }
 
+TEST(World, FindsTheBoxesOfItsMapByName) {
+    World world;
+    world.layoutSource = [](std::string_view) {
+        return Layout{.layers = {{}}, .boxes = {{"lab", 10, 20, 110, 220, 60, 200}}};
+    };
+    world.enterRoom(Room{9000});
+    EXPECT_EQ(findBox("lab").midY, 200);
+    EXPECT_THROW(findBox("hall"), AssetError);
+}
+
 void rename(oTagged& self) { self.name = "renamed"; }
 void leaveAlone(oTagged&) {}
 

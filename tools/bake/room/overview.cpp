@@ -20,7 +20,7 @@ constexpr double labelSize = 10, letterWidth = 6;
 constexpr double headroom = 160;  // round what a strip shows, in world pixels
 constexpr Color air = Color::hex(0x1b1738), gridColor = Color::hex(0x8d88b8), solidColor = Color::hex(0x5b63b7),
                 wallColor = Color::hex(0x2e2b5c), nodeColor = Color::hex(0x5dffb0), routeColor = Color::hex(0xffd23e),
-                sceneryColor = Color::hex(0x8a7fb8);
+                sceneryColor = Color::hex(0x8a7fb8), boxColor = Color::hex(0xffd23e);
 
 // The same for a kind in every room.
 Color colorOf(const std::string& kind) {
@@ -83,6 +83,7 @@ public:
         paintGrid();
         paintRoute(plan.layout.route);
         paintPlacements(plan.layout.placements);
+        paintBoxes(plan.layout.boxes);
         for (const Layer& layer : plan.layout.layers) {
             for (const Scenery& prop : layer.scenery) dot({prop.x, prop.y}, 1.5, sceneryColor);
         }
@@ -184,6 +185,20 @@ private:
             const double top = placement.y - std::max(placement.height / 2, placement.standing ? 24.0 : 0.0);
             label({placement.x, placement.height > 0 ? std::max(top, view_.top + 16 * pixel_) : top}, text,
                   colorOf(placement.kind));
+        }
+    }
+
+    // Dashed, with a dot at the middle, since that need not be the centre.
+    void paintBoxes(const std::vector<NamedBox>& boxes) {
+        const double dashes[] = {6 * pixel_, 4 * pixel_};
+        for (const NamedBox& box : boxes) {
+            cairo_set_dash(cairo_, dashes, 2, 0);
+            cairo_rectangle(cairo_, box.left, box.top, box.right - box.left, box.bottom - box.top);
+            stroke(boxColor, 1.5, 0.9);
+            cairo_set_dash(cairo_, nullptr, 0, 0);
+            dot({box.midX, box.midY}, 2.5, boxColor);
+            label({(box.left + box.right) / 2, std::max(box.top, view_.top + 16 * pixel_)}, "box:" + box.name,
+                  boxColor);
         }
     }
 

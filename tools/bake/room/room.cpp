@@ -1,6 +1,7 @@
 #include "bake/room/room.h"
 
 #include <algorithm>
+#include <set>
 
 #include "bake/room/placing.h"
 
@@ -95,6 +96,8 @@ private:
         for (const MapObject& object : source.objects) {
             if (source.name.word() == "Route") {
                 addToRoute(object);
+            } else if (object.type.word() == "box") {
+                addBox(object);
             } else if (isScenery) {
                 addScenery(object, plan_.layout.layers[index]);
             } else {
@@ -109,6 +112,23 @@ private:
         const std::size_t start = route.size();
         for (const Spot& spot : object.spots) route.push_back({spot.x, spot.y});
         route[start].mark = object.type.whole();
+    }
+
+    // A box is not an instance: the room's code asks for it by name.
+    void addBox(const MapObject& object) {
+        const Label& type = object.type;
+        if (object.shape != MapObject::Shape::rectangle) type.fail("a box is a rectangle");
+        if (object.rotation != 0) type.fail("a box cannot be turned");
+        if (object.name.empty()) type.fail("a box needs a name");
+        if (!boxNames_.insert(object.name).second) type.fail("there is a box " + object.name + " already");
+        const Spot topLeft = object.spots[0], bottomRight = object.spots[2];
+        plan_.layout.boxes.push_back({.name = object.name,
+                                      .left = topLeft.x,
+                                      .top = topLeft.y,
+                                      .right = bottomRight.x,
+                                      .bottom = bottomRight.y,
+                                      .midX = type.number("midx").value_or((topLeft.x + bottomRight.x) / 2),
+                                      .midY = type.number("midy").value_or((topLeft.y + bottomRight.y) / 2)});
     }
 
     void addScenery(const MapObject& object, Layer& layer) {
@@ -167,6 +187,7 @@ private:
     const TiledMap& map_;
     RoomPlan plan_;
     std::set<int> fixedIds_;
+    std::set<std::string> boxNames_;
 };
 
 }  // namespace
