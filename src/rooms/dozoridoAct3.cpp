@@ -111,7 +111,7 @@ void vavezirov(oArena& arena) {
 }
 
 // He keeps 16 px off the hall's walls, and goes no higher than 624 px over its floor.
-void spireTop(oVavezirov& boss) { setEnemyArenaCoords(boss, 29744, 30800, 30272, 4352, 3728, 4040); }
+void spireTop(oVavezirov& boss) { static_cast<ArenaBox&>(boss) = mapBox("spireTop"); }
 
 void outOfFloor(trigEnemyPusher& pusher) {
     pusher.yDir = -1;

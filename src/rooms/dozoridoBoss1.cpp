@@ -38,7 +38,7 @@ void chase(oArena& arena) {
 
 // REVOR keeps to the right of the road, with the drone's post above its front. When it falls, so does the chase.
 void bridge(oRevor& revor) {
-    setEnemyArenaCoords(revor, 80, 480, 320, 352, 64, 172);
+    static_cast<ArenaBox&>(revor) = mapBox("bridge");
     revor.roadLayer = "Bridge";
     revor.roadSpeed = -12;
     revor.nodesInTwoRows = true;

@@ -68,7 +68,7 @@ void treadmill(oWind& wind) {
 
 // In a mode that races through the stages there is no barrage: its arena clears itself.
 void barrage(trigTrainMissileHazard& zone) {
-    setEnemyArenaCoords(zone, 54768, 55296, 55040, 1792, 1376, 1632);
+    static_cast<ArenaBox&>(zone) = mapBox("barrage");
     zone.maxAttackCD = 27;
     zone.attackCD = 81;
     keepOnlyIf(zone, !isAlternateGameMode());
@@ -76,7 +76,7 @@ void barrage(trigTrainMissileHazard& zone) {
 
 // BASTION chases her along the stacks: its missiles fall ahead of her for as long as she is on them.
 void chase(trigTrainMissileHazard& zone) {
-    setEnemyArenaCoords(zone, 56384, 56896, 55040, 1408, 1056, 1632);
+    static_cast<ArenaBox&>(zone) = mapBox("chase");
     zone.noArena = true;
     zone.maxAttackCD = zone.attackCD = 90;
 }
@@ -94,7 +94,7 @@ void wagonGuard(oArena& arena) {
 constexpr Kind nobody;
 
 void underTheGantry(class_enemy& spider) {
-    setEnemyArenaCoords(spider, 73056, 73504, 73280, 1440, 1168, 1264);
+    static_cast<ArenaBox&>(spider) = mapBox("underTheGantry");
     facesLeft(spider);
 }
 

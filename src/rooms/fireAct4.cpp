@@ -169,8 +169,8 @@ void zizuSecond(oArena& arena) {
 // Until her scene, she lounges in her own heat.
 void zizu(oZizu& self) {
     self.facingDir = -1;
-    setEnemyArenaCoords(self.firstBox, 30768, 31248, 31008, 2016, 1712, 1872);
-    setEnemyArenaCoords(self.secondBox, 32112, 33104, 32608, 768, 148, 512);
+    self.firstBox = mapBox("firstBox");
+    self.secondBox = mapBox("secondBox");
     if (game().cutsceneSkip) return;
     self.sprite = self.restingSprite = self.jumpingSprite = sZizu_base2;
 }
@@ -179,7 +179,7 @@ void ziduziv(oZiduziv& gun) {
     gun.facingDir = -1;
     gun.phase = 2;
     setHealth(gun, 180);
-    setEnemyArenaCoords(gun, 32112, 33104, 32608, 768, 148, 512);
+    static_cast<ArenaBox&>(gun) = mapBox("secondBox");
 }
 
 // Before her scene she sits in her own heat. The heat of her crown waits for the sun of her ultimate.

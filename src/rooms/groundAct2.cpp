@@ -45,7 +45,7 @@ void openTheShaft(oDrillBoss& self) {
 }
 
 void vazaderoz(oDrillBoss& boss) {
-    setEnemyArenaCoords(boss, 384, 896, 640, 720, 0, 640);
+    static_cast<ArenaBox&>(boss) = mapBox("vazaderoz");
     boss.tunnel = {"Tunnel", "Rocks"};
     boss.pinchScenery = lightUp;
     boss.aftermathScript = openTheShaft;

@@ -202,8 +202,8 @@ void secondArena(oArena& arena) {
 
 void soma(oSoma& self) {
     self.facingDir = -1;
-    setEnemyArenaCoords(self.firstBox, 60496, 61040, 60768, 8224, 7904, 8080);
-    setEnemyArenaCoords(self.secondBox, 61520, 62640, 62080, 6432, 6000, 6128);
+    self.firstBox = mapBox("firstBox");
+    self.secondBox = mapBox("secondBox");
     if (herFightIsOn()) return;
     self.opacity = 0;
     SOM_ACT_Invisible(self);

@@ -58,7 +58,7 @@ void calmSea(oWaterBoss& self) {
 }
 
 void dedezuzar(oWaterBoss& boss) {
-    setEnemyArenaCoords(boss, 32, 1248, 640, 672, 16, 336);
+    static_cast<ArenaBox&>(boss) = mapBox("dedezuzar");
     boss.topY = boss.arenaTopY + oWaterBoss::upperLaneBelowTop;
     boss.botY = boss.y - oWaterBoss::lowerLaneBelowPlaced;
     boss.pinchScenery = redMoon;

@@ -87,7 +87,7 @@ void opensWith(oArenaGate& gate) {
 void serpent(oEnemyLevi& leviathan) {
     leviathan.xTarg = leviathan.x;
     leviathan.yTarg = leviathan.y;
-    setEnemyArenaCoords(leviathan, 55728, 56272, 56000, 7200, 6912, 7056);
+    static_cast<ArenaBox&>(leviathan) = mapBox("serpent");
 }
 
 // --- Water ---

@@ -130,8 +130,8 @@ void daruvArena(oArena& arena) {
 
 void daruv(oDaruv& self) {
     self.facingDir = -1;
-    setEnemyArenaCoords(self.firstBox, 6416, 7024, 6720, 7904, 7536, 7728);
-    setEnemyArenaCoords(self.secondBox, 7792, 8784, 8320, 8464, 7952, 8240);
+    self.firstBox = mapBox("firstBox");
+    self.secondBox = mapBox("secondBox");
 }
 
 // A boss rush that comes back to her second phase starts inside her sanctum, and she carries on from there.

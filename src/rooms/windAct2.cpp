@@ -1,6 +1,7 @@
 // Act 2 of the Nitra District: ZADERODE in the open sky. She flies in on the jet, and the clouds race past one screen
 // of sky while it hops about the right of it; once it is beaten the sky lets her go on to the lookout deck.
 #include "art/backgrounds/open_sky.h"
+#include "bosses/boss.h"
 #include "bosses/moves.h"
 #include "bosses/vehicle.h"
 #include "bosses/zaderode/zaderode.h"
@@ -60,7 +61,7 @@ void clearTheSky(oCloudBoss& self) {
 }
 
 void zaderode(oCloudBoss& boss) {
-    setEnemyArenaCoords(boss, 0, 640, 320, 360, 0, 180);
+    static_cast<ArenaBox&>(boss) = boxOf(*placed("sky"));
     boss.pinchScenery = storm;
     boss.aftermathScript = clearTheSky;
 }

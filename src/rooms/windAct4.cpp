@@ -211,8 +211,8 @@ void secondArena(oArena& arena) {
 // Until her entrance has played in this visit, she waits unseen at the middle of her box.
 void zavo(oZavo& self) {
     self.facingDir = -1;
-    setEnemyArenaCoords(self.firstBox, 60256, 60704, 60480, 5408, 5056, 5216);
-    setEnemyArenaCoords(self.secondBox, 61584, 62544, 62080, 4240, 3728, 3968);
+    self.firstBox = mapBox("firstBox");
+    self.secondBox = mapBox("secondBox");
     if (herFightIsOn()) return;
     self.y = self.firstBox.arenaMidY;
     self.opacity = 0;
