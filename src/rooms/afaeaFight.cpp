@@ -5,14 +5,13 @@
 namespace qp {
 namespace {
 
-const RoomSettings settings{
-    Room::afaeaFight,
-    {
-        {"view", zoomIn},
-        {"backdrop", hallBackdrop},
-        {"showdown", bossArena<oAFAEA>},
-        {"sheriff", [](oAFAEA& boss) { setEnemyArenaCoords(boss, 1216, 1984, 1600, 704, 128, 416); }},
-    }};
+const RoomSettings settings{Room::afaeaFight,
+                            {
+                                {"view", zoomIn},
+                                {"backdrop", hallBackdrop},
+                                {"showdown", bossArena<oAFAEA>},
+                                {"sheriff", [](oAFAEA& boss) { static_cast<ArenaBox&>(boss) = mapBox("sheriff"); }},
+                            }};
 
 }  // namespace
 }  // namespace qp

@@ -63,9 +63,9 @@ void startMarker(Instance& marker) {
 }
 
 // Her first form has a lab of its own, beside the construct's arena rather than in it.
-void lab(oDeraduP0& deradu) { setEnemyArenaCoords(deradu, 56448, 57392, 56920, 2240, 1728, 1952); }
+void lab(oDeraduP0& deradu) { static_cast<ArenaBox&>(deradu) = mapBox("lab"); }
 
-void construct(oDeraduPhase1& walls) { setEnemyArenaCoords(walls, 60544, 61760, 61120, 2240, 1584, 1888); }
+void construct(oDeraduPhase1& walls) { static_cast<ArenaBox&>(walls) = mapBox("construct"); }
 
 // The arenas of the forms at the rim are plain ones: the room's own music plays on through them, and each form brings
 // its own bar. They name their boss all the same.

@@ -197,7 +197,7 @@ const RoomSettings settings{
         // Each of Zevuv's first two forms opens the portal out of its arena itself, so neither arena opens one of its
         // own when it ends.
         {"phaseOne", [](oArena& arena) { arena.boss = kind<oZevuvFinalP1>; }},
-        {"firstForm", [](oZevuvFinalP1& zevuv) { setEnemyArenaCoords(zevuv, 14368, 15456, 14912, 3200, 2560, 2880); }},
+        {"firstForm", [](oZevuvFinalP1& zevuv) { static_cast<ArenaBox&>(zevuv) = mapBox("firstForm"); }},
         {"summons", [](oArena& arena) { arena.boss = kind<oZevuvFinalP12>; }},
         {"manifest", manifestArena},
         {"zevuv", [](oZevuvFinalP2& zevuv) { zevuv.depth = zevuv.ogDepth = player().depth + 100; }},

@@ -98,7 +98,7 @@ void practiceZevuv(oZevuv& zevuv) {
     setActionCooldown(zevuv, 9);
     setAttackCooldown(zevuv, 30);
     zevuv.maxStunTime = 2;
-    setEnemyArenaCoords(zevuv, 20608, 21664, 21120, 1728, 1248, 1472);
+    static_cast<ArenaBox&>(zevuv) = mapBox("zevuv");
     zevuv.timings = practiceTimings;
     skipEntrance(zevuv);
 }

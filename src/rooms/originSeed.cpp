@@ -3,6 +3,7 @@
 // carries her on to the next run; the last run leads to the heart of the seed.
 #include "bosses/arena_portals.h"
 #include "bosses/bastion/bastion.h"
+#include "bosses/boss.h"
 #include "bosses/dedezuzar/dedezuzar.h"
 #include "bosses/forte_rings.h"
 #include "bosses/revor/revor.h"
@@ -81,7 +82,7 @@ void weaken(class_enemy& boss, Real further = 1) {
 }
 
 void revor(oRevor& boss) {
-    setEnemyArenaCoords(boss, 13456, 14064, 13776, 10416, 10192, 10256);
+    static_cast<ArenaBox&>(boss) = mapBox("revor");
     weaken(boss);
     boss.phase = BOSS_PHASE_PINCH;
     boss.roadLayer = "ognRevor";
@@ -95,7 +96,7 @@ void revor(oRevor& boss) {
 }
 
 void vazaderoz(oDrillBoss& boss) {
-    setEnemyArenaCoords(boss, 32384, 32896, 32656, 4320, 3584, 3952);
+    static_cast<ArenaBox&>(boss) = mapBox("vazaderoz");
     boss.facingDir = -1;
     boss.standWalls();
     weaken(boss);
@@ -109,7 +110,7 @@ void vazaderoz(oDrillBoss& boss) {
 }
 
 void dedezuzar(oWaterBoss& boss) {
-    setEnemyArenaCoords(boss, 47376, 48576, 47968, 5728, 5072, 5392);
+    static_cast<ArenaBox&>(boss) = mapBox("dedezuzar");
     weaken(boss);
     boss.topY = boss.arenaTopY + oWaterBoss::upperLaneBelowTop;
     boss.botY = boss.y - oWaterBoss::lowerLaneBelowPlaced;
@@ -122,7 +123,7 @@ void dedezuzar(oWaterBoss& boss) {
 // Its posts stand half the machine's width in from the right and its full height below the top.
 void zaderode(oCloudBoss& boss) {
     constexpr Real further = 0.85;
-    setEnemyArenaCoords(boss, 74880, 75520, 75200, 3592, 3232, 3412);
+    static_cast<ArenaBox&>(boss) = boxOf(*placed("zaderodeArena"));
     weaken(boss, further);
     boss.phase = BOSS_PHASE_PINCH;
     const SpriteInfo& machine = info(boss.sprite);
@@ -136,7 +137,7 @@ void zaderode(oCloudBoss& boss) {
 
 void bastion(oBastion& boss) {
     constexpr Real further = 0.8;
-    setEnemyArenaCoords(boss, 99920, 101072, 100496, 4832, 4336, 4584);
+    static_cast<ArenaBox&>(boss) = mapBox("bastion");
     boss.rail1Y = 4576;
     boss.rail2Y = 4736;
     boss.rail3Y = 4896;

@@ -396,7 +396,7 @@ const RoomSettings settings{Room::testRoom, {
     {"endlessSentry", [](spawn_wave& spawner) { endless(spawner, "oEnemySentry"); }},
     {"endlessDrone", [](spawn_wave& spawner) { endless(spawner, "oEnemyFlyDrone"); }},
     {"endlessHogcopter", [](spawn_wave& spawner) { endless(spawner, "oEnemyHogcopter"); }},
-    {"boxedIn", [](class_enemy& enemy) { setEnemyArenaCoords(enemy, 10880, 11520, 11200, 7168, 6912, 7024); }},
+    {"boxedIn", [](class_enemy& enemy) { static_cast<ArenaBox&>(enemy) = mapBox("boxedIn"); }},
 }};
 // clang-format on
 

@@ -77,7 +77,7 @@ void duel(oArena& arena) {
     arena.introDelay = 60;
 }
 
-void zevuv(oZevuv& self) { setEnemyArenaCoords(self, 1280, 1920, 1600, 440, 208, 304); }
+void zevuv(oZevuv& self) { static_cast<ArenaBox&>(self) = mapBox("zevuv"); }
 
 // The duel is seen whole: both walls with the bridge beyond them, the roof clear of the HUD above and the deck clear
 // of his bar below, so that neither of them is ever half out of view or lost behind it.
