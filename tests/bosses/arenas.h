@@ -259,17 +259,22 @@ public:
     explicit HeatCore(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
-// Both of Soma's quarry arenas, with her boxes, solid walls and ceilings, and the way out beyond the second.
+// Both of Soma's quarry arenas, with boxes as large as her room's, solid walls and ceilings, and the way out beyond the
+// second.
 class DrillPit : public BossFight<oSoma> {
 public:
+    // The faces of the second chamber, whose arena they bound, and her second box inside it.
+    static constexpr RivalArenas::Box secondChamber{3104, 5920, 4320, 6432};
+    static constexpr Real secondBoxLeft = 3152, secondMidX = 3712;
     explicit DrillPit(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
-// Both of Zavo's arenas on her flagship at her room's boxes, with a floor under her, the scene marker over the first,
-// and the way out beyond the second. She floats, so the second arena's floor is only for Pyxa. She lands into her
-// fight as on a retry, or comes down in her scene before it as in the story.
+// Both of Zavo's arenas on her flagship, with boxes as large as her room's, a floor under her, the scene marker over
+// the first, and the way out beyond the second. She floats, so the second arena's floor is only for Pyxa. She lands
+// into her fight as on a retry, or comes down in her scene before it as in the story.
 class Flagship : public BossFight<oZavo> {
 public:
+    static constexpr Real secondArenaLeft = 3392, secondBoxLeft = 3472, wayOutX = 4688;
     enum class Entrance { landing, scene };
     explicit Flagship(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {},
                       Entrance entrance = Entrance::landing);
@@ -319,27 +324,28 @@ public:
     explicit FinalSummons(std::uint64_t seed = 1) : FinalSky(seed, Phase::summons) {}
 };
 
-// Deradu's lab, where her first form fights, at a place of its own to the left of the construct's arena, and the
+// Deradu's lab, where her first form fights, in a small hall that gives her a box as large as the Seed's, and the
 // landing beyond it to which her dive carries Pyxa.
 class DeraduLab : public BossFight<oDeraduP0> {
 public:
-    static constexpr Real landingX = 60096;
+    static constexpr Real landingX = 3712;
     explicit DeraduLab(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
-// The construct's arena at the Seed's box, and a landing beyond it to which its KO carries Pyxa.
+// The construct's arena in a hall of its own, its box as large as the Seed's, and a landing beyond it to which its KO
+// carries Pyxa.
 class DeraduWalls : public BossFight<oDeraduPhase1> {
 public:
-    static constexpr Real left = 60544, right = 61760, midX = 61120, ground = 2240, top = 1584, midY = 1888;
-    static constexpr Real landingX = 62400;
+    static constexpr Real left = 3200, right = 4416, midX = 3776, ground = 2240, top = 1584, midY = 1888;
+    static constexpr Real landingX = 5056;
     explicit DeraduWalls(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 
-// Her brute's hangar at its place in the Seed, with a floor under the whole of its box, and the landing beyond it to
-// which its KO sends Pyxa.
+// Her brute's hangar in a hall of its own, which gives her a box as large as her own in the Seed, with a floor under
+// the whole of it, and the landing beyond it to which its KO sends Pyxa.
 class DeraduHangar : public BossFight<oDeraduP1> {
 public:
-    static constexpr Real landingX = 65952;
+    static constexpr Real landingX = 5920;
     explicit DeraduHangar(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 

@@ -6,8 +6,8 @@ namespace {
 
 using Box = RivalArenas::Box;
 
-// Her box in the Seed, with a floor under the whole of it and well beyond, for her stomp.
-constexpr Real boxLeft = 63104, boxRight = 64256, boxMidX = 63680, boxGround = 4672, boxTop = 4000, boxMidY = 4352;
+// Her box, as large as in the Seed, with a floor under the whole of it and well beyond, for her stomp.
+constexpr Real boxLeft = 3072, boxRight = 4224, boxMidX = 3648, boxGround = 4672, boxTop = 4000, boxMidY = 4352;
 
 struct DeraduHangarSetUp : Instance {
     void create() override {
@@ -17,6 +17,11 @@ struct DeraduHangarSetUp : Instance {
         viewOver(Box{boxLeft - 192, boxTop - 160, boxRight + 192, boxGround + 96}, 1.5, boxMidX, boxMidY);
         // Her KO sends Pyxa along a wire to the landing beyond.
         wireToLanding(boxMidX, boxMidY, DeraduHangar::landingX, boxGround);
+    }
+    void roomStart() override {
+        for (oDeraduP1& brute : each<oDeraduP1>()) {
+            setEnemyArenaCoords(brute, boxLeft, boxRight, boxMidX, boxGround, boxTop, boxMidY);
+        }
         destroy(*this);
     }
 };
@@ -25,12 +30,12 @@ REGISTER_KIND(DeraduHangarSetUp);
 // Her hangar, walled in three tiles thick, and the landing to its right where the portal sets Pyxa down.
 const std::string& deraduHangarTerrain() {
     static const std::string terrain = [] {
-        Chambers hangar(2080, 150);
-        hangar.chamber(1940, 2040, 90, 146);
-        hangar.chamber(2048, 2074, 124, 146);
-        hangar.put(145, 1978, 'P');
-        hangar.put(136, 1990, 'd');
-        hangar.put(130, 1960, 's');
+        Chambers hangar(204, 150);
+        hangar.chamber(64, 164, 90, 146);
+        hangar.chamber(172, 198, 124, 146);
+        hangar.put(145, 102, 'P');
+        hangar.put(136, 114, 'd');
+        hangar.put(130, 84, 's');
         return hangar.drawn();
     }();
     return terrain;

@@ -4,8 +4,9 @@
 namespace qp {
 namespace {
 
-// Her lab has a place of its own beside the construct's arena: the Seed's room gives it in her settings.
-constexpr Real labLeft = 58528, labRight = 59472, labMidX = 59000, labGround = 2240, labTop = 1728, labMidY = 1952;
+// Her lab has a place of its own beside the construct's arena: the Seed's room gives it in her settings, and this hall
+// in its set-up.
+constexpr Real labLeft = 2144, labRight = 3088, labMidX = 2616, labGround = 2240, labTop = 1728, labMidY = 1952;
 
 struct DeraduLabSetUp : Instance {
     void create() override {
@@ -27,12 +28,12 @@ REGISTER_KIND(DeraduLabSetUp);
 // The lab walled in three tiles thick, and a landing to its right where the portal sets Pyxa down.
 const std::string& deraduLabTerrain() {
     static const std::string terrain = [] {
-        Chambers lab(1900, 76);
-        lab.chamber(1826, 1861, 48, 70);
-        lab.chamber(1868, 1894, 48, 70);
-        lab.put(69, 1830, 'P');
-        lab.put(60, 1848, 'd');
-        lab.put(52, 1840, 's');
+        Chambers lab(138, 76);
+        lab.chamber(64, 99, 48, 70);
+        lab.chamber(106, 132, 48, 70);
+        lab.put(69, 68, 'P');
+        lab.put(60, 86, 'd');
+        lab.put(52, 78, 's');
         return lab.drawn();
     }();
     return terrain;

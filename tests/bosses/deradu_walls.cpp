@@ -28,12 +28,12 @@ REGISTER_KIND(DeraduWallsSetUp);
 // The construct's arena, whose floor of tiles lies well below its slabs, wherever they go, and a landing beyond.
 const std::string& deraduWallsTerrain() {
     static const std::string terrain = [] {
-        Chambers hall(1990, 96);
-        hall.chamber(1890, 1932, 44, 92);
-        hall.chamber(1942, 1972, 44, 70);
-        hall.put(69, 1896, 'P');
-        hall.put(62, 1922, 'c');
-        hall.put(50, 1900, 's');
+        Chambers hall(198, 96);
+        hall.chamber(98, 140, 44, 92);
+        hall.chamber(150, 180, 44, 70);
+        hall.put(69, 104, 'P');
+        hall.put(62, 130, 'c');
+        hall.put(50, 108, 's');
         return hall.drawn();
     }();
     return terrain;

@@ -9,26 +9,26 @@ struct FlagshipSetUp : Instance {
     void create() override {
         // The camera takes in the whole of each box, and she does nothing off screen.
         layOut({.boss = kind<oZavo>,
-                .first = {60192, 4992, 60800, 5408},
-                .second = {61504, 3616, 62656, 4160},
-                .firstView = {{60160, 5040, 60800, 5424}, 0.5},
-                .secondView = {{61504, 3600, 62656, 4176}, 1},
-                .wire = {60470, 4100, 61660, 5260},
-                .portalX = 61650,
+                .first = {2080, 4992, 2688, 5408},
+                .second = {Flagship::secondArenaLeft, 3616, 4544, 4160},
+                .firstView = {{2048, 5040, 2688, 5424}, 0.5},
+                .secondView = {{Flagship::secondArenaLeft, 3600, 4544, 4176}, 1},
+                .wire = {2358, 4100, 3548, 5260},
+                .portalX = 3538,
                 .portalY = 4128,
-                .teleporterX = 62300,
+                .teleporterX = 4188,
                 .teleporterY = 3968,
-                .wayOutX = 62800,
+                .wayOutX = Flagship::wayOutX,
                 .wayOutY = 4128,
-                .ringsX = 60480,
+                .ringsX = 2368,
                 .ringsY = 5216});
-        spawn<oCameraFocusCut>(60480, 5216);
+        spawn<oCameraFocusCut>(2368, 5216);
     }
     // As her room's settings would.
     void roomStart() override {
         for (oZavo& zavo : each<oZavo>()) {
-            setEnemyArenaCoords(zavo.firstBox, 60256, 60704, 60480, 5408, 5056, 5216);
-            setEnemyArenaCoords(zavo.secondBox, 61584, 62544, 62080, 4240, 3728, 3968);
+            setEnemyArenaCoords(zavo.firstBox, 2144, 2592, 2368, 5408, 5056, 5216);
+            setEnemyArenaCoords(zavo.secondBox, Flagship::secondBoxLeft, 4432, 3968, 4240, 3728, 3968);
             zavo.facingDir = -1;
         }
         destroy(*this);
@@ -59,13 +59,13 @@ REGISTER_KIND(FlagshipStorySetUp);
 // over the lower wall of her ultimate's cage, which would otherwise lie across it.
 const std::string& flagshipTerrain() {
     static const std::string terrain = [] {
-        Chambers ship(1995, 175);
-        ship.chamber(1880, 1900, 155, 169);
-        ship.chamber(1921, 1958, 112, 130);
-        ship.ledge(130, 1958);
-        ship.put(168, 1884, 'P');
-        ship.put(165, 1893, 'z');
-        ship.put(160, 1890, 's');
+        Chambers ship(179, 175);
+        ship.chamber(64, 84, 155, 169);
+        ship.chamber(105, 142, 112, 130);
+        ship.ledge(130, 142);
+        ship.put(168, 68, 'P');
+        ship.put(165, 77, 'z');
+        ship.put(160, 74, 's');
         return ship.drawn();
     }();
     return terrain;

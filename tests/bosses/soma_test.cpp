@@ -27,7 +27,7 @@ void knockOut(DrillPit& fight) {
     fight.readUntil([] { return !cutscene().cutsceneActive; }, 1200);
 }
 
-bool inSecondArena(const Instance& self) { return self.y < 6500 && self.x > 61472; }
+bool inSecondArena(const Instance& self) { return self.y < 6500 && self.x > DrillPit::secondChamber.left; }
 
 // Into the second arena, where she opens with her drill punch.
 oSoma& secondArena(DrillPit& fight) {
@@ -55,7 +55,7 @@ TEST(Soma, FightsBothArenasOpensTheSecondWithHerDrillAndLeavesByTheWayOut) {
     EXPECT_TRUE(any<oForteTrans>());
     fight.runUntil([&] { return soma.phase == BOSS_PHASE_TWO; }, 500);
     EXPECT_EQ(soma.HP, 180);
-    EXPECT_EQ(soma.arenaLeft, 61520);
+    EXPECT_EQ(soma.arenaLeft, DrillPit::secondBoxLeft);
     EXPECT_EQ(soma.attackScript, EnemyScript{SOM_ATK_DrillPunch});
     EXPECT_EQ(soma.state, ENEMY_STATE_ATTACK);
     fight.runUntil([] { return inSecondArena(player()); }, 120);
@@ -279,8 +279,8 @@ oSomaSpikeball& restingBall(DrillPit& fight) {
     oSomaSpikeball& ball = the<oSomaSpikeball>();
     ball.active = false;
     ball.cooldown = ball.ballSpeedX = ball.ballSpeedY = 0;
-    ball.x = 62080;
-    ball.y = 6432 - 48;
+    ball.x = DrillPit::secondMidX;
+    ball.y = DrillPit::secondChamber.bottom - 48;
     soma.x = soma.arenaRight - 40;
     return ball;
 }
@@ -302,12 +302,13 @@ TEST(Soma, TheSpikeBallBouncesOffEverySolidAndNeverStaysInOne) {
         std::string_view name;
         Real x, y, dx, dy;
     };
-    const Real left = 61472, right = 62688, ceiling = 5920, floor = 6432;  // the faces of the chamber
+    const auto [left, ceiling, right, floor] = DrillPit::secondChamber;
+    const Real middle = DrillPit::secondMidX;
     for (const Case c :
          {Case{"left wall", left + 60, floor - 100, -10, -1}, Case{"right wall", right - 60, floor - 100, 10, -1},
-          Case{"floor", 62080, floor - 48, 3, 10}, Case{"ceiling", 62080, ceiling + 100, 2, -10},
+          Case{"floor", middle, floor - 48, 3, 10}, Case{"ceiling", middle, ceiling + 100, 2, -10},
           Case{"corner", left + 50, floor - 50, -10, 10}, Case{"inside the left wall", left + 32, floor - 100, -10, -2},
-          Case{"inside the floor", 62080, floor - 30, 1, 10}}) {
+          Case{"inside the floor", middle, floor - 30, 1, 10}}) {
         SCOPED_TRACE(c.name);
         DrillPit fight;
         oSomaSpikeball& ball = restingBall(fight);

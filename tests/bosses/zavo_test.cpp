@@ -25,7 +25,7 @@ void knockOut(Flagship& fight) {
     fight.runUntil([&] { return !zavo.alive() || (zavo->boomTimer < zavo->maxBoomTimer && !inHitstop()); }, 400);
 }
 
-bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > 61504; }
+bool inSecondArena(const Instance& self) { return self.y < 4200 && self.x > Flagship::secondArenaLeft; }
 
 oZavo& secondArena(Flagship& fight) {
     oZavo& zavo = fight.ready();
@@ -45,7 +45,7 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     fight.readUntil([] { return any<oForteTrans>(); }, 900);
     fight.runUntil([&] { return zavo.phase == BOSS_PHASE_TWO; }, 500);
     EXPECT_EQ(zavo.HP, 225);
-    EXPECT_EQ(zavo.arenaLeft, 61584);
+    EXPECT_EQ(zavo.arenaLeft, Flagship::secondBoxLeft);
     fight.runUntil([] { return inSecondArena(player()); }, 120);
     EXPECT_TRUE(inSecondArena(zavo));
 
@@ -54,7 +54,7 @@ TEST(Zavo, FightsBothArenasAndLeavesByTheWayOut) {
     knockOut(fight);
     fight.runUntil([] { return textboxIsOpen(); }, 400);  // and bows out
     fight.readUntil([&] { return !gone.alive() && !cutsceneIsActive(); }, 1200);
-    EXPECT_GT(player().x, 62700) << "through the way out";
+    EXPECT_GT(player().x, Flagship::wayOutX - 100) << "through the way out";
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
 }
