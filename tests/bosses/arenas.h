@@ -253,9 +253,10 @@ private:
     std::vector<std::string> rows_;
 };
 
-// Both arenas of Zizu's fight, at the places where her moves expect them, and the way out beyond the second.
+// Both arenas of Zizu's fight in a small hall, with boxes as large as her room's, and the way out beyond the second.
 class HeatCore : public BossFight<oZizu> {
 public:
+    static constexpr Real secondArenaLeft = 3424, secondBoxLeft = 3504, secondMidX = 4000, wayOutX = 4792;
     explicit HeatCore(std::uint64_t seed = 1, const std::function<void()>& beforeRoom = {});
 };
 

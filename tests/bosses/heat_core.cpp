@@ -9,25 +9,25 @@ struct HeatCoreSetUp : Instance {
     void create() override {
         // The camera takes in the whole of each box, and she does nothing off screen.
         layOut({.boss = kind<oZizu>,
-                .first = {30688, 1664, 31328, 2016},
-                .second = {32032, 128, 33184, 768},
-                .firstView = {{30688, 1600, 31328, 2016}, 0.6},
-                .secondView = {{32032, 96, 33184, 768}, 1},
-                .wire = {31000, 560, 32230, 1880},
-                .portalX = 32200,
+                .first = {2080, 1664, 2720, 2016},
+                .second = {HeatCore::secondArenaLeft, 128, 4576, 768},
+                .firstView = {{2080, 1600, 2720, 2016}, 0.6},
+                .secondView = {{HeatCore::secondArenaLeft, 96, 4576, 768}, 1},
+                .wire = {2392, 560, 3622, 1880},
+                .portalX = 3592,
                 .portalY = 736,
-                .teleporterX = 32960,
+                .teleporterX = 4352,
                 .teleporterY = 704,
-                .wayOutX = 33400,
+                .wayOutX = HeatCore::wayOutX,
                 .wayOutY = 736,
-                .ringsX = 31008,
+                .ringsX = 2400,
                 .ringsY = 1872});
     }
     // As her room's settings, and her scene before the fight, would.
     void roomStart() override {
         for (oZizu& zizu : each<oZizu>()) {
-            setEnemyArenaCoords(zizu.firstBox, 30768, 31248, 31008, 2016, 1712, 1872);
-            setEnemyArenaCoords(zizu.secondBox, 32112, 33104, 32608, 768, 148, 512);
+            setEnemyArenaCoords(zizu.firstBox, 2160, 2640, 2400, 2016, 1712, 1872);
+            setEnemyArenaCoords(zizu.secondBox, HeatCore::secondBoxLeft, 4496, HeatCore::secondMidX, 768, 148, 512);
             zizu.moveScript = AGN_ACT_Move;
         }
         destroy(*this);
@@ -41,14 +41,14 @@ REGISTER_KIND(HeatCoreSetUp);
 const std::string& heatCoreTerrain() {
     static const std::string terrain = [] {
         // She keeps within 32 px of her box, so walls stand a body and more outside it, and three tiles thick.
-        Chambers core(1052, 64);
-        core.chamber(958, 979, 50, 63);
-        core.chamber(1000, 1037, 2, 24);
-        core.ledge(24, 1037);
-        core.put(62, 976, 'P');
-        core.put(60, 970, 'z');
-        core.put(55, 970, 's');
-        core.put(12, 1010, 'g');
+        Chambers core(158, 64);
+        core.chamber(64, 85, 50, 63);
+        core.chamber(106, 143, 2, 24);
+        core.ledge(24, 143);
+        core.put(62, 82, 'P');
+        core.put(60, 76, 'z');
+        core.put(55, 76, 's');
+        core.put(12, 116, 'g');
         return core.drawn();
     }();
     return terrain;

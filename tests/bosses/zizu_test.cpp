@@ -41,7 +41,7 @@ void provokeFromTheRight(HeatCore& fight, EnemyScript attack, Real gap) {
     fight.provoke(attack, gap);
 }
 
-bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > 32032; }
+bool inSecondArena(const Instance& self) { return self.y < 800 && self.x > HeatCore::secondArenaLeft; }
 
 // Past her first KO and the switch, with the player beside her in the second arena.
 oZizu& reachTheSecondArena(HeatCore& fight) {
@@ -70,7 +70,7 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     EXPECT_TRUE(any<oForteTrans>());
     fight.runUntil([&] { return zizu.phase == BOSS_PHASE_TWO; }, 500);
     EXPECT_EQ(zizu.HP, 180);
-    EXPECT_EQ(zizu.arenaLeft, 32112);
+    EXPECT_EQ(zizu.arenaLeft, HeatCore::secondBoxLeft);
     EXPECT_TRUE(game().checkpointPhase2);
     EXPECT_TRUE(game().canPause) << "the pause that the \"FORTE\" transition held comes back with the teleport";
     fight.runUntil([] { return inSecondArena(player()); }, 120);
@@ -86,7 +86,7 @@ TEST(Zizu, FightsBothArenasAndLeavesByTheWayOut) {
     fight.run();
     EXPECT_FALSE(any<oZiduziv>());
     EXPECT_TRUE(spout.alive());
-    fight.readUntil([] { return player().x > 33300; }, 600);
+    fight.readUntil([] { return player().x > HeatCore::wayOutX - 100; }, 600);
     fight.readUntil([&] { return !gone.alive(); }, 900);
     EXPECT_FALSE(any<oArena>());
     EXPECT_FALSE(any<oBossArenaDelayer>());
@@ -733,7 +733,7 @@ TEST(Ziduziv, ItsFireballsFanOutAllRoundFromStraightUp) {
 
 TEST(Ziduziv, ItsPlumesWarnOverEveryVentAndThenEruptThem) {
     OnItsOwn fight;
-    oLavaGeyserZizu& geyser = spawn<oLavaGeyserZizu>(32384, fight.gun.arenaGroundY);
+    oLavaGeyserZizu& geyser = spawn<oLavaGeyserZizu>(HeatCore::secondBoxLeft + 272, fight.gun.arenaGroundY);
     fight.start(HST_ATK_Plumes);
     EXPECT_EQ(fight.runUntil([] { return any<oDangerLine>(); }), 15);
     EXPECT_EQ(countOf(kind<oDangerLine>), 4);
@@ -771,7 +771,7 @@ TEST(Ziduziv, ItsSkeletalTwinIsLeftForWhoeverBindsItAndFollowsHerOnItsOwnPace) {
     HeatCore fight;
     oZizu& zizu = fight.ready();
     knockOut(fight);
-    auto& twin = spawn<oZiduzivSkel>(32600, 600);
+    auto& twin = spawn<oZiduzivSkel>(HeatCore::secondMidX - 8, 600);
     fight.runUntil([&] { return zizu.partner.alive(); }, 800);
     EXPECT_EQ(zizu.partner.get(), first<oZiduziv>());
     EXPECT_FALSE(twin.partnerInit);
