@@ -147,27 +147,31 @@ void Product::addHeader(const std::string& path) {
     files["generated/" + path] = text + "\n}  // namespace qp\n";
 }
 
+void runInParallel(std::size_t count, const std::function<void(std::size_t)>& task) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) task(i);
+    };
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers) worker = std::thread(work);
+    for (std::thread& worker : workers) worker.join();
+}
+
 std::vector<std::string> runJobs(const std::vector<Job>& jobs, const Folders& folders) {
     const std::string commonKey =
         Key().addPath(folders.source, "tools/bake/common").addPath(folders.source, "src/runtime/packed.h").text();
     std::vector<Product> products(jobs.size());
     std::vector<std::string> faults(jobs.size());
 
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                products[i] = deliver(jobs[i], Key(jobs[i].key).add(jobs[i].name).add(commonKey).text(), folders);
-            } catch (const BakeError& error) {
-                faults[i] = error.what();
-            } catch (const std::exception& error) {
-                faults[i] = jobs[i].name + ": " + error.what();
-            }
+    runInParallel(jobs.size(), [&](std::size_t i) {
+        try {
+            products[i] = deliver(jobs[i], Key(jobs[i].key).add(jobs[i].name).add(commonKey).text(), folders);
+        } catch (const BakeError& error) {
+            faults[i] = error.what();
+        } catch (const std::exception& error) {
+            faults[i] = jobs[i].name + ": " + error.what();
         }
-    };
-    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::thread& worker : workers) worker = std::thread(work);
-    for (std::thread& worker : workers) worker.join();
+    });
 
     std::erase(faults, "");
     if (faults.empty()) checkNames(products, faults);

@@ -59,6 +59,9 @@ struct Folders {
     fs::path cache;
 };
 
+// Calls task(0) to task(count - 1), as many at once as the machine has cores. A task must catch what it throws.
+void runInParallel(std::size_t count, const std::function<void(std::size_t)>& task);
+
 // Brings the output folder up to date, in parallel, making only what the cache lacks. Returns the faults found.
 std::vector<std::string> runJobs(const std::vector<Job>& jobs, const Folders& folders);
 

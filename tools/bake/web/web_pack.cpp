@@ -3,9 +3,7 @@
 #include <lz4.h>
 #include <zlib.h>
 
-#include <atomic>
 #include <set>
-#include <thread>
 
 #include "bake/common/error.h"
 #include "bake/common/job.h"
@@ -107,19 +105,13 @@ bool packForBrowser(const fs::path& assets, const fs::path& into, const fs::path
     std::vector<FamilyIndex> families = readArtIndex(assets / artIndexFile);
     std::vector<Repacked> repacked(families.size());
     std::vector<std::string> faults(families.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < families.size(); i = next++) {
-            try {
-                repacked[i] = repackOrRecall(families[i], assets, cache);
-            } catch (const std::exception& error) {
-                faults[i] = error.what();
-            }
+    runInParallel(families.size(), [&](std::size_t i) {
+        try {
+            repacked[i] = repackOrRecall(families[i], assets, cache);
+        } catch (const std::exception& error) {
+            faults[i] = error.what();
         }
-    };
-    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::thread& worker : workers) worker = std::thread(work);
-    for (std::thread& worker : workers) worker.join();
+    });
     for (const std::string& fault : faults) {
         if (!fault.empty()) throw std::runtime_error(fault);
     }
