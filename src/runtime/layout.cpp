@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/disk.h"
+#include "runtime/inflate.h"
 #include "runtime/layout_file.h"
 
 namespace qp {
@@ -19,7 +20,7 @@ std::optional<Layout> loadLayout(std::string_view roomName) {
     constexpr std::size_t maxBytes = 64 << 20;
     const DiskRead bytes = readFromDisk(file, maxBytes);
     if (!bytes.bytes) throw AssetError(file, bytes.failure);
-    return unpackLayout(*bytes.bytes, file);
+    return unpackLayout(unpackedFile(*bytes.bytes, file, maxBytes), file);
 }
 
 std::vector<std::string> layoutNames() {

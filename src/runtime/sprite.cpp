@@ -5,13 +5,12 @@
 
 // The desktop's pages are packed with LZ4, which unpacks fastest; the browser edition's are deflated, which is smaller
 // on the wire and needs no library there.
-#ifdef __EMSCRIPTEN__
-#include "runtime/inflate.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include <lz4.h>
 #endif
 
 #include "runtime/art_index.h"
+#include "runtime/inflate.h"
 #include "runtime/packed.h"
 
 namespace qp {
@@ -74,7 +73,7 @@ struct Catalogue {
 
     Catalogue() {
         if (!is_regular_file(path)) throw AssetError(path, "is missing");
-        const std::string bytes = readBytes(path, 0, file_size(path));
+        const std::string bytes = unpackedFile(readBytes(path, 0, file_size(path)), path);
         for (Unpacker in(bytes, path); !in.done();) {
             FamilyIndex family;
             transfer(in, family);
@@ -133,7 +132,7 @@ Page loadPage(PageId id) {
     const int size = stored.width * stored.height * stored.channels;
     Page page{stored.width, stored.height, stored.channels, std::vector<std::uint8_t>(size)};
 #ifdef __EMSCRIPTEN__
-    const bool whole = inflateInto(packed, page.texels);
+    const bool whole = unpackPage(packed, stored.width * stored.channels, stored.channels, page.texels);
 #else
     char* texels = reinterpret_cast<char*>(page.texels.data());
     const bool whole = LZ4_decompress_safe(packed.data(), texels, static_cast<int>(packed.size()), size) == size;

@@ -1,4 +1,5 @@
-// Sounds and tunes as the browser edition reads them: effects are 16-bit PCM WAV, tunes Ogg Vorbis.
+// Sounds and tunes as the browser edition reads them: effects are 16-bit PCM WAV, packed as the pack does, tunes Ogg
+// Vorbis.
 #include "platform/decoder.h"
 
 #pragma clang diagnostic push
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "runtime/asset.h"
+#include "runtime/inflate.h"
 
 namespace qp {
 namespace {
@@ -85,7 +87,7 @@ Decoder::Decoder(const std::filesystem::path& path) : file_(std::make_unique<Fil
         if (!file_->tune) throw AssetError(path, "not an Ogg Vorbis tune");
         if (channels() > 2) throw AssetError(path, "not a mono or stereo tune");
     } else {
-        file_->effect = readWave(path, readWhole(path));
+        file_->effect = readWave(path, unpackedFile(readWhole(path), path));
     }
 }
 
