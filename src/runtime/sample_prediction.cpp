@@ -1,5 +1,6 @@
 #include "runtime/sample_prediction.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qp {

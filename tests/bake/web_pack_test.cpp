@@ -152,12 +152,7 @@ TEST_F(WebPack, SaysWhenItChangedAndDropsWhatTheAssetsNoLongerHold) {
 TEST(Inflate, FailsOnAStreamThatIsDamagedOrOfAnotherSize) {
     std::vector<std::uint8_t> texels(5000);
     for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = i * i % 251;
-    uLongf size = compressBound(texels.size());
-    std::string stream(size, '\0');
-    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(texels.data()),
-                        texels.size(), 9),
-              Z_OK);
-    stream.resize(size);
+    const std::string stream = zlibStream({reinterpret_cast<const char*>(texels.data()), texels.size()});
     std::string damaged = stream;
     damaged[damaged.size() / 2] ^= 0x5a;
     std::string badSum = stream;
