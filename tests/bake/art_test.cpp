@@ -2,6 +2,7 @@
 #include <lz4.h>
 
 #include <cmath>
+#include <set>
 
 #include "project.h"
 #include "runtime/art_index.h"
@@ -142,6 +143,25 @@ TEST_F(BakeArt, TilesAndWrappingPicturesHaveNoSeams) {
     EXPECT_EQ(colorAt("sSky", 0, 2.9, 10), red);
     EXPECT_EQ(colorAt("sSky", 0, 3.1, 10), clear);
     EXPECT_EQ(sprite("sHuge").art.density, 1);
+}
+
+// Drawing a frame keeps its whole page, so a page should hold little that is not drawn with it.
+TEST_F(BakeArt, AClipStartsAPageUnlessTheOpenOneIsSmallAndPagesStaySmall) {
+    bake(R"(
+        sDot = 'arm'
+        sSpeck = 'block'
+        sBlock = 'block s10'
+        sTail = 'arm r90'
+        sSpin = { draw = 'block s8', keys = ['', 'block r80'], frames = 8 })");
+    const auto pageOf = [&](const char* name) { return sprite(name).art.frames.at(0).rect.page; };
+    EXPECT_EQ(pageOf("sDot"), pageOf("sSpeck"));
+    EXPECT_EQ(pageOf("sSpeck"), pageOf("sBlock")) << "a page of a few small pictures is shared";
+    EXPECT_NE(pageOf("sBlock"), pageOf("sTail")) << "a full one is not";
+
+    std::set<PageId> spin;
+    for (const AtlasFrame& frame : sprite("sSpin").art.frames) spin.insert(frame.rect.page);
+    EXPECT_GE(spin.size(), 2u);
+    for (const PageEntry& page : family.pages) EXPECT_TRUE(page.width <= 1024 && page.height <= 256);
 }
 
 TEST_F(BakeArt, BorrowersRecolourAndFollowChangesAtAnyRemove) {

@@ -24,6 +24,7 @@ FontInfo stripFont(const Clip& clip, const SpriteInfo& sprite) {
 
 SpriteArt packFrames(const Clip& clip, const PaintedSprite& sprite, PageWriter& pages) {
     SpriteArt packed{.density = static_cast<float>(sprite.density), .slice = clip.slice, .palette = clip.palette};
+    pages.startClip();
     for (const Image& frame : sprite.frames) {
         const PageRect rect = clip.invisible ? PageRect() : pages.add(frame);
         packed.frames.push_back({rect, frame.left / packed.density, frame.top / packed.density});

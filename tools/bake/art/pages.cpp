@@ -2,13 +2,19 @@
 
 #include <lz4hc.h>
 
+#include <utility>
+
 #include "runtime/packed.h"
 
 namespace qp::bake::art {
 namespace {
 
-// 2 MiB at most, unless a single picture needs more: unpacked and uploaded in about a millisecond.
-constexpr int pageWidth = 1024, pageHeight = 512;
+// 1 MiB at most, unless a single picture needs more: unpacked and uploaded in well under a millisecond, and the
+// frames of a long animation are kept a few at a time.
+constexpr int pageWidth = 1024, pageHeight = 256;
+// A clip may share a page that holds fewer texels than this: the small pieces of a family (icons, digits, sparks) are
+// drawn together and load as one.
+constexpr int sharedPageTexels = 16 << 10;
 constexpr int gutter = 1;
 
 std::string_view bytesOf(const Image& image) {
@@ -32,20 +38,22 @@ PageRect PageWriter::add(const Image& image) {
         const Placed& other = placed_[twin->second];
         if (other.image.width == image.width && bytesOf(other.image) == bytesOf(image)) return other.rect;
     }
-    const PageRect room = findRoom(image.width + 2 * gutter, image.height + 2 * gutter);
+    const PageRect room =
+        findRoom(image.width + 2 * gutter, image.height + 2 * gutter, std::exchange(clipStarts_, false));
     placedByHash_.emplace(hash, placed_.size());
     placed_.push_back({image, {room.page, room.x + gutter, room.y + gutter, image.width, image.height}});
     return placed_.back().rect;
 }
 
-PageRect PageWriter::findRoom(int width, int height) {
+PageRect PageWriter::findRoom(int width, int height, bool startsClip) {
     if (!pages_.empty() && shelfUsed_ + width > pageWidth) {
         shelfTop_ = pages_.back().height;
         shelfUsed_ = 0;
     }
     // A picture too large for a page has one to itself.
     const bool isOpen = !pages_.empty() && pages_.back().width <= pageWidth && pages_.back().height <= pageHeight;
-    if (!isOpen || width > pageWidth || shelfTop_ + height > pageHeight) {
+    const bool isShared = !startsClip || (isOpen && pages_.back().width * pages_.back().height < sharedPageTexels);
+    if (!isOpen || !isShared || width > pageWidth || shelfTop_ + height > pageHeight) {
         pages_.emplace_back();
         shelfTop_ = shelfUsed_ = 0;
     }
