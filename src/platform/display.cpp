@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 #include <string_view>
@@ -40,9 +43,19 @@ SDL_Window* openWindow(Display::Mode mode) {
     return window;
 }
 
+// Textures come and go as pages are drawn and forgotten, and a software renderer keeps them in the heap. The C
+// library would soon serve blocks of their size from the heap too, where a freed one stays with the process; served
+// on their own, they go back to the system when freed.
+void returnFreedTexturesToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 }  // namespace
 
 Display::Video::Video(Mode mode) {
+    returnFreedTexturesToTheSystem();
     if (mode == Mode::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn Ctrl+C into a quit event, which nobody reads offscreen.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::offscreen ? "1" : "0");

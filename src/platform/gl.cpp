@@ -57,6 +57,11 @@ Program makeProgram(std::initializer_list<const char*> vertexStage, std::initial
     attachStage(program.id(), GL_VERTEX_SHADER, vertexStage);
     attachStage(program.id(), GL_FRAGMENT_SHADER, fragmentStage);
     glLinkProgram(program.id());
+    // The stages were deleted when attached: detached, they free what their compiling kept.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(program.id(), stages.size(), &stageCount, stages.data());
+    for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program.id(), stages[stage]);
     GLint linked = GL_FALSE;
     glGetProgramiv(program.id(), GL_LINK_STATUS, &linked);
     if (!linked) {

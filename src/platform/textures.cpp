@@ -45,17 +45,18 @@ TextureArea Textures::find(const PageRect& rect, Sprite palette, int row) {
 void Textures::tidy() {
     dropStalePages();
     ++frame_;
+    // The pages unpacked to repaint frames serve the frame that needed them: repaints are few and kept.
+    swapSources_.clear();
 
     constexpr std::size_t budget = 24 << 20;
     if (swappedBytes_ <= budget) return;
     swapped_.clear();
-    swapSources_.clear();
     swappedBytes_ = 0;
 }
 
 // Those unused for longest go first. What the last frame drew from stays, whatever it costs.
 void Textures::dropStalePages() {
-    constexpr std::size_t budget = 48 << 20;
+    constexpr std::size_t budget = 32 << 20;
     const auto isOlder = [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; };
     while (pageBytes_ > budget) {
         const auto oldest = std::min_element(pages_.begin(), pages_.end(), isOlder);
