@@ -14,6 +14,9 @@ run=(--room bgTestRoom --frames 200)
 keyed=$(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7)
 [[ $keyed == $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7) ]] || fail "the same seed and keys differ"
 [[ $keyed != $(hash_of "${run[@]}" --keys "$scratch/keys" --seed 8) ]] || fail "the seed changes nothing"
+# The browser edition holds each room's start for longer, so she runs later.
+browser=$(hash_of "${run[@]}" --keys "$scratch/keys" --seed 7 --browser)
+[[ $browser != "$keyed" ]] || fail "--browser changes nothing"
 
 echo '20 down NoSuchKey' >"$scratch/bad-keys"
 refuses --keys "$scratch/bad-keys"

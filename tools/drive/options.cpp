@@ -45,6 +45,7 @@ void addStartOptions(CLI::App& app, Options& options) {
     app.add_option("--save-dir", options.saveFolder, "Keep saves here; otherwise they start empty and are thrown away")
         ->type_name("DIR");
     app.add_flag("--dev", options.developer, "Turn developer mode on");
+    app.add_flag("--browser", options.browser, "Play the browser edition, as its page does");
 }
 
 void addPlayOptions(CLI::App& app, Options& options) {

@@ -27,6 +27,7 @@ struct Options {
     std::uint64_t seed = 0;
     std::string saveFolder;
     bool developer = false;
+    bool browser = false;  // the edition that the page plays
 
     std::string keysFile;
     bool monkey = false, autopilot = false;

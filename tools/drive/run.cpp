@@ -1,5 +1,6 @@
 #include "drive/run.h"
 
+#include "core/build_flags.h"
 #include "core/game.h"
 #include "drive/autopilot/autopilot.h"
 #include "drive/autopilot/protection.h"
@@ -58,6 +59,7 @@ void trace(int frame, const oPlayer& pyxa) {
 Run::Run(Options options) : options_(std::move(options)), world_(roomNames(), options_.seed) {
     global<SaveArea>().folder = options_.saveFolder;
     global<Host>().developerMarker = options_.developer;
+    if (options_.browser) global<BuildFlags>().htmlBuild = true;
     if (options_.window) screen_.openWindow();
 }
 
