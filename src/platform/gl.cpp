@@ -14,7 +14,8 @@ GLuint generate(Generate generateNames) {
     return id;
 }
 
-void attachStage(GLuint program, GLenum type, std::initializer_list<const char*> source) {
+// Compiles a stage and attaches it; the caller detaches and deletes it once the program is linked.
+GLuint attachStage(GLuint program, GLenum type, std::initializer_list<const char*> source) {
     const GLuint stage = glCreateShader(type);
     glShaderSource(stage, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
     glCompileShader(stage);
@@ -22,9 +23,12 @@ void attachStage(GLuint program, GLenum type, std::initializer_list<const char*>
     glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
     std::array<char, 512> log{};
     glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+    if (!compiled) {
+        glDeleteShader(stage);
+        throw std::runtime_error(std::string("cannot compile a shader: ") + log.data());
+    }
     glAttachShader(program, stage);
-    glDeleteShader(stage);
-    if (!compiled) throw std::runtime_error(std::string("cannot compile a shader: ") + log.data());
+    return stage;
 }
 
 }  // namespace
@@ -54,14 +58,21 @@ Buffer makeBuffer() { return Buffer(generate(glGenBuffers)); }
 
 Program makeProgram(std::initializer_list<const char*> vertexStage, std::initializer_list<const char*> fragmentStage) {
     Program program(glCreateProgram());
-    attachStage(program.id(), GL_VERTEX_SHADER, vertexStage);
-    attachStage(program.id(), GL_FRAGMENT_SHADER, fragmentStage);
+    const GLuint vertex = attachStage(program.id(), GL_VERTEX_SHADER, vertexStage);
+    GLuint fragment = 0;
+    try {
+        fragment = attachStage(program.id(), GL_FRAGMENT_SHADER, fragmentStage);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
     glLinkProgram(program.id());
-    // The stages were deleted when attached: detached, they free what their compiling kept.
-    std::array<GLuint, 2> stages{};
-    GLsizei stageCount = 0;
-    glGetAttachedShaders(program.id(), stages.size(), &stageCount, stages.data());
-    for (GLsizei stage = 0; stage < stageCount; ++stage) glDetachShader(program.id(), stages[stage]);
+    // Detached and deleted once linked, the stages free what their compiling kept. (A browser forgets a deleted
+    // stage at once, so it is detached before it is deleted.)
+    for (const GLuint stage : {vertex, fragment}) {
+        glDetachShader(program.id(), stage);
+        glDeleteShader(stage);
+    }
     GLint linked = GL_FALSE;
     glGetProgramiv(program.id(), GL_LINK_STATUS, &linked);
     if (!linked) {
