@@ -38,23 +38,31 @@ void salvageAchievements(game_achievements& self, const Json& root) {
 }
 
 bool saveUnlockedAchievements(game_achievements& self) {
-    if (self.fileIsDamaged && fileExists(fileName) && !setFileAside(fileName, "damaged")) return false;
+    if (self.fileIsUnreadable) return true;  // the player was told at start
+    if (self.fileIsDamaged && fileExists(fileName) && !copyFileAside(fileName, "damaged")) return false;
     self.fileIsDamaged = false;
     Json file;
     file["ROOT"] = Json::array({Json::object(), toSection(self.unlockedAchievementsMap, holderName)});
     return WriteToFile(fileName, encodeJson(file));
 }
 
-// Out of the way, and the player told. What could be read of it is written anew, so that the next start finds it whole.
+// A copy kept, and the player told. What could be read of it is written over it, so that the next start finds it whole.
 void putDamagedFileAside(game_achievements& self) {
-    self.fileIsDamaged = !setFileAsideAndTell(fileName, "damaged", "ACHIEVEMENTS FILE IS DAMAGED");
-    if (self.fileIsDamaged || self.unlockedAchievementsMap.entries().empty()) return;
-    if (!saveUnlockedAchievements(self)) showSaveFailure();
+    self.fileIsDamaged = !copyFileAsideAndTell(fileName, "damaged", "ACHIEVEMENTS FILE IS DAMAGED");
+    if (self.fileIsDamaged) return;
+    const bool done = self.unlockedAchievementsMap.entries().empty()
+                          ? deleteFile(fileName)  // we never write an empty one
+                          : saveUnlockedAchievements(self);
+    if (!done) showSaveFailure();
 }
 
 void loadUnlockedAchievements(game_achievements& self) {
     if (!fileExists(fileName)) return;
     const JsonRead file = LoadJSONAsFarAsItReads(fileName);
+    if (!file.whole && fileMayNotBeRead(fileName)) {
+        self.fileIsUnreadable = true;
+        return showUnreadableFile(fileName, "ACHIEVEMENTS CANNOT BE READ", "new ones not kept");
+    }
     const Json& root = member(file.value, "ROOT");
     if (!root.is_array()) return putDamagedFileAside(self);
     if (!file.whole) {

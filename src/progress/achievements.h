@@ -12,7 +12,8 @@ struct game_achievements : class_system {
     Table achGrid, tipsGrid;
     std::vector<std::string> achievementIDs;  // with their "ACH_"
     RecordMap unlockedAchievementsMap;        // the date of each
-    bool fileIsDamaged = false;               // it must be set aside before it is written again
+    bool fileIsDamaged = false;               // a copy of it must be kept before it is written again
+    bool fileIsUnreadable = false;            // the game may not read it, so it is never written over
     bool steamAchievementsChecked = false;
 
     void create() override;

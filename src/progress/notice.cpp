@@ -69,12 +69,31 @@ void showSaveFailure() {
     showNotice({sNoticeWarning, "COULD NOT SAVE", game().htmlBuild ? "The browser refused it" : "Check your disk"});
 }
 
-std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
-                                               const std::string& heading) {
-    std::optional<std::string> aside = setFileAside(name, reason);
+namespace {
+
+std::optional<std::string> tellWhereItWent(std::string_view name, std::optional<std::string> aside,
+                                           const std::string& heading) {
     if (aside) debugLog(fmt::format("{} was set aside as {}.", name, *aside));
     showNotice({sNoticeWarning, heading, aside ? "Kept as " + *aside : "Check your disk"});
     return aside;
+}
+
+}  // namespace
+
+std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
+                                               const std::string& heading) {
+    return tellWhereItWent(name, setFileAside(name, reason), heading);
+}
+
+std::optional<std::string> copyFileAsideAndTell(std::string_view name, std::string_view reason,
+                                                const std::string& heading) {
+    return tellWhereItWent(name, copyFileAside(name, reason), heading);
+}
+
+void showUnreadableFile(std::string_view name, const std::string& heading, std::string_view meaning) {
+    debugLog(fmt::format("{} cannot be read, and is left as it is.", name));
+    showNotice(
+        {sNoticeWarning, heading, meaning.empty() ? "Left as it is" : fmt::format("Left as it is; {}", meaning)});
 }
 
 }  // namespace qp

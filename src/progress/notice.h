@@ -25,5 +25,10 @@ void showSaveFailure();
 // moved. The new name, if it was.
 std::optional<std::string> setFileAsideAndTell(std::string_view name, std::string_view reason,
                                                const std::string& heading);
+// The same for a file that stays where it is, to be written anew (see copyFileAside).
+std::optional<std::string> copyFileAsideAndTell(std::string_view name, std::string_view reason,
+                                                const std::string& heading);
+// Tells the player under that heading that a file which the game may not read was left as it is, and what follows.
+void showUnreadableFile(std::string_view name, const std::string& heading, std::string_view meaning = "");
 
 }  // namespace qp

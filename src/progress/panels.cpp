@@ -110,11 +110,13 @@ void drawFileSelectStats(PanelClock& self) {
     }
 }
 
-void drawDamagedSlotPanel(PanelClock& self) {
+void drawDamagedSlotPanel(PanelClock& self, bool unreadable) {
     ++self.frames;
     panel::drawToothedSheet(self, panel::seeThrough);
-    if (!panel::drawTitle(self.frames, dashed("DAMAGED"))) return;
-    panel::drawProse("This save cannot be read. Choose it to set its file aside, untouched, and free the slot.",
+    if (!panel::drawTitle(self.frames, dashed(unreadable ? "CANNOT BE READ" : "DAMAGED"))) return;
+    panel::drawProse(unreadable
+                         ? "The game may not open this save. Its file is left as it is, and keeps its slot."
+                         : "This save cannot be read. Choose it to set its file aside, untouched, and free the slot.",
                      panel::firstRowY);
 }
 

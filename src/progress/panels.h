@@ -33,8 +33,8 @@ void drawLevelStats2(const PanelClock& self, std::string_view lvlTitle, const Le
 
 // These advance `frames` themselves. The first shows the quick stats last read.
 void drawFileSelectStats(PanelClock& self);
-// In place of the quick stats of a slot whose file cannot be read.
-void drawDamagedSlotPanel(PanelClock& self);
+// In place of the quick stats of a slot whose file is damaged, or which the game may not read.
+void drawDamagedSlotPanel(PanelClock& self, bool unreadable);
 // Outside the mode select it is the end of a run, and shows the current mode.
 void drawModeSelectStats(PanelClock& self, GameMode modeID);
 

@@ -62,6 +62,13 @@ void setDamagedSlotAside(int slot) {
     files().glances.erase(slot);
 }
 
+// Its file is the player's to mend, so it keeps its slot.
+void tellOfUnreadableSlot(int slot) {
+    playSound(snHit);
+    showUnreadableFile(getSaveFileName(slot), fmt::format("SAVE {} CANNOT BE READ", slot + 1));
+    files().glances.erase(slot);
+}
+
 }  // namespace
 
 REGISTER_KIND(game_files);
@@ -89,6 +96,8 @@ void setSaveFileNumber(int slot) {
 bool saveFileExists(int slot) { return saveFileNumberValid(slot) && fileExists(getSaveFileName(slot)); }
 
 bool saveFileIsDamaged(int slot) { return saveFileNumberValid(slot) && glanceAt(slot).damaged; }
+
+bool saveFileIsUnreadable(int slot) { return saveFileNumberValid(slot) && glanceAt(slot).unreadable; }
 
 bool anySaveFileExists() {
     for (int slot = 0; slot <= maxSaveFileNumber; ++slot) {
@@ -124,6 +133,7 @@ bool LoadGame(int slot) {
     const std::string name = getSaveFileName(slot);
     switch (loadSlotFile(name)) {
         case SlotKind::missing:
+        case SlotKind::unreadable:
         case SlotKind::damaged: return false;
         // What could be taken over has been. Its file makes way for the next save, yet is kept in case it was a game of
         // ours that lost its version: else that save would be all that is left of it.
@@ -186,7 +196,11 @@ void fileSelectNewGame(int slot) {
 void fileSelectLoadGame(int slot) {
     if (!saveFileNumberValid(slot)) return;
     // As it is now, not as the page last saw it.
-    if (slotFileKind(getSaveFileName(slot)) == SlotKind::damaged) return setDamagedSlotAside(slot);
+    switch (slotFileKind(getSaveFileName(slot))) {
+        case SlotKind::damaged: return setDamagedSlotAside(slot);
+        case SlotKind::unreadable: return tellOfUnreadableSlot(slot);
+        default: break;
+    }
     globals().disableUpgrades = false;
     saveFileClearSystemData();
     setSaveFileNumber(slot);

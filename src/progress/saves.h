@@ -19,7 +19,8 @@ struct QuickStats {
 
 // What the file page shows of a slot.
 struct SlotGlance {
-    bool damaged = false;  // it can be neither continued nor overwritten
+    bool damaged = false;     // it can be neither continued nor overwritten
+    bool unreadable = false;  // nor this, for want of the right to read it; but it is left as it is
     std::optional<QuickStats> stats;
 };
 
@@ -50,6 +51,8 @@ void setSaveFileNumber(int slot);
 bool saveFileExists(int slot);
 // Its file cannot be read whole, as the file page saw it. It can be neither continued nor overwritten.
 bool saveFileIsDamaged(int slot);
+// The game may not read its file, as the file page saw it. It can be neither continued nor overwritten, and is left be.
+bool saveFileIsUnreadable(int slot);
 bool anySaveFileExists();
 // A visit of the file page begins: the slots are read anew, once each, as the page asks for them.
 void forgetSlotGlances();
@@ -69,7 +72,8 @@ void createNewSaveFile(int slot);
 // --- The rows of the file pages ---
 
 void fileSelectNewGame(int slot);
-// A damaged file is not loaded: it is set aside, which frees its slot, and the player is told.
+// A damaged file is not loaded: it is set aside, which frees its slot, and the player is told. One that the game may
+// not read is left where it is, and the player told so.
 void fileSelectLoadGame(int slot);
 void queueFileDeletionMenu(int slot);
 void deleteCurrentSaveFile();

@@ -78,7 +78,7 @@ struct SlotRead {
 SlotRead readSlot(std::string_view name) {
     if (!fileExists(name)) return {};
     std::optional<Json> file = LoadJSONFromFile(name);
-    if (!file) return {SlotKind::damaged};
+    if (!file) return {fileMayNotBeRead(name) ? SlotKind::unreadable : SlotKind::damaged};
     const Json& root = member(*file, "ROOT");
     const auto isSection = [](const Json& section) { return member(section, "obj").is_string(); };
     if (!root.is_array() || root.empty() || !std::all_of(root.begin(), root.end(), isSection)) {
@@ -140,7 +140,9 @@ SlotKind loadSlotFile(std::string_view name) {
 
 SlotGlance glanceAtSlotFile(std::string_view name) {
     const SlotRead slot = readSlot(name);
-    if (!slot.loads()) return {.damaged = slot.kind == SlotKind::damaged};
+    if (!slot.loads()) {
+        return {.damaged = slot.kind == SlotKind::damaged, .unreadable = slot.kind == SlotKind::unreadable};
+    }
     const Json& stats = element(member(slot.file, "QUICKSTATS"), 0);
     if (!stats.is_object()) return {};
     return {.stats = QuickStats{.qStats_Levels = countIn(stats, "qStats_Levels", maxCount),

@@ -47,11 +47,18 @@ DiskRead failed(int error) {
 
 DiskRead refused(std::string why) { return {.failure = std::move(why)}; }
 
+std::error_code systemError() { return {errno, std::generic_category()}; }
+
 std::error_code writeAndSync(const std::filesystem::path& path, std::string_view bytes) {
     const File file = openFile(path, "wb");
     const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+    return written ? std::error_code() : systemError();
+}
+
+std::error_code sync(const std::filesystem::path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file.number >= 0 && fsync(file.number) == 0 ? std::error_code() : systemError();
 }
 
 // Makes a rename last. Not every file system can, and the file is whole either way.
@@ -116,6 +123,13 @@ DiskRead readFromDisk(const std::filesystem::path& path, std::size_t maxBytes) {
     return {.bytes = std::move(bytes)};
 }
 
+bool mayNotRead(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return file.number < 0 && (errno == EACCES || errno == EPERM);
+}
+
 std::error_code writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     // Two copies of the game may save at once.
@@ -133,14 +147,48 @@ std::error_code writeToDisk(const std::filesystem::path& path, std::string_view 
     return error;
 }
 
-void clearStaleTemporaryFiles(const std::filesystem::path& folder) {
+std::error_code keepCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
+    if (link(from.c_str(), to.c_str()) == 0) {
+        syncFolder(folder);
+        return {};
+    }
+    if (errno == EEXIST || errno == ENOENT) return systemError();
+    // This file system keeps one name to a file.
+    std::error_code error;
+    if (exists(to, error) || error) return error ? error : std::make_error_code(std::errc::file_exists);
+    const std::filesystem::path temporary = temporaryFor(to, getpid());
+    copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) error = sync(temporary);
+    if (!error) rename(temporary, to, error);
+    if (error) {
+        unlink(temporary.c_str());
+    } else {
+        syncFolder(folder);
+    }
+    return error;
+}
+
+bool clearStaleTemporaryFiles(const std::filesystem::path& folder) {
+    bool changed = false;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::optional<pid_t> writer = writerOf(entry->path());
         std::error_code ignored;
-        if (writer && entry->is_regular_file(ignored) && hasEnded(*writer)) remove(entry->path(), ignored);
+        if (!writer || !entry->is_regular_file(ignored) || !hasEnded(*writer)) continue;
+        // "<file>.<its process>.tmp"
+        const std::string name = entry->path().string();
+        const std::filesystem::path file = name.substr(0, name.rfind('.', name.size() - temporaryEnd.size() - 1));
+        if (!exists(file, ignored) && !ignored) {
+            rename(entry->path(), file, ignored);
+        } else {
+            remove(entry->path(), ignored);
+        }
+        changed = true;
     }
+    if (changed) syncFolder(folder);
+    return changed;
 }
 
 }  // namespace qp

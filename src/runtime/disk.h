@@ -21,12 +21,18 @@ struct DiskRead {
 // link to an endless device or a pipe cannot hold up the game or fill its memory.
 DiskRead readFromDisk(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Whether the file is there, yet the game has not the right to read it.
+bool mayNotRead(const std::filesystem::path& path);
+
 // Writes a temporary file, syncs it and renames it, so the path holds the old bytes or the new ones, never a part.
 // Makes the folders that are missing.
 [[nodiscard]] std::error_code writeToDisk(const std::filesystem::path& path, std::string_view bytes);
+// Gives the file a second name, or where the file system has none, a whole copy under it; the file itself stays as it
+// is. Never replaces a file of that name.
+[[nodiscard]] std::error_code keepCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The temporary files that a game which was killed while it wrote left in the folder. Those of games that still
-// run are kept.
-void clearStaleTemporaryFiles(const std::filesystem::path& folder);
+// run are kept. One whose file is missing may hold the only copy, and takes its place. True if anything changed.
+bool clearStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace qp

@@ -37,6 +37,8 @@ std::optional<std::string> readFile(std::string_view name) {
         file = readFromDisk(area.folder / name, maxSaveAreaFile);
     } else if (const auto held = area.memory.find(name); held == area.memory.end()) {
         file.missing = true;
+    } else if (area.forbidden.contains(name)) {
+        file.failure = "Permission denied";
     } else if (held->second.size() > maxSaveAreaFile) {
         file.failure = "larger than " + std::to_string(maxSaveAreaFile >> 20) + " MB";
     } else {
@@ -44,6 +46,12 @@ std::optional<std::string> readFile(std::string_view name) {
     }
     if (!file.bytes && !file.missing) debugLog(fmt::format("Could not read {}: {}", name, file.failure));
     return std::move(file.bytes);
+}
+
+bool fileMayNotBeRead(std::string_view name) {
+    const SaveArea& area = global<SaveArea>();
+    if (area.folder.empty()) return area.memory.contains(name) && area.forbidden.contains(name);
+    return mayNotRead(area.folder / name);
 }
 
 bool writeFile(std::string_view name, std::string_view bytes) {
@@ -89,9 +97,30 @@ std::optional<std::string> setFileAside(std::string_view name, std::string_view 
     }
 }
 
+std::optional<std::string> copyFileAside(std::string_view name, std::string_view reason) {
+    SaveArea& area = global<SaveArea>();
+    for (int copy = 1;; ++copy) {
+        std::string aside = fmt::format("{}.{}{}", name, reason, copy);
+        if (area.folder.empty()) {
+            const auto file = area.memory.find(name), kept = area.memory.find(aside);
+            if (file == area.memory.end()) return std::nullopt;
+            if (kept != area.memory.end() && kept->second != file->second) continue;
+            area.memory[aside] = file->second;
+            return aside;
+        }
+        std::error_code same;
+        if (equivalent(area.folder / name, area.folder / aside, same)) return aside;
+        const std::error_code error = keepCopy(area.folder / name, area.folder / aside);
+        if (error == std::errc::file_exists) continue;
+        if (!error) return kept(area, aside) ? std::optional(std::move(aside)) : std::nullopt;
+        debugLog(fmt::format("Could not keep a copy of {}: {}", (area.folder / name).string(), error.message()));
+        return std::nullopt;
+    }
+}
+
 void clearStaleTemporaryFiles() {
-    const SaveArea& area = global<SaveArea>();
-    if (!area.folder.empty()) clearStaleTemporaryFiles(area.folder);
+    SaveArea& area = global<SaveArea>();
+    if (!area.folder.empty() && clearStaleTemporaryFiles(area.folder)) kept(area, "the files of an unfinished save");
 }
 
 bool saveWasRefused() {

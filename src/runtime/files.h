@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ inline constexpr std::size_t maxSaveAreaFile = 1 << 20;
 // All its bytes, or nothing if it is missing, unreadable, not a regular file or larger than the limit. Anything but
 // a missing file is also logged, with its reason.
 std::optional<std::string> readFile(std::string_view name);
+// The file is there, yet the game has not the right to read it. Such a file is the player's to mend, not damaged.
+bool fileMayNotBeRead(std::string_view name);
 // Replaces the file whole or not at all, even if the power fails. A failure is also logged, with its reason.
 [[nodiscard]] bool writeFile(std::string_view name, std::string_view bytes);
 // Replaces any file of the new name.
@@ -28,7 +31,12 @@ bool deleteFile(std::string_view name);
 // Moves a file out of the way for the reason given, to "<name>.damaged1" (for "damaged") or the first such name that is
 // free, where the player may yet mend it or take it back by hand. The new name, or nothing if it could not be moved.
 std::optional<std::string> setFileAside(std::string_view name, std::string_view reason);
-// Clears what a game that was killed while it saved left behind. For the start of the game.
+// The same, but the file stays where it is, to be replaced whole: under its name stands either it or the new file,
+// whenever the game is stopped. A file that already has such a copy, left by a game stopped before it wrote the new
+// one, keeps that one.
+std::optional<std::string> copyFileAside(std::string_view name, std::string_view reason);
+// Clears what a game that was killed while it saved left behind, and puts back what it had not yet put in place.
+// For the start of the game.
 void clearStaleTemporaryFiles();
 // True once for each time the machine refused to keep a change that writeFile, renameFile or deleteFile had taken,
 // which on some machines is only known a while later.
@@ -53,6 +61,7 @@ private:
 struct SaveArea {
     std::filesystem::path folder;
     std::map<std::string, std::string, std::less<>> memory;
+    std::set<std::string, std::less<>> forbidden;  // of the files in memory, those that the game may not read
 
     // Where a change to the folder lasts only once the machine is told to keep it: tells it, after each change. False
     // if it will not.

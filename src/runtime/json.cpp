@@ -10,8 +10,9 @@ const Json& null() {
     return value;
 }
 
-// Builds the document a value at a time, so that what came before a fault stays, and stops as soon as it goes too deep:
-// copying and encoding recurse, and a deep enough document would overflow the stack.
+// Builds the document a value at a time, so that what came before a fault stays, and stops as soon as it goes too deep,
+// since copying and encoding recurse and a deep enough document would overflow the stack, or holds too many values,
+// since a wide one would hold up the frame that reads it.
 class Builder {
 public:
     Builder() noexcept(false) = default;  // the document's own constructor may throw
@@ -54,11 +55,14 @@ public:
 
 private:
     static constexpr std::size_t maxDepth = 32;
+    // The slot of a finished story holds about 500, its achievements 30.
+    static constexpr std::size_t maxValues = 10'000;
 
     // Open containers, outermost first. Nothing is added to one while a container inside it is open, so none moves.
     std::vector<Json*> open_;
     std::string key_;
     bool lastWasNumber_ = false;
+    std::size_t values_ = 0;
 
     Json& place(Json&& value) {
         if (open_.empty()) return root = std::move(value);
@@ -68,17 +72,18 @@ private:
         return container.back();
     }
     bool put(Json&& value) {
+        if (++values_ > maxValues) return false;
         place(std::move(value));
         lastWasNumber_ = false;
         return true;
     }
     bool putNumber(Json&& value) {
-        put(std::move(value));
+        if (!put(std::move(value))) return false;
         lastWasNumber_ = true;
         return true;
     }
     bool open(Json&& container) {
-        if (open_.size() >= maxDepth) return false;
+        if (open_.size() >= maxDepth || ++values_ > maxValues) return false;
         open_.push_back(&place(std::move(container)));
         lastWasNumber_ = false;
         return true;

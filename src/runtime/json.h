@@ -14,14 +14,14 @@ using Json = nlohmann::json;
 
 // Players edit and damage their files, so nothing here throws, whatever the text or the shape of a value.
 
-// As much of a document as reads: every value that was whole before the text went wrong, or before it went deeper
-// than any file of ours. Only a whole document is `whole`.
+// As much of a document as reads: every value that was whole before the text went wrong, or before it went deeper or
+// held more values than any file of ours. Only a whole document is `whole`.
 struct JsonRead {
     Json value;
     bool whole = false;
 };
 JsonRead readJson(std::string_view text);
-// Nothing if the text is not JSON, or is nested deeper than any file of ours.
+// Nothing if the text is not JSON, or is nested deeper or holds more values than any file of ours.
 std::optional<Json> parseJson(std::string_view text);
 std::string encodeJson(const Json& value);
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view fileName = "qPConfig.cfg", obsoleteFileName = "qPCtrls2.cfg";
 constexpr int unbound = -4;
+constexpr const char* unreadableHeading = "SETTINGS CANNOT BE READ";
+
+// The game may not read the file: it runs on what it has, and never writes over the player's settings.
+struct ConfigFile {
+    bool unreadable = false;
+};
 
 struct Amount {
     Real* value;
@@ -106,6 +112,7 @@ void InitControls(InputFlags& self) {
 }
 
 void SaveControlConfig() {
+    if (global<ConfigFile>().unreadable) return showUnreadableFile(fileName, unreadableHeading, "not saved");
     Json section, file;
     for (const Setting& setting : savedSettings()) section[setting.key] = std::visit(Encoder{}, setting.place);
     file["ROOT"] = Json::array({section});
@@ -115,13 +122,17 @@ void SaveControlConfig() {
 void LoadControlConfig() {
     if (game().htmlBuild || !fileExists(fileName)) return;
     const JsonRead file = LoadJSONAsFarAsItReads(fileName);
+    if (!file.whole && fileMayNotBeRead(fileName)) {
+        global<ConfigFile>().unreadable = true;
+        return showUnreadableFile(fileName, unreadableHeading, "defaults for now");
+    }
     const Json& root = member(file.value, "ROOT");
     bool sound = file.whole && root.is_array();
     if (root.is_array()) {
         for (const Json& section : root) sound = section.is_object() && readSection(section) && sound;
     }
-    // What could be read has been kept, and is written anew once the damaged file is out of the way.
-    if (!sound && setFileAsideAndTell(fileName, "damaged", "SETTINGS FILE IS DAMAGED")) SaveControlConfig();
+    // What could be read has been kept, and is written over the damaged file once a copy of that is kept.
+    if (!sound && copyFileAsideAndTell(fileName, "damaged", "SETTINGS FILE IS DAMAGED")) SaveControlConfig();
 }
 
 }  // namespace qp

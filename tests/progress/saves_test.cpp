@@ -304,6 +304,59 @@ TEST(Saves, AnAchievementsFileCutShortKeepsEveryDateBeforeTheCut) {
     EXPECT_TRUE(drewText("ACHIEVEMENTS FILE IS DAMAGED") && drewText("Kept as qPAchievements.sav.damaged1"));
 }
 
+// Neither is damaged: the game plays on with what it has, tells the player, and writes over neither.
+TEST(Saves, SettingsAndAchievementsThatTheGameMayNotReadAreLeftAsTheyAre) {
+    const std::map<std::string, std::string, std::less<>> files = {{"qPConfig.cfg", R"({"ROOT": [{"k_jump": 74}]})"},
+                                                                   {achievementsFile, handWrittenAchievements}};
+    TestWorld world("", {.beforeBoot = [&] {
+                        global<SaveArea>().memory = files;
+                        global<SaveArea>().forbidden = {"qPConfig.cfg", achievementsFile};
+                    }});
+    EXPECT_EQ(bindings().k_jump, Bindings().k_jump);
+    unlockAchievement("SRANK");
+    EXPECT_TRUE(achievementUnlocked("ACH_SRANK"));
+    SaveControlConfig();
+    world.runUntil([] { return drewText("SETTINGS CANNOT BE READ"); });
+    world.runUntil([] { return drewText("ACHIEVEMENTS CANNOT BE READ"); });
+    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+    EXPECT_EQ(global<SaveArea>().memory, files);
+}
+
+// Far more values than any file of ours, each well formed: the reader stops early, as at a depth beyond ours.
+TEST(Saves, AFileOfFarMoreValuesThanOursIsDamagedAndRefusedAtOnce) {
+    std::string manyRecords;
+    for (int key = 0; key < 30'000; ++key) manyRecords += fmt::format(R"(, "k{}": 1)", key);
+    const std::string wide =
+        replaced(handWrittenSlot, R"("fireAct3-clear": 0)", R"("fireAct3-clear": 0)" + manyRecords);
+    std::string shallow = R"({"ROOT":[)";
+    for (int array = 0; array < 349'000; ++array) shallow += "[],";
+    shallow.back() = ']';
+    shallow += '}';
+    ASSERT_LT(std::max(wide.size(), shallow.size()), maxSaveAreaFile);
+
+    TestWorld world;
+    for (const std::string* slot : {&wide, static_cast<const std::string*>(&shallow)}) {
+        put(slot0, *slot);
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            forgetSlotGlances();
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(saveFileIsDamaged(0));
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        }
+        EXPECT_LT(fastest, std::chrono::milliseconds(15)) << slot->size() << " bytes";
+        fileSelectLoadGame(0);
+        EXPECT_EQ(readFile("qPSave0.sav.damaged1"), *slot);
+        ASSERT_TRUE(deleteFile("qPSave0.sav.damaged1"));
+    }
+
+    global<SaveArea>().memory = {{"qPConfig.cfg", R"({"ROOT": [{"k_jump": 74)" + manyRecords + "}]}"}};
+    resetAllControls();
+    LoadControlConfig();
+    EXPECT_EQ(bindings().k_jump, Key::J);
+    EXPECT_TRUE(fileExists("qPConfig.cfg.damaged1") && readFile("qPConfig.cfg")->size() < 2000);
+}
+
 // --- ./check also runs every suite named Fuzz* under the sanitizers. ---
 
 constexpr int fuzzRounds = 1500;

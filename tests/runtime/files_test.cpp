@@ -96,20 +96,45 @@ TEST_F(SaveFolder, ReadsOnlyRegularFilesOfASaneSizeWithoutWaiting) {
     EXPECT_TRUE(readFromDisk(folder / "missing", 1).missing);
 }
 
-TEST_F(SaveFolder, ClearsTheTemporaryFilesOfGamesThatHaveEndedOnly) {
+// A game killed before it put its file in place may have left the only copy: that one takes the place.
+TEST_F(SaveFolder, ClearsTheTemporaryFilesOfGamesThatHaveEndedOnlyAndPutsBackWhatHadNoPlace) {
     pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
     const std::string stale = fmt::format("qPSave0.sav.{}.tmp", gone),
                       inner = fmt::format("screenshots/shot.png.{}.tmp", gone),
                       ours = fmt::format("qPConfig.cfg.{}.tmp", getpid()),  // from an earlier game of this number
-        stillWriting = fmt::format("qPSave1.sav.{}.tmp", getppid());
-    for (const std::string& name : {stale, inner, ours, stillWriting, "notes.tmp"s, "qPSave2.sav"s}) {
-        ASSERT_TRUE(writeFile(name, "x"));
+        stillWriting = fmt::format("qPSave1.sav.{}.tmp", getppid()), beside = fmt::format("qPSave2.sav.{}.tmp", gone);
+    for (const std::string& name : {stale, inner, ours, stillWriting, beside, "notes.tmp"s}) {
+        ASSERT_TRUE(writeFile(name, "new " + name));
     }
+    ASSERT_TRUE(writeFile("qPSave2.sav", "old"));
     clearStaleTemporaryFiles();
-    for (const std::string& name : {stale, inner, ours}) EXPECT_FALSE(fileExists(name)) << name;
-    for (const std::string& name : {stillWriting, "notes.tmp"s, "qPSave2.sav"s}) EXPECT_TRUE(fileExists(name)) << name;
+    for (const std::string& name : {stale, inner, ours, beside}) EXPECT_FALSE(fileExists(name)) << name;
+    for (const std::string& name : {stillWriting, "notes.tmp"s}) EXPECT_TRUE(fileExists(name)) << name;
+    EXPECT_EQ(readFile("qPSave0.sav"), "new " + stale);
+    EXPECT_EQ(readFile("screenshots/shot.png"), "new " + inner);
+    EXPECT_EQ(readFile("qPConfig.cfg"), "new " + ours);
+    EXPECT_EQ(readFile("qPSave2.sav"), "old");
+    EXPECT_FALSE(fileExists("qPSave1.sav"));
+}
+
+// The file stays under its name until it is written anew, and a game stopped before that keeps the first copy.
+TEST_F(SaveFolder, KeepsACopyAsideAndTheFileWhereItIs) {
+    for (const auto& place : {folder, std::filesystem::path()}) {
+        global<SaveArea>().folder = place;
+        ASSERT_TRUE(writeFile("a.cfg", "first") && writeFile("b.cfg", "x"));
+        EXPECT_EQ(copyFileAside("a.cfg", "damaged"), "a.cfg.damaged1");
+        EXPECT_EQ(copyFileAside("a.cfg", "damaged"), "a.cfg.damaged1");
+        EXPECT_EQ(readFile("a.cfg"), "first");
+        ASSERT_TRUE(writeFile("a.cfg", "second"));
+        EXPECT_EQ(readFile("a.cfg.damaged1"), "first");
+        EXPECT_EQ(copyFileAside("a.cfg", "damaged"), "a.cfg.damaged2");
+        EXPECT_EQ(readFile("a.cfg.damaged2"), "second");
+        EXPECT_EQ(copyFileAside("missing.cfg", "damaged"), std::nullopt);
+        for (const char* name : {"a.cfg", "a.cfg.damaged1", "a.cfg.damaged2", "b.cfg"}) ASSERT_TRUE(deleteFile(name));
+    }
+    EXPECT_EQ(filesOnDisk(), 0);
 }
 
 TEST(IniFile, KeepsNumbersAndFallsBackOnAnythingElse) {

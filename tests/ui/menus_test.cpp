@@ -152,6 +152,31 @@ TEST(Menus, ADamagedSlotSaysSoAndIsFreedWhenChosen) {
     }
 }
 
+// It is the player's: it keeps its slot, and is neither set aside, nor continued, nor overwritten by a new game.
+TEST(Menus, ASlotThatTheGameMayNotReadSaysSoAndIsLeftAsItIs) {
+    const std::string text = "{\"ROOT\": []}";
+    const auto unreadable = [&] {
+        static_cast<void>(writeFile("qPSave0.sav", text));
+        global<SaveArea>().forbidden.insert("qPSave0.sav");
+    };
+    TestWorld world(Room::menu, {.beforeRoom = unreadable});
+    MenuUser user{world};
+    user.choose("FILE SELECT");
+    EXPECT_THAT(user.labels(), ElementsAre("1: CANNOT BE READ", "2: NEW GAME", "BACK"));
+    world.run(90);
+    EXPECT_TRUE(drewText("-CANNOT BE READ-"));
+
+    user.confirm();
+    world.run(30);
+    EXPECT_THAT(user.labels(), ElementsAre("1: CANNOT BE READ", "2: NEW GAME", "BACK"));
+    EXPECT_FALSE(user.headingFor() || files().queueLoad);
+    EXPECT_FALSE(SaveGame(0));
+    world.runUntil([] { return drewText("SAVE 1 CANNOT BE READ"); });
+    auto saves = global<SaveArea>().memory;
+    saves.erase("qPAchievements.sav");
+    EXPECT_EQ(saves, (std::map<std::string, std::string, std::less<>>{{"qPSave0.sav", text}}));
+}
+
 // Scrolling over a slot again shows what the page read of it as it was entered, even after the file has changed; the
 // next visit reads it anew.
 TEST(Menus, TheFilePageReadsEachSlotOnceAVisit) {

@@ -44,11 +44,14 @@ void scrollMenuItems(oMenuPaged& self) {
 
 // The rows of the file page stand in slot order.
 void readQuickStats(oMenuPaged& self) {
-    if (self.cursor() != self.lastMCursor) self.checkedQuickStats = self.drawQuickStats = self.drawDamagedSlot = false;
+    if (self.cursor() != self.lastMCursor) {
+        self.checkedQuickStats = self.drawQuickStats = self.drawDamagedSlot = self.drawUnreadableSlot = false;
+    }
     if (self.checkedQuickStats || !self.cursorRow().as<row::Action>()) return;
     debugLog(fmt::format("loading quickstats for file {}", self.cursor()));
     self.drawQuickStats = LoadQuickStats(self.cursor());
     self.drawDamagedSlot = saveFileIsDamaged(self.cursor());
+    self.drawUnreadableSlot = saveFileIsUnreadable(self.cursor());
     self.checkedQuickStats = true;
 }
 
@@ -139,8 +142,8 @@ void oMenuPaged::drawScreen() {
         case MENU_PAGE_FILE_DELETE:
         case MENU_PAGE_FILE_DELETE_CONFIRM:
             drawMenuDevLevel(*this);
-            if (page == MENU_PAGE_FILE && drawDamagedSlot) {
-                drawDamagedSlotPanel(*this);
+            if (page == MENU_PAGE_FILE && (drawDamagedSlot || drawUnreadableSlot)) {
+                drawDamagedSlotPanel(*this, drawUnreadableSlot);
             } else if (page == MENU_PAGE_FILE ? drawQuickStats : page == MENU_PAGE_FILE_DELETE_CONFIRM) {
                 drawFileSelectStats(*this);
             }

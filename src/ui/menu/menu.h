@@ -32,7 +32,7 @@ struct oMenuPaged : class_system, InputFlags, MenuMotion, PanelClock {
     bool mControl = false;  // false makes it deaf for one step
 
     // What the panels beside the file, achievement and tip pages show.
-    bool checkedQuickStats = false, drawQuickStats = false, drawDamagedSlot = false;
+    bool checkedQuickStats = false, drawQuickStats = false, drawDamagedSlot = false, drawUnreadableSlot = false;
     std::vector<ListEntry> achievementList, tipList;
 
     void create() override;

@@ -38,7 +38,10 @@ MenuPage menuFile() {
     const int lastSlot = min(highestUsedSlot() + 1, maxSaveFileNumber);
     for (int slot = 0; slot <= lastSlot; ++slot) {
         const bool used = saveFileExists(slot);
-        const char* offer = !used ? "NEW GAME" : saveFileIsDamaged(slot) ? "DAMAGED" : "CONTINUE";
+        const char* offer = !used                        ? "NEW GAME"
+                            : saveFileIsDamaged(slot)    ? "DAMAGED"
+                            : saveFileIsUnreadable(slot) ? "CANNOT BE READ"
+                                                         : "CONTINUE";
         rows.push_back({fmt::format("{}: {}", slot + 1, offer), row::Action{[=] {
                             used ? fileSelectLoadGame(slot) : fileSelectNewGame(slot);
                             if (used && !saveFileExists(slot)) rebuildFilePages();
