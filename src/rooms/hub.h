@@ -70,16 +70,19 @@ inline void trainingDoor(oDoor& door) {
     door.sprite = sTrainingDoor;
 }
 
-// Only marks where she comes back from that room.
+// Only marks where she comes back from that room: it shows no scores and no sign, so that a door beside it keeps its
+// panel to itself.
 inline void unseenDoor(oDoor& door, Room from) {
     door.destination = from;
-    door.locked = door.controllable = false;
+    door.locked = door.controllable = door.levelDoor = false;
     door.doorForceInvis = door.textForceInvis = true;
+    door.levelText = door.lvlTitle = "";
 }
 
 // Shows the scores of the duel with Rudez, beside the way to it.
 inline void rudezDoor(oDoor& door, std::string title) {
     unseenDoor(door, Room::dozoridoBoss2);
+    door.levelDoor = true;
     door.levelChar = "none";
     door.lvlTitle = std::move(title);
     door.sprite = sTutorialDoor;

@@ -28,8 +28,6 @@ void tutorial(oDoor& door) {
 
 void fromTunnels(oDoor& door) {
     unseenDoor(door, Room::globalH);
-    door.levelDoor = false;
-    door.levelText = door.lvlTitle = "";
     keepOnlyIf(door, !isDemoBuild() && spireCleared());
 }
 

@@ -14,6 +14,7 @@
 #include "stage/checkpoint_record.h"
 #include "stage/goal.h"
 #include "stage/hub/door.h"
+#include "support/drawn.h"
 #include "ui/menu_user.h"
 
 namespace qp {
@@ -184,6 +185,58 @@ TEST(DistrictHubs, LetHerBackIntoTheNewestActAndNoFurther) {
             EXPECT_EQ(soundIsPlaying(district.tune), acts < 3);
             EXPECT_EQ(soundIsPlaying(district.firstLayer), acts >= 3);
             EXPECT_EQ(findPlaced(district.layerTrigger) != nullptr, acts >= 3);
+        }
+    }
+}
+
+// What each act's door heads its scores with, once every act is won.
+const std::map<Room, std::array<std::string_view, 4>> actTitles{
+    {neoH, {"-EAST HIGHWAY-", "-VS REVOR-", "-CENTRAL CITY-", "-CENTRAL SPIRE-"}},
+    {fireH, {"-HAZARD RAILWAY-", "-VS BASTION-", "-GEOTHERMAL PLANT-", "-GEOTHERMAL CORE-"}},
+    {groundH, {"-PSEUDONATURAL PRESERVE-", "-VS VAZADEROZ-", "UNDERQUARRY", "SERVER CENTRAL"}},
+    {windH, {"-GALE GAUNTLET-", "-VS ZADERODE-", "-NITRA FLEET-", "-NITRA FLAGSHIP-"}},
+    {waterH, {"-ZEN REMINDER-", "-VS DEDEZUZAR-", "-OLD HAVEN-", "-EVERFROZEN-"}},
+};
+
+// Standing at any door of any hub, on a new game or with every district won, she sees at most one panel of scores,
+// headed by that door's own title, and no door anywhere holds the title that a door has before its hub names it.
+TEST(Hubs, EveryDoorShowsOnePanelUnderItsOwnTitle) {
+    const auto panelsDrawn = [] {
+        const std::vector<DrawnText> drawn = drawnTexts();
+        return std::ranges::count_if(drawn, [](const DrawnText& text) { return text.text == "BEST SCORES"; });
+    };
+    for (const Room hub : {neoH, fireH, groundH, windH, waterH, globalH, originH, backerRoom}) {
+        for (const bool allWon : {false, true}) {
+            TestWorld world(
+                hub, {.beforeRoom = [&] {
+                    if (allWon) {
+                        markCleared({dozoridoAct1, dozoridoBoss1, dozoridoAct2, dozoridoAct3, dozoridoBoss2});
+                        for (const DistrictHub& district : districtHubs) {
+                            for (const Room act : district.acts) markCleared({act});
+                        }
+                    }
+                }});
+            std::vector<std::pair<Ref<oDoor>, std::string>> doors;
+            for (std::size_t i = 0; i < world.placed.size(); ++i) {
+                const Ref<>& placed = world.placed[i];
+                if (placed.alive() && is<oDoor>(*placed)) {
+                    doors.emplace_back(as<oDoor>(*placed), world.layout.placements[i].name);
+                }
+            }
+            for (const auto& [door, name] : doors) {
+                SCOPED_TRACE(fmt::format("{}, the door at {}{}", roomName(hub), door->x.value(),
+                                         allWon ? ", every act won" : ""));
+                if (door->levelDoor) EXPECT_NE(door->lvlTitle, "-DUMMY-");
+                player().x = door->x;
+                player().y = door->box().bottom - 40;
+                camGotoInstant(player().x, player().y);
+                world.run(90);
+                EXPECT_LE(panelsDrawn(), 1);
+                EXPECT_FALSE(drewText("-DUMMY-"));
+                if (!actTitles.contains(hub) || !name.starts_with("act") || door->locked) continue;
+                const std::string_view title = actTitles.at(hub)[name.back() - '1'];
+                if (allWon || !title.starts_with("-VS")) EXPECT_TRUE(drewText(title)) << title;
+            }
         }
     }
 }
