@@ -1,5 +1,6 @@
 #include "progress/notice.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "art/fonts.h"
@@ -15,33 +16,33 @@ struct oNotices : class_system {
     static constexpr int duration = 210, slideFrames = 10;
 
     std::deque<Notice> queue;
-    int frames = 0;
-    bool cutShort = false;  // it went away for a text box before its time, and comes again in full
+    int frames = 0;  // how much of its time the card at the front has been out
+    int shown = 0;   // how far it has slid in, up to slideFrames
 
     oNotices() { persistent = true; }
 
-    // A card waits while a text box is open, where the box would hide it. One that is out when a box opens slides away
-    // at once, from wherever it is in its slide.
+    // A card waits while a text box is open, where the box would hide it. One that is out when a box opens slides away,
+    // from wherever it is in its slide, and its time stands still until the box has closed; then it slides in again
+    // and is out for the rest of its time. Once it has begun to leave, it goes.
     void step() override {
-        if (textboxIsOpen()) {
-            if (frames == 0) return;
-            if (frames < duration - slideFrames) {
-                frames = duration - min(frames, slideFrames);
-                cutShort = true;
-            }
+        const bool leaving = frames >= duration - slideFrames;
+        if (textboxIsOpen() && !leaving) {
+            shown = std::max(shown - 1, 0);
+            return;
         }
-        if (++frames < duration) return;
-        frames = 0;
-        if (std::exchange(cutShort, false)) return;
+        ++frames;
+        shown = std::min({shown + 1, slideFrames, duration - frames});
+        if (frames < duration) return;
+        frames = shown = 0;
         queue.pop_front();
         if (queue.empty()) destroy(*this);
     }
 
     void drawEnd() override {
-        if (frames == 0) return;  // not out yet
+        if (shown == 0) return;  // not out, or sent away
         constexpr Real margin = 16, textLeft = 92, textWidth = 280;
         const SpriteInfo& card = info(sNoticeCard);
-        const Real hidden = 1 - min(Real(min(frames, duration - frames)) / slideFrames, 1);
+        const Real hidden = 1 - Real(shown) / slideFrames;
         const Real left = margin - (card.width + margin) * hidden * hidden;
         const Real middle = screenHeight - margin - card.height / 2;
 

@@ -27,24 +27,35 @@ TEST(Notices, WaitForAnOpenTextBoxToClose) {
     EXPECT_TRUE(drewText("WAITING ITS TURN"));
 }
 
-// A save that fails just before a talk begins (a boss's checkpoint, then his first words): the card that has begun to
-// slide in goes away again, waits for the box to close and then stays its full time.
-TEST(Notices, OneThatIsOutWhenATalkBeginsGoesAwayAndComesAgainInFull) {
+// A card that talks interrupt is out for its time in all. Each text box sends it away and holds its clock; once the
+// box has closed it comes back and goes on from there, so that it is out, between the boxes, no longer than a card
+// that nothing interrupts.
+TEST(Notices, OneThatTalksInterruptIsOutForItsTimeInAll) {
     TestWorld world(smallStage);
     useRows("A,,,,a line to read,end");
-    showSaveFailure();
-    world.run(5);
-    ASSERT_TRUE(drewText("COULD NOT SAVE"));
-    start_dialogue(player(), "A");
-    world.run(20);
-    ASSERT_TRUE(textboxIsOpen());
-    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+    const auto framesOut = [&](std::string_view text, const std::function<void(int)>& atFrame) {
+        int out = 0;
+        for (int frame = 0; frame < 1200; ++frame) {
+            atFrame(frame);
+            world.run();
+            if (!textboxIsOpen() && drewText(text)) ++out;
+        }
+        return out;
+    };
+    showNotice({sNoticeTrophy, "ACHIEVEMENT", "LEFT ALONE"});
+    const int alone = framesOut("LEFT ALONE", [](int) {});
+    ASSERT_GT(alone, 60);
 
-    world.readUntil([] { return !textboxIsOpen(); });
-    world.run(200);
-    EXPECT_TRUE(drewText("COULD NOT SAVE"));
-    world.run(20);
-    EXPECT_FALSE(drewText("COULD NOT SAVE"));
+    showNotice({sNoticeTrophy, "ACHIEVEMENT", "TALKED OVER"});
+    const int talkedOver = framesOut("TALKED OVER", [&](int frame) {
+        if (frame != 5 && frame != 60 && frame != 120) return;
+        ASSERT_TRUE(drewText("TALKED OVER")) << "back after the box, at frame " << frame;
+        start_dialogue(player(), "A");
+        world.run(20);
+        EXPECT_FALSE(drewText("TALKED OVER")) << "under the box";
+        world.readUntil([] { return !textboxIsOpen(); });
+    });
+    EXPECT_NEAR(talkedOver, alone, 3);
 }
 
 }  // namespace
