@@ -263,6 +263,26 @@ TEST(Tutorial, ASignHidesUnderTheMenuAndUnderATextBox) {
     EXPECT_EQ(sign->opacity, 0);
 }
 
+// The arrows, rings and crates of the lessons stand behind every sign and what is written on it, so that a sign that
+// slides along the screen over one of them is still read whole.
+TEST(Tutorial, EverySignIsDrawnOverTheArrowsRingsAndCrates) {
+    TestWorld world(Room::training_sim);
+    std::vector<std::pair<const Instance*, std::string>> marks;
+    for (std::size_t i = 0; i < world.placed.size(); ++i) {
+        const std::string& kind = world.layout.placements[i].kind;
+        if (kind == "oTutArrow" || kind == "oTutBoost" || kind == "oTutCrate")
+            marks.emplace_back(&*world.placed[i], kind);
+    }
+    ASSERT_EQ(marks.size(), 12U);
+    for (const Ref<oLessonSign>& sign : allSigns()) {
+        for (const auto& [mark, kind] : marks) {
+            SCOPED_TRACE(fmt::format("the sign at {:.0f} and the {} at {:.0f}", sign->x, kind, mark->x));
+            EXPECT_LT(sign->depth, mark->depth);  // lower is in front
+            for (const Ref<>& line : sign->writing) EXPECT_LT(line->depth, mark->depth);
+        }
+    }
+}
+
 // Dropped there, she lands, and the camera comes to her and wakes what stands about.
 void dropAt(TestWorld& world, Real x, Real y) {
     player().x = x;
