@@ -291,6 +291,33 @@ TEST(Hubs, KeepTheirSignsClearOfTheCountsWhereverSheStops) {
     }
 }
 
+// From the high deck down onto the sky dock and along it to the third act's door, wherever she stops, the dock's sign
+// stands clear of the bank and the shards in the corner.
+TEST(NitraHub, TheSkyDocksSignStandsClearOfTheCountsWhereverSheStops) {
+    constexpr int walkFrames = 8, settleFrames = 60;
+    const Real countsRight = 144 + textWidth(fStandard, "99999999");
+    const Real countsBottom = 160 + info(sA_Shard_all).height - info(sA_Shard_all).originY;
+    TestWorld world(windH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
+    player().x = placed("act2")->x;
+    player().y = placed("act2")->box().bottom - 40;
+    world.run(settleFrames);
+    int stops = 0;
+    while (player().x < placed("act3")->x) {
+        world.hold(Key::Right);
+        world.run(walkFrames);
+        world.release(Key::Right);
+        world.run(settleFrames);
+        ++stops;
+        for (const auto& [name, box] : signsOnScreen()) {
+            if (name != "sSignSkyDock") continue;
+            EXPECT_FALSE(box[0] < countsRight && box[2] > 0 && box[1] < countsBottom && box[3] > 0)
+                << "where she stops at " << player().x.value() << ": from " << box[0].value() << ", " << box[1].value()
+                << " to " << box[2].value() << ", " << box[3].value();
+        }
+    }
+    EXPECT_GT(stops, 10);
+}
+
 // One who drops off the rails into the trench under them walks out of it on either side.
 TEST(HexaneHub, TheTrenchUnderTheRailsIsWalkedOutOfEitherWay) {
     constexpr Real rim = 768, leftRim = 1152, rightRim = 2048;
