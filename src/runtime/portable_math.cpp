@@ -1,8 +1,11 @@
 #include "runtime/portable_math.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 // Every value is carried as the unevaluated sum of two doubles, which holds about 106 bits, and rounded to one double
 // at the end. The sums and products below are exact only because nothing fuses a multiply with an add.
@@ -95,14 +98,14 @@ constexpr auto inverseOdds = [] {
 }();
 
 // r - r^3/3! + r^5/5! ... for |r| up to a little over pi/4.
-Wide sineSeries(Wide r) {
+constexpr Wide sineSeries(Wide r) {
     const Wide square = r * r;
     Wide sum{};
     for (int n = 27; n >= 3; n -= 2) sum = (sum + (n % 4 == 1 ? inverseFactorials[n] : -inverseFactorials[n])) * square;
     return r + sum * r;
 }
 
-Wide cosineSeries(Wide r) {
+constexpr Wide cosineSeries(Wide r) {
     const Wide square = r * r;
     Wide sum{};
     for (int n = 26; n >= 2; n -= 2) sum = (sum + (n % 4 == 0 ? inverseFactorials[n] : -inverseFactorials[n])) * square;
@@ -122,7 +125,88 @@ Reduced reduce(double radians) {
     const double k = std::nearbyint(radians * 0x1.45f306dc9c883p-1);
     Wide r = sumOf(radians - k * halfPiPieces[0], -k * halfPiPieces[1]);
     r = r - Wide{k * halfPiPieces[2]} - productOf(k, halfPiPieces[3]);
-    return {r, static_cast<int>(std::fmod(k, 4) + 4) % 4};
+    return {r, static_cast<int>(static_cast<std::int64_t>(k) & 3)};
+}
+
+// The quick road to sin(r) or cos(r), for the r that reduce() made, in plain doubles. It starts from the very r that
+// the series get, so whatever the reduction lost, both roads lost alike, and only the steps from r on are counted.
+//
+// r is first taken to the nearest a = i/128 of a table, so that r = a + delta with |delta| <= 1/256, and then
+//     sin(a + delta) = S + C delta + C (sin delta - delta) + S (cos delta - 1),
+//     cos(a + delta) = C - S delta - S (sin delta - delta) + C (cos delta - 1),
+// with S = sin a and C = cos a from the series, each kept as two doubles. Only C delta (or S delta) is worked out
+// exactly, as two doubles; the rest is below 2^-15 of the result, so the 2^-53 of each plain double operation on it
+// comes to little. Counted term by term, with S up to twice the sine where a is 1/128 (the worst case):
+//     S (cos delta - 1): 7 roundings of at most 2^-53 on at most 2^-17 S            2^-66.2 of the result
+//     C (sin delta - delta): 10 roundings on at most 2^-26.6, against a sine of 2^-8   2^-68.3
+//     adding up the small terms, and the sum to the low half of the leading one       2^-67.6
+//     the table, the Taylor terms left out, the products of two low halves              below 2^-90
+// That is under 2^-65.5 for the sine and 2^-66.5 for the cosine. The series themselves are good to 2^-96 of the result
+// (some 30 double-double steps of 2^-104 each). So if the quick sum hi + lo, give or take 2^-64 of it (the bound with
+// room for the rounding of the test itself), still lies strictly within half a step of the doubles on each side of hi,
+// the series' sum lies there too and rounds to hi as well: the quick road gives hi, bit for bit what the series would.
+// Otherwise, about once in 1,500 calls, it gives up and the series decide. (On 100 million angles of the game's sizes
+// the quick sum was never further than 2^-67.3 from the series'.)
+constexpr double quickRoadError = 0x1p-64;
+constexpr int tableSteps = 128;
+
+struct SineAndCosine {
+    Wide sine, cosine;
+};
+
+// Up to a little over pi/4.
+constexpr auto sinesAndCosines = [] {
+    std::array<SineAndCosine, 102> table{};
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        const Wide a{double(i) / tableSteps};
+        table[i] = {sineSeries(a), cosineSeries(a)};
+    }
+    return table;
+}();
+
+// Nothing where the series must decide.
+std::optional<double> quickly(Wide r, bool sine) {
+    const bool negative = r.hi < 0;
+    const double high = negative ? -r.hi : r.hi, low = negative ? -r.lo : r.lo;
+    // The nearest step, half to even, so that |d| <= 1/256 to the last bit: adding 2^52 leaves no bits below 1.
+    const double step = (high * tableSteps + 0x1p52) - 0x1p52;
+    const auto i = static_cast<std::size_t>(step);
+    if (i >= sinesAndCosines.size()) return {};
+    const auto& [s, c] = sinesAndCosines[i];
+    // Exact: from the second step on, high is at least 1/256, so its last bit is worth at least 2^-60, and a difference
+    // of at most 1/256 in whole such bits fits in a double. (1/256 less one bit, taken to 1/128, would not.)
+    const double d = high - step / tableSteps;
+    const double delta = d + low, square = delta * delta;
+    const double sinMinus = square * delta * (-1.0 / 6 + square * (1.0 / 120 - square * (1.0 / 5040)));
+    const double cosMinus = square * (-0.5 + square * (1.0 / 24 - square * (1.0 / 720)));
+    Wide lead;
+    double rest = 0;
+    if (sine) {
+        const Wide turn = productOf(c.hi, d);
+        lead = sumOf(s.hi, turn.hi);
+        rest = s.lo + turn.lo + c.hi * low + c.lo * d + c.hi * sinMinus + s.hi * cosMinus;
+    } else {
+        const Wide turn = productOf(s.hi, d);
+        lead = sumOf(c.hi, -turn.hi);
+        rest = c.lo - turn.lo - s.hi * low - s.lo * d - s.hi * sinMinus + c.hi * cosMinus;
+    }
+    const Wide value = quickSumOf(lead.hi, lead.lo + rest);
+
+    // Half the step from |hi| to the next double toward 0, the nearer of its two neighbours. A zero left of a huge
+    // argument, which no angle of the game is, goes to the series.
+    const double magnitude = std::abs(value.hi);
+    if (magnitude < 0x1p-900) return {};
+    const double below = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) - 1);
+    if (std::abs(value.lo) + quickRoadError * magnitude >= (magnitude - below) / 2) return {};
+    return sine && negative ? -value.hi : value.hi;
+}
+
+// sin(r) for sine, cos(r) otherwise.
+double sineOrCosine(Wide r, bool sine, bool quick) {
+    if (quick) {
+        if (const auto value = quickly(r, sine)) return *value;
+    }
+    return (sine ? sineSeries(r) : cosineSeries(r)).hi;
 }
 
 // atan(t) for t from 0 to 1: three halvings, atan(t) = 2 atan(t / (1 + sqrt(1 + t^2))), bring t below 0.1.
@@ -162,23 +246,37 @@ double exponential(Wide z) {
 
 bool isOddInteger(double y) { return std::abs(y) < 0x1p53 && std::fmod(y, 2) != 0 && std::trunc(y) == y; }
 
-}  // namespace
-
-double sin(double radians) {
+double sine(double radians, bool quick) {
     if (!std::isfinite(radians)) return std::numeric_limits<double>::quiet_NaN();
     if (std::abs(radians) < 0x1p-27) return radians;
     const auto [r, quarter] = reduce(radians);
-    const Wide value = quarter % 2 == 0 ? sineSeries(r) : cosineSeries(r);
-    return quarter < 2 ? value.hi : -value.hi;
+    const double value = sineOrCosine(r, quarter % 2 == 0, quick);
+    return quarter < 2 ? value : -value;
 }
 
-double cos(double radians) {
+double cosine(double radians, bool quick) {
     if (!std::isfinite(radians)) return std::numeric_limits<double>::quiet_NaN();
     if (std::abs(radians) < 0x1p-27) return 1;
     const auto [r, quarter] = reduce(radians);
-    const Wide value = quarter % 2 == 0 ? cosineSeries(r) : sineSeries(r);
-    return quarter == 0 || quarter == 3 ? value.hi : -value.hi;
+    const double value = sineOrCosine(r, quarter % 2 != 0, quick);
+    return quarter == 0 || quarter == 3 ? value : -value;
 }
+
+}  // namespace
+
+double sin(double radians) { return sine(radians, true); }
+double cos(double radians) { return cosine(radians, true); }
+
+namespace series {
+double sin(double radians) { return sine(radians, false); }
+double cos(double radians) { return cosine(radians, false); }
+
+bool settledQuickly(double radians, bool sine) {
+    if (!std::isfinite(radians) || std::abs(radians) < 0x1p-27) return true;
+    const auto [r, quarter] = reduce(radians);
+    return quickly(r, (quarter % 2 == 0) == sine).has_value();
+}
+}  // namespace series
 
 double atan2(double y, double x) {
     if (std::isnan(x) || std::isnan(y)) return x + y;

@@ -13,4 +13,13 @@ double atan2(double y, double x);
 // As the C library's, with its rules for zeros, infinities, NaNs and negative bases.
 double pow(double base, double exponent);
 
+// The same sines and cosines, always by the double-double series. sin and cos first try a quicker road in plain
+// doubles, which must give these bits: the tests hold them to it and the benchmarks weigh the two.
+namespace series {
+double sin(double radians);
+double cos(double radians);
+// Whether sin (or else cos) of the angle needs no series.
+bool settledQuickly(double radians, bool sine);
+}  // namespace series
+
 }  // namespace qp::portable

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -98,6 +99,73 @@ TEST(PortableMath, AgreesWithTheSystemLibraryButForTheLastBitOfAFew) {
         }
     }
     for (int count : differ) EXPECT_LT(count, samples / 100);
+}
+
+// sin and cos take a quick road in plain doubles and fall back on the double-double series only where it cannot tell
+// which way to round; both must give the series' bits on every angle, so that no run changes. Each family is
+// compared bit for bit with the series alone, and the quick road may give up on only a few angles in a thousand.
+TEST(PortableMath, SinesAndCosinesTakeTheSeriesBitsByTheQuickRoad) {
+    Random random(43);
+    const auto between = [&](double low, double high) { return low + (high - low) * random.fraction(); };
+    // Of either sign, with a magnitude from 2^low to 2^high.
+    const auto spread = [&](double low, double high) {
+        return std::copysign(std::exp2(between(low, high)), random.fraction() - 0.5);
+    };
+    const auto degrees = [](double degrees) { return degrees * (pi / 180); };
+    const auto ulpsFrom = [](double x, int ulps) {
+        return std::bit_cast<double>(std::bit_cast<std::int64_t>(x) + ulps);
+    };
+    // The C library's cases; where the series begin; where the reduction by pi/2 ends and what is left may be 0; where
+    // the quick road's table begins and ends.
+    const double edges[] = {0.0,
+                            -0.0,
+                            inf,
+                            -inf,
+                            nan,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min(),
+                            0x1p-27,
+                            -0x1p-27,
+                            ulpsFrom(0x1p-27, -1),
+                            0x1p23 * 1.5,
+                            ulpsFrom(0x1p23 * 1.5, 1),
+                            -0x1p23 * 1.5,
+                            2 * pi * 0x1p40,
+                            0.5 / 128,
+                            0x1p-8,
+                            ulpsFrom(0x1p-8, -1),
+                            ulpsFrom(0x1p-8, 1),
+                            pi / 4,
+                            ulpsFrom(pi / 4, 1),
+                            101.0 / 128};
+    const struct {
+        const char* what;
+        int count;
+        std::function<double(int)> angle;
+    } families[] = {
+        {"radians within 500", 600'000, [&](int) { return between(-500, 500); }},
+        {"degrees within 4000, as sinDeg and cosDeg turn them", 600'000,
+         [&](int) { return degrees(between(-4000, 4000)); }},
+        {"every sixteenth of a degree within 3600", 115'201, [&](int i) { return degrees(i / 16.0 - 3600); }},
+        {"a few steps from a multiple of 90 degrees", 400'000,
+         [&](int i) {
+             const double k = std::floor(between(-50'000, 50'000));
+             return ulpsFrom(i % 2 ? k * (pi / 2) : degrees(k * 90), i / 2 % 9 - 4);
+         }},
+        {"tiny", 200'000, [&](int) { return spread(-30, -4); }},
+        {"huge", 200'000, [&](int) { return spread(23, 1023.9); }},
+        {"edges", std::size(edges), [&](int i) { return edges[i]; }},
+    };
+    for (const auto& [what, count, angle] : families) {
+        int gaveUp = 0;
+        for (int i = 0; i < count; ++i) {
+            const double x = angle(i);
+            ASSERT_TRUE(same(portable::sin(x), portable::series::sin(x))) << what << ": sin " << std::hexfloat << x;
+            ASSERT_TRUE(same(portable::cos(x), portable::series::cos(x))) << what << ": cos " << std::hexfloat << x;
+            gaveUp += !portable::series::settledQuickly(x, true) + !portable::series::settledQuickly(x, false);
+        }
+        EXPECT_LE(gaveUp, 2 * count / 200 + 1) << what;
+    }
 }
 
 }  // namespace
