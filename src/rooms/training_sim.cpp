@@ -99,6 +99,7 @@ const RoomSettings settings{
         {"highSpeed", [](oText& text) { heading(text, "HIGH-SPEED MODE"); }},
         {"downhill", [](oText& text) { note(text, "Dash downhill, keep moving, jump at the ramp."); }},
         {"attack", [](oText& text) { heading(text, "ATTACK"); }},
+        {"aimedAttacks", [](oText& text) { heading(text, "AIMED ATTACKS"); }},
         {"upOrDown", [](oText& text) { note(text, "UP or DOWN", 0.5); }},
         {"rezIsLuck", [](oText& text) { note(text, "Hits build REZ: your critical-hit chance."); }},
         {"critsHurt", [](oText& text) { note(text, "Critical hits do 50% more damage. Fill it up!"); }},
