@@ -1,5 +1,6 @@
 // The tutorial, as someone who has never played before goes at it: she does what the signs say, in her own rhythm,
-// and nothing cleverer. Any fall back to its start would cost her the whole of it.
+// and nothing cleverer, and knows only what she has read and seen on the screen. Any fall back to its start would
+// cost her the whole of it.
 #include "stage/training/tutorial.h"
 #include "core/core.h"
 #include "dialogue/textbox.h"
@@ -27,6 +28,23 @@ struct Habits {
 // Within this much of a ring, along the way it points, a dash reaches it.
 constexpr Real dashReach = 150;
 constexpr Real fightReach = 320;
+// A second to read a sign, and a fifth of one to take in a thing on the screen.
+constexpr int readFrames = 60, noticeFrames = 12;
+
+// Whether she can see it: its middle is on the screen.
+bool inSight(const Instance& thing) {
+    const View& eye = view();
+    return thing.x >= eye.x && thing.x <= eye.x + eye.width && thing.y >= eye.y && thing.y <= eye.y + eye.height;
+}
+
+// Whether the sign shows the key.
+bool shows(const oLessonSign* sign, Key key) {
+    if (!sign) return false;
+    return std::ranges::any_of(sign->writing, [&](const Ref<>& line) {
+        const oButtonPrompt* prompt = line.alive() ? as<oButtonPrompt>(*line) : nullptr;
+        return prompt && prompt->buttonK == key;
+    });
+}
 
 class Newcomer {
 public:
@@ -46,6 +64,7 @@ private:
             if (frame_ % 20 == 0) hands_.confirm();  // she reads every line
             return;
         }
+        watch();
         const oLessonSign* lesson = lessonOf(*pyxa);
         if (lesson != lesson_) {
             lesson_ = lesson;
@@ -68,14 +87,6 @@ private:
             if (sign && hangsAt(*sign) <= pyxa.x && (!last || hangsAt(*sign) > hangsAt(*last))) last = sign;
         }
         return last;
-    }
-
-    static bool shows(const oLessonSign* sign, Key key) {
-        if (!sign) return false;
-        return std::ranges::any_of(sign->writing, [&](const Ref<>& line) {
-            const oButtonPrompt* prompt = line.alive() ? as<oButtonPrompt>(*line) : nullptr;
-            return prompt && prompt->buttonK == key;
-        });
     }
 
     void keepJumping() {
@@ -104,14 +115,32 @@ private:
         }
     }
 
-    static const class_attackable* foeNear(const oPlayer& pyxa) {
+    // She knows what the crates are for once a sign that shows the attack key has been up for long enough to be
+    // read, and of a crate only while it is on the screen, once it has been there long enough to be taken in.
+    void watch() {
+        for (const oLessonSign& sign : each<oLessonSign>()) {
+            int& frames = readFor_[&sign];
+            frames = sign.opacity == 1 ? frames + 1 : 0;
+            if (frames >= readFrames && shows(&sign, bindings().k_punch)) knowsTheAttack_ = true;
+        }
+        for (const oTutCrate& crate : each<oTutCrate>()) {
+            int& frames = seenFor_[&crate];
+            frames = inSight(crate) ? frames + 1 : 0;
+        }
+        const oPlayer& pyxa = player();
+        stillFor_ = abs(pyxa.x - lastX_) < 1 ? stillFor_ + 1 : 0;
+        lastX_ = pyxa.x;
+    }
+
+    const class_attackable* foeNear(const oPlayer& pyxa) {
         const auto near = [&](const Instance& foe, Real behind) {
             const Real ahead = foe.x - pyxa.x;
             return ahead < fightReach && ahead > -behind && abs(foe.y - pyxa.y) < 240;
         };
-        // A crate's door stays shut until every crate is done, so she goes back for one that she has passed.
+        // A crate's door stays shut until every crate is done, so she goes back for one that she has passed, while
+        // she sees it.
         for (const oTutCrate& crate : each<oTutCrate>()) {
-            if (!crate.active && near(crate, 3 * fightReach)) return &crate;
+            if (!crate.active && knowsTheAttack_ && seenFor_[&crate] >= noticeFrames) return &crate;
         }
         // The same for an enemy that a lesson or an arena still waits for; one that is done with, she leaves alone.
         for (const class_enemy& foe : each<class_enemy>()) {
@@ -131,6 +160,7 @@ private:
         const int toward = foe.x > pyxa.x ? 1 : -1;
         if (abs(standX - pyxa.x) > 16) {
             hands_.steer(standX > pyxa.x ? 1 : -1, aimY);
+            if (stillFor_ >= 20) keepJumping();  // over what is in her way
         } else {
             hands_.steer(crate ? crate->attackDirX : pyxa.facingDir != toward ? toward : 0, aimY);
         }
@@ -157,6 +187,11 @@ private:
     drive::Hands hands_;
     int frame_ = 0;
     const oLessonSign* lesson_ = nullptr;
+    std::map<const oLessonSign*, int> readFor_;
+    std::map<const oTutCrate*, int> seenFor_;
+    bool knowsTheAttack_ = false;
+    Real lastX_ = 0;
+    int stillFor_ = 0;  // frames
 };
 
 TEST(Newcomer, GetsThroughTheTutorialWithoutBeingSentBack) {
