@@ -130,6 +130,17 @@ bool saveWasRefused() {
     return true;
 }
 
+void lookForChangesElsewhere() {
+    if (const SaveArea& area = global<SaveArea>(); area.lookElsewhere) area.lookElsewhere();
+}
+
+bool saveAreaChangedElsewhere() {
+    int& changes = global<SaveArea>().changesElsewhere;
+    if (changes == 0) return false;
+    changes = 0;
+    return true;
+}
+
 IniFile IniFile::read(std::string_view name) {
     CSimpleIniA parser;
     parser.LoadData(readFile(name).value_or(""));

@@ -41,6 +41,11 @@ void clearStaleTemporaryFiles();
 // True once for each time the machine refused to keep a change that writeFile, renameFile or deleteFile had taken,
 // which on some machines is only known a while later.
 bool saveWasRefused();
+// Where other games share the folder, as the tabs of a browser do, asks for what they have changed in it since: it
+// comes a little later, when saveAreaChangedElsewhere() tells of it.
+void lookForChangesElsewhere();
+// True once for each time that changes of other games came into the folder.
+bool saveAreaChangedElsewhere();
 
 // The numbers of an INI file in the save area.
 class IniFile {
@@ -67,6 +72,9 @@ struct SaveArea {
     // if it will not.
     std::function<bool()> keep;
     int refusals = 0;  // changes that it took and later refused
+    // Where other games share the folder: asks for their changes, which count in changesElsewhere once they came.
+    std::function<void()> lookElsewhere;
+    int changesElsewhere = 0;
 };
 
 }  // namespace qp

@@ -205,6 +205,28 @@ TEST(Menus, TheFilePageReadsEachSlotOnceAVisit) {
     EXPECT_TRUE(drewText("55"));
 }
 
+// As another tab of the browser does: it has moved the first slot to the second while this one was not looking.
+TEST(Menus, TheFilePageAsksForWhatOtherGamesChangedAndShowsIt) {
+    int asked = 0;
+    TestWorld world(Room::menu, {.beforeRoom = [&] {
+                        createNewSaveFile(0);
+                        global<SaveArea>().lookElsewhere = [&] { ++asked; };
+                    }});
+    MenuUser user{world};
+    user.choose("FILE SELECT");
+    EXPECT_EQ(asked, 1);
+    EXPECT_THAT(user.labels(), ElementsAre("1: CONTINUE", "2: NEW GAME", "BACK"));
+
+    SaveArea& area = global<SaveArea>();
+    area.memory["qPSave1.sav"] = area.memory.extract("qPSave0.sav").mapped();
+    area.changesElsewhere++;
+    world.run(1);
+    EXPECT_THAT(user.labels(), ElementsAre("1: NEW GAME", "2: CONTINUE", "3: NEW GAME", "BACK"));
+    user.choose("2: CONTINUE");
+    world.runUntil([&] { return user.headingFor() == Room::neoH; });
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(Menus, EverySwitchChangesWhatItNames) {
     TestWorld world(smallRoom);
     MenuUser user{world};

@@ -16,6 +16,7 @@ constexpr const char* saveFolder = "/saves";
 // would take the empty folder for the truth and forget them.
 EM_JS(bool, savesWereRead, (), { return Module.savesWereRead ? 1 : 0; });
 EM_JS(void, keepSaves, (), { Module.keepSaves(); });
+EM_JS(void, readSavesAgain, (), { Module.readSavesAgain(); });
 
 }  // namespace
 
@@ -24,6 +25,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void browserRefusedSaves() {
     debugLog("The browser did not keep the saves.");
     global<SaveArea>().refusals++;
 }
+
+// module.js calls this when another tab's changes have come into the folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void browserSavesChangedElsewhere() { global<SaveArea>().changesElsewhere++; }
 
 BrowserSaves::BrowserSaves() {
     SaveArea& area = global<SaveArea>();
@@ -34,8 +38,15 @@ BrowserSaves::BrowserSaves() {
         keepSaves();
         return true;
     };
+    area.lookElsewhere = [] {
+        if (savesWereRead()) readSavesAgain();
+    };
 }
 
-BrowserSaves::~BrowserSaves() { global<SaveArea>().keep = nullptr; }
+BrowserSaves::~BrowserSaves() {
+    SaveArea& area = global<SaveArea>();
+    area.keep = nullptr;
+    area.lookElsewhere = nullptr;
+}
 
 }  // namespace qp

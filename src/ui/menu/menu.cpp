@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/pause.h"
 #include "progress/saves.h"
+#include "runtime/files.h"
 #include "sound/common.h"
 #include "ui/config.h"
 #include "ui/menu/controls.h"
@@ -118,6 +119,11 @@ void oMenuPaged::create() {
 void oMenuPaged::step() {
     if (game().hideUI) return;
     pageTransferThisFrame = false;
+    // Another tab has made, changed or deleted slots since the file page was entered.
+    if (saveAreaChangedElsewhere() && (page == MENU_PAGE_FILE || page == MENU_PAGE_FILE_DELETE)) {
+        forgetSlotGlances();
+        rebuildFilePages();
+    }
     hasControl = mControl;
     PlayerInputCheck(*this);
     mControl = startDelay <= 0;
@@ -160,6 +166,7 @@ void oMenuPaged::turnTo(MenuPageID next) {
     if (next == MENU_PAGE_FILE && page != MENU_PAGE_FILE) {
         forgetSlotGlances();
         rebuildFilePages();
+        lookForChangesElsewhere();
     }
     page = next;
     scrollOffsetX = scrollOffsetY = 0;
