@@ -291,31 +291,51 @@ TEST(Hubs, KeepTheirSignsClearOfTheCountsWhereverSheStops) {
     }
 }
 
-// From the high deck down onto the sky dock and along it to the third act's door, wherever she stops, the dock's sign
-// stands clear of the bank and the shards in the corner.
-TEST(NitraHub, TheSkyDocksSignStandsClearOfTheCountsWhereverSheStops) {
+// Walking the whole of every hub from its left end to the right, stopping every few steps, wherever she stops no sign
+// stands under the bank and the shards in the corner, nor reaches into them. Where she can walk no further she jumps,
+// which fires the Hexane yard's cannon into the plant, and the walk ends once a jump takes her nowhere or out of the
+// hub.
+TEST(Hubs, KeepTheirSignsClearOfTheCountsAllAlongTheirLength) {
     constexpr int walkFrames = 8, settleFrames = 60;
     const Real countsRight = 144 + textWidth(fStandard, "99999999");
     const Real countsBottom = 160 + info(sA_Shard_all).height - info(sA_Shard_all).originY;
-    TestWorld world(windH, {.beforeRoom = [] { markCleared({dozoridoAct3}); }});
-    player().x = placed("act2")->x;
-    player().y = placed("act2")->box().bottom - 40;
-    world.run(settleFrames);
-    int stops = 0;
-    while (player().x < placed("act3")->x) {
-        world.hold(Key::Right);
-        world.run(walkFrames);
-        world.release(Key::Right);
+    // Where the floor of each hub begins, right of a way out at the very end.
+    const struct {
+        Room hub;
+        TestWorld::Spot leftEnd;
+    } hubs[] = {{neoH, {380, 898}},   {windH, {44, 738}},     {waterH, {44, 738}}, {fireH, {44, 738}},
+                {groundH, {44, 738}}, {globalH, {576, 1634}}, {originH, {44, 674}}};
+    for (const auto& [hub, leftEnd] : hubs) {
+        // With the Origin Seed won, no talk holds her at the Origin hub's portal.
+        TestWorld world(hub, {.beforeRoom = [] { markCleared({dozoridoAct3, originSeed}); }});
+        player().x = leftEnd.x;
+        player().y = leftEnd.y;
+        camGotoInstant(player().x, player().y);
         world.run(settleFrames);
-        ++stops;
-        for (const auto& [name, box] : signsOnScreen()) {
-            if (name != "sSignSkyDock") continue;
-            EXPECT_FALSE(box[0] < countsRight && box[2] > 0 && box[1] < countsBottom && box[3] > 0)
-                << "where she stops at " << player().x.value() << ": from " << box[0].value() << ", " << box[1].value()
-                << " to " << box[2].value() << ", " << box[3].value();
+        const double rightEdge = world.layout.width;
+        for (bool stuck = false; room() == hub;) {
+            const Real last = player().x;
+            if (stuck) world.tap(Key::Space);
+            world.hold(Key::Right);
+            world.run(walkFrames);
+            world.release(Key::Right);
+            world.run(settleFrames);
+            for (const auto& [name, box] : signsOnScreen()) {
+                EXPECT_FALSE(box[0] < countsRight && box[2] > 0 && box[1] < countsBottom && box[3] > 0)
+                    << name << " in " << roomName(hub) << " where she stops at " << player().x.value() << ", "
+                    << player().y.value() << ": from " << box[0].value() << ", " << box[1].value() << " to "
+                    << box[2].value() << ", " << box[3].value() << "; the counts reach " << countsRight.value() << ", "
+                    << countsBottom.value();
+            }
+            if (player().x != last) {
+                stuck = false;
+            } else if (std::exchange(stuck, true)) {
+                break;
+            }
         }
+        // The walk went the whole way.
+        EXPECT_TRUE(room() != hub || player().x > rightEdge - 160) << roomName(hub) << " at " << player().x.value();
     }
-    EXPECT_GT(stops, 10);
 }
 
 // One who drops off the rails into the trench under them walks out of it on either side.
