@@ -1,3 +1,4 @@
+#include "art/stage/hazards.h"
 #include "bosses/bastion/stage_missile.h"
 #include "bosses/dedezuzar/waterfall.h"
 #include "combat/dojo.h"
@@ -8,10 +9,12 @@
 #include "stage/fall_checkpoint.h"
 #include "stage/hazards/barrages.h"
 #include "stage/hazards/crusher.h"
+#include "stage/hazards/hazard_kit.h"
 #include "stage/hazards/lava.h"
 #include "stage/hazards/spike_wheel.h"
 #include "stage/hazards/spikes.h"
 #include "stage/hazards/time_laser.h"
+#include "support/drawn.h"
 
 namespace qp {
 namespace {
@@ -85,6 +88,35 @@ TEST(Spikes, TheEndOfAFlatStripIsHarmlessAndEnemiesLoseHalf) {
     EXPECT_EQ(victim.lost(), 150);
     world.run(10);
     EXPECT_FALSE(world.hurt());
+}
+
+// A row of tiles, however long and however turned, shows every tile of it that can be in view, each a tile further
+// along its angle, and nothing of a row that passes the view by.
+TEST(Spikes, ARowShowsEachTileInViewWhereItsAngleLaysIt) {
+    constexpr Real tile = 32, margin = 2 * tile, length = 100'000;
+    World world;
+    const View& seen = view() = {5000, 3000, 1280, 720};
+    const Real middleX = seen.x + seen.width / 2, middleY = seen.y + seen.height / 2;
+    // The angle, and how far the row passes to one side of the view's middle.
+    const std::pair<Real, Real> cases[] = {{0, 0},      {90, 0},    {180, 300}, {270, -200}, {30, 0},
+                                           {-135, 100}, {0.001, 0}, {89.9, 0},  {45, 2000}};
+    for (const auto& [angle, aside] : cases) {
+        global<DrawList>().beginWorld({5000, 3000, 6280, 3720}, colors::black);
+        const Real x = middleX - alongX(length / 2, angle) + alongX(aside, angle + 90);
+        const Real y = middleY - alongY(length / 2, angle) + alongY(aside, angle + 90);
+        drawTileRow(sSpikeTile, 0, x, y, length, angle);
+
+        std::vector<std::pair<float, float>> expected, drawn;
+        for (Real along = 0; along < length; along += tile) {
+            const Real tileX = x + alongX(along, angle), tileY = y + alongY(along, angle);
+            if (tileX >= seen.x - margin && tileX < seen.x + seen.width + margin && tileY >= seen.y - margin &&
+                tileY < seen.y + seen.height + margin)
+                expected.emplace_back(static_cast<float>(tileX), static_cast<float>(tileY));
+        }
+        for (const DrawnSprite& each : drawnSprites(sSpikeTile)) drawn.emplace_back(each.transform.x, each.transform.y);
+        EXPECT_EQ(drawn, expected) << angle.value();
+        EXPECT_EQ(expected.empty(), aside > 1000) << angle.value();
+    }
 }
 
 TEST(Rock, TremblesThenFallsOnHerFromAnyHeight) {

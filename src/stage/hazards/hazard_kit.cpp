@@ -1,5 +1,9 @@
 #include "stage/hazards/hazard_kit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "stage/arena/delayer.h"
@@ -36,11 +40,43 @@ void spikeHit(class_enemy& enemy, Real damage, Real back, Real up) {
     EnemyCollisionMove(enemy);
 }
 
+namespace {
+
+// The tiles of a row, by number, whose place on one axis can fall between `low` and `high`, when the first lies at
+// `start` and each pixel along the row moves it by `step`. A tile more on either side, so that no rounding loses one.
+struct TileSpan {
+    double first, last;
+};
+
+TileSpan tilesWithin(double start, double step, double low, double high, int tileSize) {
+    if (step == 0) return {-HUGE_VAL, HUGE_VAL};
+    const double a = (low - start) / step / tileSize, b = (high - start) / step / tileSize;
+    return {std::floor(std::min(a, b)) - 1, std::ceil(std::max(a, b)) + 1};
+}
+
+}  // namespace
+
 void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angle) {
     constexpr int tileSize = 32, margin = 2 * tileSize;
     const View& seen = view();
-    for (int along = 0; along < length; along += tileSize) {
-        const Real tileX = x + alongX(along, angle), tileY = y + alongY(along, angle);
+    const Real left = seen.x - margin, top = seen.y - margin;
+    const Real right = seen.x + seen.width + margin, bottom = seen.y + seen.height + margin;
+
+    // Every tile turns the same way, so the angle is worked out once, and only the tiles that can be in view are
+    // visited. Each is placed and tested as alongX and alongY would place it, so the row looks the same.
+    const Real cosine = cosDeg(angle), sine = sinDeg(angle);
+    const TileSpan across = tilesWithin(x.value(), cosine.value(), left.value(), right.value(), tileSize);
+    const TileSpan down = tilesWithin(y.value(), -sine.value(), top.value(), bottom.value(), tileSize);
+    // A row reaches as far as an int counts its pixels.
+    constexpr int mostTiles = std::numeric_limits<int>::max() / tileSize - 1;
+    const double first = std::max({across.first, down.first, 0.0});
+    const double last =
+        std::min({across.last, down.last, std::ceil(length.value() / tileSize), static_cast<double>(mostTiles)});
+    if (!(first <= last)) return;
+
+    for (int along = static_cast<int>(first) * tileSize; along <= last * tileSize && along < length;
+         along += tileSize) {
+        const Real tileX = x + along * cosine, tileY = y - along * sine;
         if (!pointInRect(tileX - seen.x, tileY - seen.y, -margin, -margin, seen.width + margin, seen.height + margin))
             continue;
         drawSprite(tile, frame, tileX, tileY, {.rotation = angle});
