@@ -57,6 +57,58 @@ TEST(ManifestSky, ArrivesOnceAndARetryMeetsHimAtOnce) {
     EXPECT_FALSE(any<oBossIntro>());
 }
 
+// The halo draws those palms of its three rings that reach into the view, each where its ring and its turn put it, and
+// none that lies wholly outside the view.
+TEST(ManifestSky, TheHaloDrawsThePalmsInViewWhereTheirRingsPutThem) {
+    struct Ring {
+        int palms;
+        Real radius, scale;
+        int turn;
+    };
+    constexpr Ring rings[] = {{12, 640, 1, -1}, {18, 800, 0.75, 1}, {24, 1000, 0.5, -1}};
+    const SpriteInfo& palm = info(sZevuvFP2_Palm_Dark);
+    const Real farthest =
+        lengthOf(max(palm.originX, palm.width - palm.originX), max(palm.originY, palm.height - palm.originY));
+
+    ManifestSky sky;
+    oZevuvFinalP2& boss = sky.ready();
+    for (int frames : {1, 97}) {
+        sky.run(frames);
+        boss.shakeFrames = 0;
+        sky.run();
+        const View& seen = view();
+        const auto inWorld = [](Sprite sprite) {
+            std::vector<DrawnSprite> drawn = drawnSprites(sprite);
+            std::erase_if(drawn, [](const DrawnSprite& each) { return each.inScreenSpace; });
+            return drawn;
+        };
+        ASSERT_EQ(inWorld(sZevuvFP2_Halo).size(), 1);
+        const Transform centre = inWorld(sZevuvFP2_Halo)[0].transform;
+
+        std::vector<std::pair<float, float>> expected, drawn;
+        for (const Ring& ring : rings) {
+            for (int i = 0; i < ring.palms; ++i) {
+                const Real angle = ring.turn * boss.haloAngle + 360.0 / ring.palms * i;
+                const Real x = centre.x + alongX(ring.radius, angle), y = centre.y + alongY(ring.radius, angle);
+                const Real reach = farthest * ring.scale;
+                if (x + reach < seen.x || x - reach > seen.x + seen.width || y + reach < seen.y ||
+                    y - reach > seen.y + seen.height)
+                    continue;
+                expected.emplace_back(static_cast<float>(x), static_cast<float>(y));
+            }
+        }
+        for (const DrawnSprite& each : inWorld(sZevuvFP2_Palm_Dark))
+            drawn.emplace_back(each.transform.x, each.transform.y);
+        ASSERT_GT(expected.size(), 0);
+        ASSERT_LT(expected.size(), 54) << "some palms lie outside the view";
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i].first, expected[i].first, 0.01) << i;
+            EXPECT_NEAR(drawn[i].second, expected[i].second, 0.01) << i;
+        }
+    }
+}
+
 // In any other mode than the story his arrival takes 180 frames.
 TEST(ManifestSky, ArrivesQuicklyInOtherModes) {
     ManifestSky sky(1, [] { game().gameMode = GAME_MODE_BOSS_RUSH; });

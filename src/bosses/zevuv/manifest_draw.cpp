@@ -39,14 +39,37 @@ struct Ring {
 };
 constexpr Ring haloRings[] = {{12, 640, 1, -1}, {18, 800, 0.75, 1}, {24, 1000, 0.5, -1}};
 
-void drawHalo(const oZevuvFinalP2& self, Real x, Real y) {
+// How far a sprite reaches from its origin, however it is turned.
+Real reachOf(Sprite sprite) {
+    const SpriteInfo& facts = info(sprite);
+    const Real across = max(facts.originX, facts.width - facts.originX);
+    const Real down = max(facts.originY, facts.height - facts.originY);
+    return sqrt(across * across + down * down);
+}
+
+bool reachesInto(const View& seen, Real x, Real y, Real reach) {
+    return x + reach >= seen.x && x - reach <= seen.x + seen.width && y + reach >= seen.y &&
+           y - reach <= seen.y + seen.height;
+}
+
+// The palms of a ring stand a fixed turn apart, so the ring's angle is worked out once and turned on from palm to palm.
+// Only the palms that reach into `seen` are drawn.
+void drawHalo(const oZevuvFinalP2& self, Real x, Real y, const View& seen) {
     const Real cx = x, cy = y - haloAbove;
+    const Real palmReach = reachOf(sZevuvFP2_Palm_Dark);
     for (const Ring& ring : haloRings) {
-        const Real step = 360.0 / ring.palms;
+        const Real step = 360.0 / ring.palms, reach = palmReach * ring.scale;
+        const Real turnCosine = cosDeg(step), turnSine = sinDeg(step);
+        Real cosine = cosDeg(ring.turn * self.haloAngle), sine = sinDeg(ring.turn * self.haloAngle);
         for (int i = 0; i < ring.palms; ++i) {
             const Real angle = ring.turn * self.haloAngle + step * i;
-            drawSprite(sZevuvFP2_Palm_Dark, 0, cx + alongX(ring.radius, angle), cy + alongY(ring.radius, angle),
-                       {.scale = ring.scale, .rotation = angle - 90});
+            const Real palmX = cx + ring.radius * cosine, palmY = cy - ring.radius * sine;
+            if (reachesInto(seen, palmX, palmY, reach)) {
+                drawSprite(sZevuvFP2_Palm_Dark, 0, palmX, palmY, {.scale = ring.scale, .rotation = angle - 90});
+            }
+            const Real nextCosine = cosine * turnCosine - sine * turnSine;
+            sine = sine * turnCosine + cosine * turnSine;
+            cosine = nextCosine;
         }
     }
     drawSprite(sZevuvFP2_HaloOrb, 0, cx, cy - haloOrbAbove);
@@ -101,7 +124,7 @@ void oZevuvFinalP2::draw() {
         drawY += randomInt(-3, 0);
         --shakeFrames;
     }
-    drawHalo(*this, drawX, drawY);
+    drawHalo(*this, drawX, drawY, view());
     ZevuvDrawFinalP2(*this, drawX, drawY, scaleX, scaleY);
 }
 
@@ -137,7 +160,7 @@ void oZevuvFinalP2::drawScreen() {
         drawX += randomInt(-3, 3);
         drawY += randomInt(-3, 0);
     }
-    drawHalo(*this, drawX, drawY);
+    drawHalo(*this, drawX, drawY, {0, 0, screenWidth, screenHeight});
     ZevuvDrawFinalP2(*this, drawX, drawY, scaleX / zoom, scaleY / zoom);
     drawFrontClouds();
     if (oPlayer* pyxa = first<oPlayer>()) {
