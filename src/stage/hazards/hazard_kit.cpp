@@ -42,13 +42,17 @@ void spikeHit(class_enemy& enemy, Real damage, Real back, Real up) {
 
 namespace {
 
+constexpr int tileSize = 32;
+// How far out of view a tile's origin may lie and still be drawn: a tile may reach that far from it.
+constexpr int tileMargin = 2 * tileSize;
+
 // The tiles of a row, by number, whose place on one axis can fall between `low` and `high`, when the first lies at
 // `start` and each pixel along the row moves it by `step`. A tile more on either side, so that no rounding loses one.
 struct TileSpan {
     double first, last;
 };
 
-TileSpan tilesWithin(double start, double step, double low, double high, int tileSize) {
+TileSpan tilesWithin(double start, double step, double low, double high) {
     if (step == 0) return {-HUGE_VAL, HUGE_VAL};
     const double a = (low - start) / step / tileSize, b = (high - start) / step / tileSize;
     return {std::floor(std::min(a, b)) - 1, std::ceil(std::max(a, b)) + 1};
@@ -56,8 +60,16 @@ TileSpan tilesWithin(double start, double step, double low, double high, int til
 
 }  // namespace
 
+bool tileRowMayShow(Real x, Real y, Real reach) {
+    const View& seen = view();
+    const Real beyond = reach + tileMargin;
+    return x + beyond >= seen.x && x - beyond <= seen.x + seen.width && y + beyond >= seen.y &&
+           y - beyond <= seen.y + seen.height;
+}
+
 void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angle) {
-    constexpr int tileSize = 32, margin = 2 * tileSize;
+    constexpr int margin = tileMargin;
+    if (!tileRowMayShow(x, y, length)) return;
     const View& seen = view();
     const Real left = seen.x - margin, top = seen.y - margin;
     const Real right = seen.x + seen.width + margin, bottom = seen.y + seen.height + margin;
@@ -65,8 +77,8 @@ void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angl
     // Every tile turns the same way, so the angle is worked out once, and only the tiles that can be in view are
     // visited. Each is placed and tested as alongX and alongY would place it, so the row looks the same.
     const Real cosine = cosDeg(angle), sine = sinDeg(angle);
-    const TileSpan across = tilesWithin(x.value(), cosine.value(), left.value(), right.value(), tileSize);
-    const TileSpan down = tilesWithin(y.value(), -sine.value(), top.value(), bottom.value(), tileSize);
+    const TileSpan across = tilesWithin(x.value(), cosine.value(), left.value(), right.value());
+    const TileSpan down = tilesWithin(y.value(), -sine.value(), top.value(), bottom.value());
     // A row reaches as far as an int counts its pixels.
     constexpr int mostTiles = std::numeric_limits<int>::max() / tileSize - 1;
     const double first = std::max({across.first, down.first, 0.0});

@@ -21,6 +21,9 @@ void spikeHit(class_enemy& enemy, Real damage, Real back, Real up);
 void carryAlong(oPlayer& pyxa, Real frontSpeed, Heading flow);
 void sweepAlong(class_enemy& enemy, Heading flow);
 
+// Whether a row of tiles that lies wholly within `reach` of a point can show any of them: one that cannot costs no
+// angle.
+bool tileRowMayShow(Real x, Real y, Real reach);
 // Draws 32 px tiles side by side from a point, for as long as `length` and turned along `angle`.
 void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angle);
 

@@ -20,6 +20,7 @@ void fillWithLava(class_hazard& self) {
 
 // Draws the surface that faces `outward`, centred that far from the origin.
 void drawCrest(const Instance& self, Real outward, Real distance, Real length) {
+    if (!tileRowMayShow(self.x, self.y, abs(distance) + length / 2)) return;
     const Real along = outward - 90;
     drawTileRow(sLavaCrest, self.animFrame, self.x + alongX(distance, outward) - alongX(length / 2, along),
                 self.y + alongY(distance, outward) - alongY(length / 2, along), length, along);
