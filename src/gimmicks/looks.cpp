@@ -1,5 +1,7 @@
 #include "gimmicks/looks.h"
 
+#include "core/rings.h"
+
 namespace qp {
 namespace {
 
@@ -25,20 +27,13 @@ struct Axis {
     }
 };
 
-// Whether any of a box of those half sizes about the instance can be in view, whichever way it is turned.
-bool mayBeSeen(const Instance& self, Real halfWidth, Real halfHeight) {
-    const View& seen = view();
-    const Real reach = halfWidth + halfHeight + 1;
-    return self.x + reach >= seen.x && self.x - reach <= seen.x + seen.width && self.y + reach >= seen.y &&
-           self.y - reach <= seen.y + seen.height;
-}
-
 }  // namespace
 
 void drawPattern(const Instance& self, Sprite pattern, const PatternStyle& style) {
     // Most of a room's belts and currents are out of view: they are passed over before any angle is worked out.
     const SpriteInfo& base = info(self.sprite);
-    if (!mayBeSeen(self, base.width * abs(self.scaleX) / 2, base.height * abs(self.scaleY) / 2)) return;
+    if (!reachesInto(view(), self.x, self.y, (base.width * abs(self.scaleX) + base.height * abs(self.scaleY)) / 2 + 1))
+        return;
 
     const Axis across(self, self.rotation, self.scaleX, info(self.sprite).width);
     const Axis down(self, self.rotation - 90, self.scaleY, info(self.sprite).height);

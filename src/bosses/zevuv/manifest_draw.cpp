@@ -8,6 +8,7 @@
 #include "core/camera/camera.h"
 #include "core/effects/screen.h"
 #include "core/effects/shading.h"
+#include "core/rings.h"
 #include "player/player.h"
 #include "stage/arena/arena.h"
 
@@ -39,37 +40,19 @@ struct Ring {
 };
 constexpr Ring haloRings[] = {{12, 640, 1, -1}, {18, 800, 0.75, 1}, {24, 1000, 0.5, -1}};
 
-// How far a sprite reaches from its origin, however it is turned.
-Real reachOf(Sprite sprite) {
-    const SpriteInfo& facts = info(sprite);
-    const Real across = max(facts.originX, facts.width - facts.originX);
-    const Real down = max(facts.originY, facts.height - facts.originY);
-    return sqrt(across * across + down * down);
-}
-
-bool reachesInto(const View& seen, Real x, Real y, Real reach) {
-    return x + reach >= seen.x && x - reach <= seen.x + seen.width && y + reach >= seen.y &&
-           y - reach <= seen.y + seen.height;
-}
-
-// The palms of a ring stand a fixed turn apart, so the ring's angle is worked out once and turned on from palm to palm.
-// Only the palms that reach into `seen` are drawn.
+// Each ring works out its angles once and walks round from palm to palm; only the palms that reach into `seen` are
+// drawn.
 void drawHalo(const oZevuvFinalP2& self, Real x, Real y, const View& seen) {
     const Real cx = x, cy = y - haloAbove;
     const Real palmReach = reachOf(sZevuvFP2_Palm_Dark);
     for (const Ring& ring : haloRings) {
-        const Real step = 360.0 / ring.palms, reach = palmReach * ring.scale;
-        const Real turnCosine = cosDeg(step), turnSine = sinDeg(step);
-        Real cosine = cosDeg(ring.turn * self.haloAngle), sine = sinDeg(ring.turn * self.haloAngle);
-        for (int i = 0; i < ring.palms; ++i) {
+        const Real step = 360.0 / ring.palms;
+        RingWalk palm(ring.radius, ring.turn * self.haloAngle, step);
+        for (int i = 0; i < ring.palms; ++i, palm.next()) {
             const Real angle = ring.turn * self.haloAngle + step * i;
-            const Real palmX = cx + ring.radius * cosine, palmY = cy - ring.radius * sine;
-            if (reachesInto(seen, palmX, palmY, reach)) {
-                drawSprite(sZevuvFP2_Palm_Dark, 0, palmX, palmY, {.scale = ring.scale, .rotation = angle - 90});
-            }
-            const Real nextCosine = cosine * turnCosine - sine * turnSine;
-            sine = sine * turnCosine + cosine * turnSine;
-            cosine = nextCosine;
+            const Real palmX = cx + palm.x(), palmY = cy + palm.y();
+            if (!reachesInto(seen, palmX, palmY, palmReach * ring.scale)) continue;
+            drawSprite(sZevuvFP2_Palm_Dark, 0, palmX, palmY, {.scale = ring.scale, .rotation = angle - 90});
         }
     }
     drawSprite(sZevuvFP2_HaloOrb, 0, cx, cy - haloOrbAbove);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/rings.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "stage/arena/delayer.h"
@@ -60,12 +61,7 @@ TileSpan tilesWithin(double start, double step, double low, double high) {
 
 }  // namespace
 
-bool tileRowMayShow(Real x, Real y, Real reach) {
-    const View& seen = view();
-    const Real beyond = reach + tileMargin;
-    return x + beyond >= seen.x && x - beyond <= seen.x + seen.width && y + beyond >= seen.y &&
-           y - beyond <= seen.y + seen.height;
-}
+bool tileRowMayShow(Real x, Real y, Real reach) { return reachesInto(view(), x, y, reach + tileMargin); }
 
 void drawTileRow(Sprite tile, Real frame, Real x, Real y, Real length, Real angle) {
     constexpr int margin = tileMargin;
