@@ -6,6 +6,7 @@
 #include "bosses/kit.h"
 #include "combat/attack.h"
 #include "core/effects/screen.h"
+#include "core/rings.h"
 #include "dialogue/cutins/ultimate.h"
 #include "enemies/attacks/telegraph.h"
 #include "gimmicks/gimmick.h"
@@ -361,13 +362,18 @@ void oDaruv_moon::draw() {
     constexpr int rings = 6, firstCount = 16, morePerRing = 4;
     constexpr Real ringStep = 128, bladeOpacity = 0.5;
     if (ultVer) {
+        // Each ring works out its angles once and walks round from blade to blade; only what reaches into view is
+        // drawn.
+        const Real reach = reachOf(sDaruv_moonbladeProj);
         for (int j = 0; j < rings; ++j) {
             const int count = firstCount + morePerRing * j;
             const int turn = j % 2 == 0 ? 1 : -1;
-            for (int i = 0; i < count; ++i) {
+            RingWalk blade(ringStep * (j + 1), turn * bladeAngle, turn * (Real(360) / count));
+            for (int i = 0; i < count; ++i, blade.next()) {
                 const Real angle = turn * (Real(360) / count * i + bladeAngle);
-                const Real radius = ringStep * (j + 1);
-                drawSprite(sDaruv_moonbladeProj, animFrame % 2, x + alongX(radius, angle), y + alongY(radius, angle),
+                const Real bladeX = x + blade.x(), bladeY = y + blade.y();
+                if (!reachesInto(view(), bladeX, bladeY, reach)) continue;
+                drawSprite(sDaruv_moonbladeProj, animFrame % 2, bladeX, bladeY,
                            {.rotation = angle, .opacity = bladeAlpha * bladeOpacity});
             }
         }
