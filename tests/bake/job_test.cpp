@@ -28,7 +28,8 @@ TEST(BakeJobs, AreMadeOnceForEachKeyAndSurviveLostFiles) {
     EXPECT_EQ(made, 3);
 }
 
-TEST(BakeJobs, LeaveUnchangedHeadersAloneAndRemoveWhatIsGone) {
+// The build writes sources of its own beside the baker's headers, and they stay.
+TEST(BakeJobs, LeaveUnchangedHeadersAloneAndRemoveOnlyWhatTheyMadeAndIsGone) {
     const Project project;
     project.write("content/art/a.toml", "sA = { size = [2, 2] }");
     project.write("content/art/b.toml", "sB = { size = [2, 2] }");
@@ -36,12 +37,18 @@ TEST(BakeJobs, LeaveUnchangedHeadersAloneAndRemoveWhatIsGone) {
     const fs::path header = project.output / "generated/art/a.h";
     const auto longAgo = last_write_time(header) - std::chrono::hours(1);
     last_write_time(header, longAgo);
+    const fs::path foreign = project.output / "generated/listed.cpp";
+    writeFile(foreign, "// written by the build");
 
     project.write("content/art/a.toml", "sA = { size = [4, 4] }");
     remove(project.root / "content/art/b.toml");
-    ASSERT_EQ(project.bake(), "");
-    EXPECT_EQ(last_write_time(header), longAgo);
-    EXPECT_FALSE(exists(project.output / "generated/art/b.h"));
+    for (int bake = 0; bake < 2; ++bake) {
+        ASSERT_EQ(project.bake(), "");
+        EXPECT_EQ(last_write_time(header), longAgo);
+        EXPECT_FALSE(exists(project.output / "generated/art/b.h"));
+        EXPECT_FALSE(exists(project.output / "assets/art/b.pages"));
+        EXPECT_EQ(readFile(foreign), "// written by the build");
+    }
 }
 
 }  // namespace

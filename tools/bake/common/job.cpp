@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "runtime/packed.h"
@@ -106,7 +107,31 @@ void checkNames(const std::vector<Product>& products, std::vector<std::string>& 
     }
 }
 
-// Joins the shared files, and removes what no job makes any more.
+// The files that the baker has written into the output folder, one path a line. Others share the folder (the build
+// writes sources of its own into generated/), so only what is listed here is ever removed.
+const char* const writtenList = "bake-receipts/written.list";
+
+std::set<std::string> readWritten(const fs::path& output) {
+    std::set<std::string> paths;
+    // A folder baked before the list was kept: all of assets/ is the baker's.
+    if (!exists(output / writtenList)) {
+        for (const std::string& path : listFiles(output, "assets")) paths.insert(path);
+        return paths;
+    }
+    std::istringstream lines(readFile(output / writtenList));
+    for (std::string path; std::getline(lines, path);) {
+        if (path.starts_with("assets/") || path.starts_with("generated/")) paths.insert(path);
+    }
+    return paths;
+}
+
+void writeWritten(const fs::path& output, const std::set<std::string>& paths) {
+    std::string lines;
+    for (const std::string& path : paths) lines += path + "\n";
+    writeFile(output / writtenList, lines);
+}
+
+// Joins the shared files, and removes what the baker wrote before and no job makes any more.
 void finishOutput(const std::vector<Product>& products, const fs::path& output) {
     std::map<std::string, std::string> joined;
     std::set<std::string> current;
@@ -114,12 +139,17 @@ void finishOutput(const std::vector<Product>& products, const fs::path& output) 
         for (const auto& [path, piece] : product.pieces) joined[path] += piece;
         for (const auto& file : product.files) current.insert(file.first);
     }
+    for (const auto& piece : joined) current.insert(piece.first);
+
+    // Listed before any is removed, so that a bake stopped while it removes forgets none.
+    std::set<std::string> written = readWritten(output);
+    written.insert(current.begin(), current.end());
+    writeWritten(output, written);
     for (const auto& [path, bytes] : joined) writeFile(output / path, bytes);
-    for (const char* folder : {"assets", "generated"}) {
-        for (const std::string& path : listFiles(output, folder)) {
-            if (!current.contains(path) && !joined.contains(path)) remove(output / path);
-        }
+    for (const std::string& path : written) {
+        if (!current.contains(path)) remove(output / path);
     }
+    writeWritten(output, current);
 }
 
 }  // namespace
