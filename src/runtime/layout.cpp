@@ -5,13 +5,44 @@
 #include "runtime/disk.h"
 #include "runtime/inflate.h"
 #include "runtime/layout_file.h"
+#include "runtime/sprite.h"
 
 namespace qp {
 namespace {
 
 std::filesystem::path roomFolder() { return assetFolder() / "rooms"; }
 
+// Whether every tile of the map is a frame of its tile set.
+bool isDrawable(const TileMap& map) {
+    if (map.isBare()) return true;
+    const int frames = info(map.tileSet()).frames;
+    constexpr int block = TileMap::blockSize;
+    for (int top = 0; top < map.rows(); top += block) {
+        for (int left = 0; left < map.columns(); left += block) {
+            if (map.blockIsBare(left, top)) continue;
+            for (int row = top; row < std::min(top + block, map.rows()); ++row) {
+                for (int column = left; column < std::min(left + block, map.columns()); ++column) {
+                    if (map.at(column, row) >= frames) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+Layout readLayout(std::string_view bytes, const std::filesystem::path& file) {
+    Layout layout = unpackLayout(bytes, file);
+    for (const Layer& layer : layout.layers) {
+        const bool known = isKnown(layer.background) && isKnown(layer.tiles.tileSet()) &&
+                           std::all_of(layer.scenery.begin(), layer.scenery.end(),
+                                       [](const Scenery& prop) { return isKnown(prop.sprite); });
+        if (!known) throw AssetError(file, "names a sprite that the art lacks");
+        if (!isDrawable(layer.tiles)) throw AssetError(file, "has a tile that its tile set lacks");
+    }
+    return layout;
+}
 
 std::optional<Layout> loadLayout(std::string_view roomName) {
     const std::filesystem::path file = roomFolder() / (std::string(roomName) + ".room");
@@ -20,7 +51,7 @@ std::optional<Layout> loadLayout(std::string_view roomName) {
     constexpr std::size_t maxBytes = 64 << 20;
     const DiskRead bytes = readFromDisk(file, maxBytes);
     if (!bytes.bytes) throw AssetError(file, bytes.failure);
-    return unpackLayout(unpackedFile(*bytes.bytes, file, maxBytes), file);
+    return readLayout(unpackedFile(*bytes.bytes, file, maxBytes), file);
 }
 
 std::vector<std::string> layoutNames() {

@@ -74,8 +74,10 @@ struct Layout {
     std::vector<NamedBox> boxes;
 };
 
-// Nothing if the room has no layout yet. Throws AssetError if it is damaged.
+// Nothing if the room has no layout yet. Throws AssetError, naming the room's file, if it is damaged.
 std::optional<Layout> loadLayout(std::string_view roomName);
+// The layout in the bytes of a room's file, checked against the art that it names as well.
+Layout readLayout(std::string_view bytes, const std::filesystem::path& file);
 // Every room that has one, sorted.
 std::vector<std::string> layoutNames();
 

@@ -41,7 +41,7 @@ private:
     std::string bytes_;
 };
 
-// Reads what a Packer wrote. Throws AssetError, naming the file, if the bytes run out.
+// Reads what a Packer wrote. Throws AssetError, naming the file, if the bytes run out or a bool is neither 0 nor 1.
 class Unpacker {
 public:
     Unpacker(std::string_view bytes, std::filesystem::path file) : rest_(bytes), file_(std::move(file)) {}
@@ -57,6 +57,8 @@ public:
         return value;
     }
     bool done() const { return rest_.empty(); }
+    std::size_t left() const { return rest_.size(); }
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     void require(std::size_t size) const {
@@ -72,6 +74,11 @@ private:
     void get(T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
         std::memcpy(&value, take(sizeof value).data(), sizeof value);
+    }
+    void get(bool& flag) {
+        const auto byte = next<std::uint8_t>();
+        if (byte > 1) throw AssetError(file_, "is damaged");
+        flag = byte == 1;
     }
     void get(std::string& text) { text = take(next<std::uint32_t>()); }
     template <class T>

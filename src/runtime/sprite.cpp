@@ -123,6 +123,8 @@ Sprite findSprite(std::string_view name) {
     return catalogue().sprites.contains(Sprite(name).key()) ? Sprite(name) : Sprite();
 }
 
+bool isKnown(Sprite sprite) { return catalogue().spriteTable.find(sprite.key()) != nullptr; }
+
 int pageCount() { return static_cast<int>(catalogue().pages.size()); }
 
 Page loadPage(PageId id) {

@@ -22,5 +22,7 @@ struct SpriteInfo {
 const SpriteInfo& info(Sprite sprite);
 // For the data tables. None if there is no such sprite.
 Sprite findSprite(std::string_view name);
+// Whether the art has it, as it has "None".
+bool isKnown(Sprite sprite);
 
 }  // namespace qp
