@@ -1,6 +1,8 @@
 // qp-drive: the real game on a virtual clock, with no window unless it takes pictures.
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "drive/run.h"
 
 int main(int argc, char** argv) try {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) try {
     Run run(options);
     run.play();
     fmt::print("{}\n", run.report().json());
+    // Out before the exit, where a sanitizer that finds a leak ends the program without emptying its buffers.
+    std::fflush(stdout);
     return run.succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "qp-drive: %s\n", error.what());
