@@ -69,8 +69,24 @@ void syncFolder(const std::filesystem::path& path) {
     }
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
 std::filesystem::path temporaryFor(const std::filesystem::path& path, pid_t writer) {
     return fmt::format("{}.{}{}", path.string(), writer, temporaryEnd);
+}
+
+// Renames a synced temporary file to its name for good, unless writing it failed; else removes it.
+std::error_code putInPlace(const std::filesystem::path& temporary, const std::filesystem::path& path,
+                           std::error_code error) {
+    if (!error) rename(temporary, path, error);
+    if (error) {
+        unlink(temporary.c_str());
+    } else {
+        syncFolder(folderOf(path));
+    }
+    return error;
 }
 
 // The game that writes a temporary file, which is named "<file>.<its process>.tmp".
@@ -131,26 +147,19 @@ bool mayNotRead(const std::filesystem::path& path) {
 }
 
 std::error_code writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path folder = folderOf(path);
     // Two copies of the game may save at once.
     const std::filesystem::path temporary = temporaryFor(path, getpid());
 
     std::error_code error;
     create_directories(folder, error);
     if (!error) error = writeAndSync(temporary, bytes);
-    if (!error) rename(temporary, path, error);
-    if (error) {
-        unlink(temporary.c_str());
-    } else {
-        syncFolder(folder);
-    }
-    return error;
+    return putInPlace(temporary, path, error);
 }
 
 std::error_code keepCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
     if (link(from.c_str(), to.c_str()) == 0) {
-        syncFolder(folder);
+        syncFolder(folderOf(to));
         return {};
     }
     if (errno == EEXIST || errno == ENOENT) return systemError();
@@ -160,13 +169,7 @@ std::error_code keepCopy(const std::filesystem::path& from, const std::filesyste
     const std::filesystem::path temporary = temporaryFor(to, getpid());
     copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
     if (!error) error = sync(temporary);
-    if (!error) rename(temporary, to, error);
-    if (error) {
-        unlink(temporary.c_str());
-    } else {
-        syncFolder(folder);
-    }
-    return error;
+    return putInPlace(temporary, to, error);
 }
 
 bool clearStaleTemporaryFiles(const std::filesystem::path& folder) {

@@ -11,12 +11,8 @@ config='{"ROOT":[{"k_jump":87,"bogus":1}]}'
 achievements='{"ROOT":[{},{"obj":"game_achievements","ACH_NEWGAME":"01/02/2030","ACH_SRANK":"01/0'
 killedBy=$((128 + 9))
 
-# The one copy of the damaged file, beside it or still under its own name.
-keptOnce() {
-    local copies
-    copies=$(cmp -s "$saves/$1.damaged1" <(printf '%s' "$2") && echo 1 || echo 0)
-    [[ $copies == 1 && ! -e $saves/$1.damaged2 ]]
-}
+# The damaged file, kept beside its name once: as .damaged1, and no .damaged2.
+keptOnce() { cmp -s "$saves/$1.damaged1" <(printf '%s' "$2") && [[ ! -e $saves/$1.damaged2 ]]; }
 
 kills=0
 for call in link rename unlink write fsync; do
