@@ -37,8 +37,22 @@ void salvageAchievements(game_achievements& self, const Json& root) {
     }
 }
 
+// Another game on the same folder may have unlocked some since this one read the file, and an achievement once
+// unlocked stays so: they are added before the file is written, or the write would take them away.
+void takeInAchievementsUnlockedElsewhere(game_achievements& self) {
+    const std::optional<Json> file = LoadJSONFromFile(fileName);
+    if (!file) return;
+    const Json& root = member(*file, "ROOT");
+    if (!root.is_array()) return;
+    for (const Json& section : root) {
+        if (asText(member(section, "obj")) == holderName) self.unlockedAchievementsMap.addMissing(fromSection(section));
+    }
+}
+
 bool saveUnlockedAchievements(game_achievements& self) {
     if (self.fileIsUnreadable) return true;  // the player was told at start
+    const SaveAreaLock lock;                 // until the file is written with what the other game unlocked
+    takeInAchievementsUnlockedElsewhere(self);
     if (self.fileIsDamaged && fileExists(fileName) && !copyFileAside(fileName, "damaged")) return false;
     self.fileIsDamaged = false;
     Json file;
@@ -57,6 +71,7 @@ void putDamagedFileAside(game_achievements& self) {
 }
 
 void loadUnlockedAchievements(game_achievements& self) {
+    const SaveAreaLock lock;  // so that a damaged file is not mended over another game's mending
     if (!fileExists(fileName)) return;
     const JsonRead file = LoadJSONAsFarAsItReads(fileName);
     if (!file.whole && fileMayNotBeRead(fileName)) {

@@ -29,6 +29,8 @@ public:
     // Each stores the number, and gives true, only if it beats the one stored or there is none.
     bool keepLower(std::string_view key, Real number);
     bool keepHigher(std::string_view key, Real number);
+    // Takes in every entry of the other whose key this one lacks.
+    void addMissing(const RecordMap& other) { entries_.insert(other.entries_.begin(), other.entries_.end()); }
     void clear() { entries_.clear(); }
 
     const Entries& entries() const { return entries_; }

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,16 @@ std::error_code keepCopy(const std::filesystem::path& from, const std::filesyste
     copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
     if (!error) error = sync(temporary);
     return putInPlace(temporary, to, error);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 bool clearStaleTemporaryFiles(const std::filesystem::path& folder) {

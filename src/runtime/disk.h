@@ -31,6 +31,19 @@ bool mayNotRead(const std::filesystem::path& path);
 // is. Never replaces a file of that name.
 [[nodiscard]] std::error_code keepCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// An exclusive lock on the folder itself, so that it needs no file of its own: waits while another game holds one, and
+// holds it until it is destroyed. Where the file system has no locks, it holds nothing.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 // The temporary files that a game which was killed while it wrote left in the folder. Those of games that still
 // run are kept. One whose file is missing may hold the only copy, and takes its place. True if anything changed.
 bool clearStaleTemporaryFiles(const std::filesystem::path& folder);

@@ -123,6 +123,18 @@ void clearStaleTemporaryFiles() {
     if (!area.folder.empty() && clearStaleTemporaryFiles(area.folder)) kept(area, "the files of an unfinished save");
 }
 
+SaveAreaLock::SaveAreaLock() {
+    SaveArea& area = global<SaveArea>();
+    // A second lock of this game's own would wait for the first for ever.
+    if (area.folder.empty() || (lock_ = area.lock.lock())) return;
+    std::error_code ignored;  // a folder that cannot be made fails the write, which says so
+    create_directories(area.folder, ignored);
+    lock_ = std::make_shared<FolderLock>(area.folder);
+    area.lock = lock_;
+}
+
+SaveAreaLock::~SaveAreaLock() = default;
+
 bool saveWasRefused() {
     int& refusals = global<SaveArea>().refusals;
     if (refusals == 0) return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "runtime/real.h"
 
 namespace qp {
+
+class FolderLock;
 
 // Files of the player's save area, by a relative name such as "qPSave0.sav" or "screenshots/a.png".
 bool fileExists(std::string_view name);
@@ -38,6 +41,19 @@ std::optional<std::string> copyFileAside(std::string_view name, std::string_view
 // Clears what a game that was killed while it saved left behind, and puts back what it had not yet put in place.
 // For the start of the game.
 void clearStaleTemporaryFiles();
+// While it lives, another game on the same save folder that takes one waits for it: for reading a file, adding to what
+// it holds and writing it back, without a write of the other game's between. One taken while another lives is the same
+// lock. Without a folder it holds nothing.
+class SaveAreaLock {
+public:
+    SaveAreaLock();
+    ~SaveAreaLock();
+    SaveAreaLock(const SaveAreaLock&) = delete;
+    SaveAreaLock& operator=(const SaveAreaLock&) = delete;
+
+private:
+    std::shared_ptr<FolderLock> lock_;
+};
 // True once for each time the machine refused to keep a change that writeFile, renameFile or deleteFile had taken,
 // which on some machines is only known a while later.
 bool saveWasRefused();
@@ -75,6 +91,7 @@ struct SaveArea {
     // Where other games share the folder: asks for their changes, which count in changesElsewhere once they came.
     std::function<void()> lookElsewhere;
     int changesElsewhere = 0;
+    std::weak_ptr<FolderLock> lock;  // while a SaveAreaLock lives
 };
 
 }  // namespace qp

@@ -284,6 +284,40 @@ TEST(Saves, AchievementsOutliveTheGameAndADamagedFileIsSetAside) {
     EXPECT_EQ(readFile("qPAchievements.sav.damaged2"), "second");
 }
 
+// Two games on one folder, each unlocking its own half of the list at once: the file ends with every one of them.
+TEST(Saves, TwoGamesOnOneFolderKeepEachOthersAchievements) {
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("qp-two-games-{}", getpid());
+    const auto onDisk = [&] { global<SaveArea>().folder = folder; };
+    std::vector<std::string> ids;
+    {
+        TestWorld world("", {.beforeBoot = onDisk});
+        ids = the<game_achievements>().achievementIDs;
+    }
+    std::array<int, 2> start{};
+    ASSERT_EQ(pipe(start.data()), 0);
+    std::array<pid_t, 2> games{};
+    for (size_t half = 0; half < games.size(); ++half) {
+        games[half] = fork();
+        if (games[half] != 0) continue;
+        TestWorld world("", {.beforeBoot = onDisk});
+        close(start[1]);
+        char go = 0;
+        static_cast<void>(read(start[0], &go, 1));  // both begin together, once the parent closes its end
+        for (size_t id = half; id < ids.size(); id += games.size()) unlockAchievement(ids[id]);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TestWorld nextStart("", {.beforeBoot = onDisk});
+    for (const std::string& id : ids) EXPECT_TRUE(achievementUnlocked(id)) << id;
+    remove_all(folder);
+}
+
 // However short the file is cut, every achievement whose date came whole before the cut is kept and written anew, and
 // the player learns where the cut file went.
 TEST(Saves, AnAchievementsFileCutShortKeepsEveryDateBeforeTheCut) {
