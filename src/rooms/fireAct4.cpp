@@ -52,12 +52,15 @@ void geyser(oLavaGeyser& lava) {
     lava.riseCD = 2;
 }
 
+// Once she has stood on it, the lift runs up and down the shaft for good, resting a moment at either end: one who is
+// knocked off it by the fire from the ledges sees it come back down for her.
 void lift(oMovingPlat& platform) {
+    constexpr Real rise = -3, legFrames = 900;
     platform.active = false;
-    platform.vertSpeed = -3;
+    platform.vertSpeed = rise;
     platform.horzSpeed = 0;
-    platform.setLeg(1320);
-    platform.playerActivated = true;
+    platform.setLeg(legFrames);
+    platform.playerActivated = false;
 }
 
 // Over the gaps in the railway a cannon slides to and fro on its own, and fires her straight up.
