@@ -14,7 +14,7 @@
 namespace qp {
 namespace {
 
-constexpr std::string_view fileName = "qPAchievements.sav", holderName = "game_achievements";
+constexpr std::string_view fileName = achievementsFileName, holderName = "game_achievements";
 constexpr const char *idPrefix = "ACH_", *noDate = "--/--/----";
 
 constexpr int firstDataRow = 10;
@@ -71,8 +71,8 @@ void putDamagedFileAside(game_achievements& self) {
 }
 
 void loadUnlockedAchievements(game_achievements& self) {
-    const SaveAreaLock lock;  // so that a damaged file is not mended over another game's mending
     if (!fileExists(fileName)) return;
+    const SaveAreaLock lock;  // so that a damaged file is not mended over another game's mending
     const JsonRead file = LoadJSONAsFarAsItReads(fileName);
     if (!file.whole && fileMayNotBeRead(fileName)) {
         self.fileIsUnreadable = true;

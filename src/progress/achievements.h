@@ -7,6 +7,8 @@
 
 namespace qp {
 
+inline constexpr std::string_view achievementsFileName = "qPAchievements.sav";
+
 // The persistent holder of both tables and of what has been achieved.
 struct game_achievements : class_system {
     Table achGrid, tipsGrid;

@@ -3,6 +3,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -108,8 +109,6 @@ std::optional<std::string> copyFileAside(std::string_view name, std::string_view
             area.memory[aside] = file->second;
             return aside;
         }
-        std::error_code same;
-        if (equivalent(area.folder / name, area.folder / aside, same)) return aside;
         const std::error_code error = keepCopy(area.folder / name, area.folder / aside);
         if (error == std::errc::file_exists) continue;
         if (!error) return kept(area, aside) ? std::optional(std::move(aside)) : std::nullopt;
@@ -118,9 +117,24 @@ std::optional<std::string> copyFileAside(std::string_view name, std::string_view
     }
 }
 
-void clearStaleTemporaryFiles() {
+void clearStaleTemporaryFiles(std::span<const std::string> names, std::span<const std::string_view> reasons) {
     SaveArea& area = global<SaveArea>();
-    if (!area.folder.empty() && clearStaleTemporaryFiles(area.folder)) kept(area, "the files of an unfinished save");
+    if (area.folder.empty()) return;
+    const auto isName = [&](std::string_view name) { return std::ranges::find(names, name) != names.end(); };
+    // "<name>.<reason><number>", as setFileAside and copyFileAside name them.
+    const auto isKeptAside = [&](std::string_view name) {
+        const std::size_t number = name.find_last_not_of("0123456789") + 1;
+        if (number == name.size() || name[number] == '0') return false;
+        name.remove_suffix(name.size() - number);
+        return std::ranges::any_of(reasons, [&](std::string_view reason) {
+            const std::string end = fmt::format(".{}", reason);
+            return name.ends_with(end) && isName(name.substr(0, name.size() - end.size()));
+        });
+    };
+    const auto whatIsKept = [&](std::string_view name) {
+        return isName(name) ? Kept::file : isKeptAside(name) ? Kept::copyAside : Kept::notOurs;
+    };
+    if (clearStaleTemporaryFiles(area.folder, whatIsKept)) kept(area, "the files of an unfinished save");
 }
 
 SaveAreaLock::SaveAreaLock() {

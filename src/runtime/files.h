@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,9 @@ std::optional<std::string> setFileAside(std::string_view name, std::string_view 
 // whenever the game is stopped. A file that already has such a copy, left by a game stopped before it wrote the new
 // one, keeps that one.
 std::optional<std::string> copyFileAside(std::string_view name, std::string_view reason);
-// Clears what a game that was killed while it saved left behind, and puts back what it had not yet put in place.
-// For the start of the game.
-void clearStaleTemporaryFiles();
+// Clears what a game that was killed while it saved left behind, and puts back what it had not yet put in place: of
+// the files of those names, and their copies kept aside for those reasons, only. For the start of the game.
+void clearStaleTemporaryFiles(std::span<const std::string> names, std::span<const std::string_view> reasons);
 // While it lives, another game on the same save folder that takes one waits for it: for reading a file, adding to what
 // it holds and writing it back, without a write of the other game's between. One taken while another lives is the same
 // lock. Without a folder it holds nothing.

@@ -11,7 +11,7 @@
 namespace qp {
 namespace {
 
-constexpr std::string_view fileName = "qPConfig.cfg", obsoleteFileName = "qPCtrls2.cfg";
+constexpr std::string_view fileName = configFileName, obsoleteFileName = "qPCtrls2.cfg";
 constexpr int unbound = -4;
 constexpr const char* unreadableHeading = "SETTINGS CANNOT BE READ";
 

@@ -1,5 +1,7 @@
 #include "runtime/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,27 +98,51 @@ TEST_F(SaveFolder, ReadsOnlyRegularFilesOfASaneSizeWithoutWaiting) {
     EXPECT_TRUE(readFromDisk(folder / "missing", 1).missing);
 }
 
-// A game killed before it put its file in place may have left the only copy: that one takes the place.
-TEST_F(SaveFolder, ClearsTheTemporaryFilesOfGamesThatHaveEndedOnlyAndPutsBackWhatHadNoPlace) {
+// A game killed before it put its file in place may have left the only copy: that one takes the place. A file that a
+// game is writing, by its lock whatever its process number, and anything that is not the game's, stay as they are.
+TEST_F(SaveFolder, ClearsOnlyTheGamesOwnTemporaryFilesThatNoGameWritesAndPutsBackWhatHadNoPlace) {
     pid_t gone = fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
-    const std::string stale = fmt::format("qPSave0.sav.{}.tmp", gone),
-                      inner = fmt::format("screenshots/shot.png.{}.tmp", gone),
-                      ours = fmt::format("qPConfig.cfg.{}.tmp", getpid()),  // from an earlier game of this number
-        stillWriting = fmt::format("qPSave1.sav.{}.tmp", getppid()), beside = fmt::format("qPSave2.sav.{}.tmp", gone);
-    for (const std::string& name : {stale, inner, ours, stillWriting, beside, "notes.tmp"s}) {
-        ASSERT_TRUE(writeFile(name, "new " + name));
-    }
+    enum Fate { stays, putInPlace, removed };
+    const struct {
+        std::string name, bytes;
+        Fate fate;
+    } leftovers[] = {
+        {fmt::format("qPSave0.sav.{}.tmp", gone), "new 0", putInPlace},
+        {fmt::format("qPConfig.cfg.{}.tmp", getpid()), "new settings", putInPlace},  // an earlier game of this number
+        {fmt::format("qPSave1.sav.{}.tmp", getppid()), "still written", stays},
+        {fmt::format("qPSave2.sav.{}.tmp", gone), "new 2", removed},  // qPSave2.sav is there
+        {fmt::format("qPSave3.sav.{}-0000abcd.tmp", gone), "written in another namespace", stays},
+        {fmt::format("qPSave4.sav.{}-00000001.tmp", gone), "", removed},
+        {fmt::format("qPSave4.sav.damaged1.{}-00000002.tmp", gone), "a copy", removed},
+        {fmt::format("qPSave4.sav.earlier1.{}.tmp", gone), "", removed},
+        {fmt::format("qPSave4.sav.damaged01.{}.tmp", gone), "not a name of ours", stays},
+        {fmt::format("qPSave4.sav.old.{}.tmp", gone), "nor this", stays},
+        {fmt::format("notes/qPSave4.sav.{}.tmp", gone), "the player's", stays},
+        {"notes/diary.txt.4242.tmp", "b", stays},
+        {fmt::format("photo.png.{}.tmp", gone), "d", stays},
+        {"qPSave5.sav.tmp", "e", stays},
+    };
+    for (const auto& leftover : leftovers) ASSERT_TRUE(writeFile(leftover.name, leftover.bytes));
     ASSERT_TRUE(writeFile("qPSave2.sav", "old"));
-    clearStaleTemporaryFiles();
-    for (const std::string& name : {stale, inner, ours, beside}) EXPECT_FALSE(fileExists(name)) << name;
-    for (const std::string& name : {stillWriting, "notes.tmp"s}) EXPECT_TRUE(fileExists(name)) << name;
-    EXPECT_EQ(readFile("qPSave0.sav"), "new " + stale);
-    EXPECT_EQ(readFile("screenshots/shot.png"), "new " + inner);
-    EXPECT_EQ(readFile("qPConfig.cfg"), "new " + ours);
+    // The game that writes qPSave3.sav holds its lock.
+    const int writing = open((folder / leftovers[4].name).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+
+    const std::array<std::string, 6> names = {"qPSave0.sav", "qPSave1.sav", "qPSave2.sav",
+                                              "qPSave3.sav", "qPSave4.sav", "qPConfig.cfg"};
+    const std::array<std::string_view, 2> reasons = {"damaged", "earlier"};
+    clearStaleTemporaryFiles(names, reasons);
+    close(writing);
+    for (const auto& [name, bytes, fate] : leftovers) {
+        EXPECT_EQ(readFile(name), fate == stays ? std::optional(bytes) : std::nullopt) << name;
+        if (fate == putInPlace) EXPECT_EQ(readFile(name.substr(0, name.rfind('.', name.size() - 5))), bytes) << name;
+    }
     EXPECT_EQ(readFile("qPSave2.sav"), "old");
-    EXPECT_FALSE(fileExists("qPSave1.sav"));
+    for (const char* name : {"qPSave1.sav", "qPSave3.sav", "qPSave4.sav", "qPSave4.sav.damaged1"}) {
+        EXPECT_FALSE(fileExists(name)) << name;
+    }
 }
 
 // The file stays under its name until it is written anew, and a game stopped before that keeps the first copy.
@@ -132,7 +158,13 @@ TEST_F(SaveFolder, KeepsACopyAsideAndTheFileWhereItIs) {
         EXPECT_EQ(copyFileAside("a.cfg", "damaged"), "a.cfg.damaged2");
         EXPECT_EQ(readFile("a.cfg.damaged2"), "second");
         EXPECT_EQ(copyFileAside("missing.cfg", "damaged"), std::nullopt);
-        for (const char* name : {"a.cfg", "a.cfg.damaged1", "a.cfg.damaged2", "b.cfg"}) ASSERT_TRUE(deleteFile(name));
+        // A copy of the same bytes, kept by a game stopped before it wrote the file anew, is not kept again.
+        ASSERT_TRUE(writeFile("b.cfg.damaged1", "x"));
+        EXPECT_EQ(copyFileAside("b.cfg", "damaged"), "b.cfg.damaged1");
+        EXPECT_FALSE(fileExists("b.cfg.damaged2"));
+        for (const char* name : {"a.cfg", "a.cfg.damaged1", "a.cfg.damaged2", "b.cfg", "b.cfg.damaged1"}) {
+            ASSERT_TRUE(deleteFile(name));
+        }
     }
     EXPECT_EQ(filesOnDisk(), 0);
 }

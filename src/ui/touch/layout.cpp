@@ -7,7 +7,7 @@
 namespace qp {
 namespace {
 
-constexpr const char* fileName = "touchconfig.ini";
+constexpr std::string_view fileName = touchLayoutFileName;
 constexpr const char* section = "CONFIG";
 
 struct Range {

@@ -1,9 +1,13 @@
 // Where the touch controls stand, and the file that remembers it.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/real.h"
 
 namespace qp {
+
+inline constexpr std::string_view touchLayoutFileName = "touchconfig.ini";
 
 // Positions are top-left corners on the screen.
 struct TouchLayout {
