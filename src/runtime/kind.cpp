@@ -32,6 +32,13 @@ Kind kindNamed(std::string_view name) {
     return kind;
 }
 
+std::string cannotPlace(std::string_view name) {
+    const Kind kind = findKind(name);
+    if (!kind) return fmt::format("places the unknown kind {:?}", name);
+    if (!kind.info()->make) return fmt::format("places the abstract kind {:?}", name);
+    return {};
+}
+
 bool registerKind(Kind kind, const KindFacts& facts) {
     const auto [entry, added] = byName().try_emplace(kind.name(), Registered{kind, facts});
     if (added) return true;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -97,6 +98,9 @@ Kind findKind(std::string_view name);
 // The same, for settings that name a kind as text: an empty name is none, and a name that no kind has is reported as an
 // error, which fails every test and driven run that enters the room.
 Kind kindNamed(std::string_view name);
+// Why a room cannot place a kind of that name, as "places the unknown kind \"oNode\\x85\""; empty if it can. The name
+// may come of a damaged file, so it is quoted and escaped.
+std::string cannotPlace(std::string_view name);
 bool registerKind(Kind kind, const KindFacts& facts = {});
 // What it was registered with; nothing for a kind that was not.
 const KindFacts& factsOf(Kind kind);

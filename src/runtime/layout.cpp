@@ -4,6 +4,7 @@
 
 #include "runtime/disk.h"
 #include "runtime/inflate.h"
+#include "runtime/kind.h"
 #include "runtime/layout_file.h"
 #include "runtime/sprite.h"
 
@@ -41,11 +42,16 @@ Layout readLayout(std::string_view bytes, const std::filesystem::path& file) {
         if (!known) throw AssetError(file, "names a sprite that the art lacks");
         if (!isDrawable(layer.tiles)) throw AssetError(file, "has a tile that its tile set lacks");
     }
+    for (const Placement& placed : layout.placements) {
+        if (const std::string problem = cannotPlace(placed.kind); !problem.empty()) throw AssetError(file, problem);
+    }
     return layout;
 }
 
+std::filesystem::path layoutFile(std::string_view roomName) { return roomFolder() / (std::string(roomName) + ".room"); }
+
 std::optional<Layout> loadLayout(std::string_view roomName) {
-    const std::filesystem::path file = roomFolder() / (std::string(roomName) + ".room");
+    const std::filesystem::path file = layoutFile(roomName);
     if (!exists(file)) return {};
     // The largest room is some 2 MB.
     constexpr std::size_t maxBytes = 64 << 20;

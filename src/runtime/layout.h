@@ -74,9 +74,11 @@ struct Layout {
     std::vector<NamedBox> boxes;
 };
 
+// The file of a room's layout. Every error that comes of the room's data names it.
+std::filesystem::path layoutFile(std::string_view roomName);
 // Nothing if the room has no layout yet. Throws AssetError, naming the room's file, if it is damaged.
 std::optional<Layout> loadLayout(std::string_view roomName);
-// The layout in the bytes of a room's file, checked against the art that it names as well.
+// The layout in the bytes of a room's file, checked against the art and the kinds that it names as well.
 Layout readLayout(std::string_view bytes, const std::filesystem::path& file);
 // Every room that has one, sorted.
 std::vector<std::string> layoutNames();

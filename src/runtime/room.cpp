@@ -18,12 +18,16 @@ std::map<Room, std::vector<RoomSettings::Entry>>& allSettings() {
     return settings;
 }
 
+// A placement that the instance's kind cannot take, from a damaged room or a kind that has changed: either way the
+// room's file is where to look.
+void reportPlacement(const Instance& instance, std::string_view problem) {
+    reportError(fmt::format("{}: {} {}", layoutFile(roomName(room())).string(), Kind::of(instance).name(), problem));
+}
+
 // Scales and moves the instance so that its mask fills the rectangle or line that the author drew.
 void fitToShape(Instance& instance, const Placement& placement) {
     const MaskRect& bounds = info(instance.mask ? instance.mask : instance.sprite).mask.bounds;
-    if (bounds.right == bounds.left) {
-        return reportError(fmt::format("{} is drawn as a shape, but starts without a mask", placement.kind));
-    }
+    if (bounds.right == bounds.left) return reportPlacement(instance, "is drawn as a shape, but starts without a mask");
     if (placement.width > 0) instance.scaleX *= placement.width / (bounds.right - bounds.left);
     if (placement.height > 0) instance.scaleY *= placement.height / (bounds.bottom - bounds.top);
 
@@ -35,9 +39,7 @@ void fitToShape(Instance& instance, const Placement& placement) {
 }
 
 void standOnGround(Instance& instance, const Placement& placement) {
-    if (!instance.posedMask().mask) {
-        return reportError(fmt::format("{} is put on the ground, but starts without a mask", placement.kind));
-    }
+    if (!instance.posedMask().mask) return reportPlacement(instance, "is put on the ground, but starts without a mask");
     instance.y += placement.y - (instance.box().bottom + 1);
 }
 
@@ -107,13 +109,13 @@ void World::leaveRoom() {
 void World::placeInstances() {
     placed.clear();
     for (const Placement& placement : layout.placements) {
-        const Kind kind = findKind(placement.kind);
-        if (!kind) {
-            reportError(fmt::format("{} places the unknown kind {}", roomName(room), placement.kind));
+        // Only a layout that was not read from a file, such as one with instances added, can place these.
+        if (const std::string problem = cannotPlace(placement.kind); !problem.empty()) {
+            reportError(fmt::format("{}: {}", layoutFile(roomName(room)).string(), problem));
             placed.emplace_back();
             continue;
         }
-        Instance& instance = instances.allocate(kind);
+        Instance& instance = instances.allocate(findKind(placement.kind));
         instance.placedId_ = placement.id;
         instance.layer_ = placement.layer;
         instance.depth = layout.layers.at(placement.layer).depth;
@@ -189,8 +191,7 @@ const NamedBox& findBox(std::string_view name) {
     const std::vector<NamedBox>& boxes = world().layout.boxes;
     const auto found = std::find_if(boxes.begin(), boxes.end(), [&](const NamedBox& box) { return box.name == name; });
     if (found == boxes.end()) {
-        const std::string file = std::string(roomName(room())) + ".room";
-        throw AssetError(assetFolder() / "rooms" / file, fmt::format("lacks the box \"{}\"", name));
+        throw AssetError(layoutFile(roomName(room())), fmt::format("lacks the box \"{}\"", name));
     }
     return *found;
 }

@@ -15,7 +15,17 @@ struct oRoomFileProbe : Instance {
 };
 REGISTER_KIND(oRoomFileProbe);
 
+// A kind with nothing to collide with, as a room's controllers are.
+struct oRoomFileController : Instance {};
+REGISTER_KIND(oRoomFileController);
+
+// A tag, which names a group of kinds but cannot be made.
+struct RoomFileTag {};
+REGISTER_KIND(RoomFileTag);
+
 const std::filesystem::path roomFile = "rooms/smallAct.room";
+const Room smallAct{9000};
+const RoomName roomNames[] = {{smallAct, "smallAct"}};
 
 // A room with one of everything that its file holds.
 Layout smallRoom() {
@@ -26,6 +36,7 @@ Layout smallRoom() {
     layout.layers.push_back({.name = "Sky", .depth = 200, .background = sTTest, .repeatX = true, .speedX = 0.5});
     layout.placements.push_back(
         {.id = 100000, .kind = "oRoomFileProbe", .name = "guard", .layer = 1, .x = 96, .y = 224});
+    layout.placements.push_back({.id = 100001, .kind = "oRoomFileController", .name = "lights", .x = 320, .y = 160});
     layout.route.push_back({32, 256, "jump"});
     layout.boxes.push_back({"arena", 0, 0, 640, 320, 320, 160});
     return layout;
@@ -96,12 +107,80 @@ TEST(RoomFiles, ADamagedOneIsRefusedByName) {
     }
 }
 
+// What the file is refused with, or nothing if it is read.
+std::string refusal(const std::string& bytes) {
+    try {
+        readLayout(bytes, roomFile);
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// A room is refused at once for a kind that it cannot place, rather than running on without the instance; a damaged
+// name is shown escaped, never as the bytes themselves.
+TEST(RoomFiles, AKindThatCannotBePlacedIsRefusedByName) {
+    const auto placing = [](std::string kind) {
+        Layout layout = smallRoom();
+        layout.placements.at(0).kind = std::move(kind);
+        return packLayout(layout);
+    };
+    std::string flipped = packLayout(smallRoom());
+    flip(flipped, find(flipped, "oRoomFileProbe") + 4, 7);
+    const struct {
+        std::string bytes;
+        std::string_view problem;
+    } cases[] = {
+        {flipped, R"(places the unknown kind "oRoo\xedFileProbe")"},
+        {placing("oRoomFile\x1b[2JProbe"), R"(places the unknown kind "oRoomFile\x1b[2JProbe")"},
+        {placing("oRoomFileProbe\n"), R"(places the unknown kind "oRoomFileProbe\n")"},
+        {placing(""), R"(places the unknown kind "")"},
+        {placing("RoomFileTag"), R"(places the abstract kind "RoomFileTag")"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.problem);
+        EXPECT_EQ(refusal(test.bytes), roomFile.string() + ": " + std::string(test.problem));
+    }
+}
+
+// A placement that only the kind can tell is wrong, such as a controller drawn as a shape because a bit of its width
+// flipped, is reported by the room's file and by the kind.
+TEST(RoomFiles, APlacementThatItsKindCannotTakeNamesTheRoom) {
+    BareWorld world;
+    world.roomNames = roomNames;
+    const std::string whole = packLayout(smallRoom());
+    const std::size_t lights = find(whole, "lights") + 6;
+    const std::size_t width = lights + 4 + 5 * 8, standing = width + 2 * 8;
+    const std::string file = layoutFile("smallAct").string();
+    const struct {
+        std::size_t at;
+        int bit;
+        std::string error;
+    } cases[] = {
+        {width + 7, 0, file + ": oRoomFileController is drawn as a shape, but starts without a mask"},
+        {standing, 0, file + ": oRoomFileController is put on the ground, but starts without a mask"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.error);
+        std::string bytes = whole;
+        flip(bytes, test.at, test.bit);
+        Layout layout = readLayout(bytes, roomFile);
+        global<Console>().errors.clear();
+        world.layoutSource = [&](std::string_view) { return layout; };
+        world.enterRoom(smallAct);
+        EXPECT_THAT(global<Console>().errors, testing::ElementsAre(test.error));
+    }
+    global<Console>().errors.clear();
+}
+
 // --- ./check also runs every suite named Fuzz* under the sanitizers. ---
 
 // A file with a few bits flipped, or cut short, is refused by name, or else it is a room that can be entered and
-// played, whose every sprite and tile is in the art.
+// played, whose every sprite and tile is in the art, and whose every error names it.
 TEST(FuzzRoomFiles, AreRefusedOrPlayable) {
     BareWorld world;
+    world.roomNames = roomNames;
+    const std::string file = layoutFile("smallAct").string();
     const std::string whole = packLayout(smallRoom());
     std::mt19937 random(43);
     const auto anywhere = [&] { return std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random); };
@@ -133,8 +212,11 @@ TEST(FuzzRoomFiles, AreRefusedOrPlayable) {
             }
         }
         world.layoutSource = [&](std::string_view) { return layout; };
-        world.enterRoom(Room{9000});
+        world.enterRoom(smallAct);
         world.run();
+        for (const std::string& error : std::exchange(global<Console>().errors, {})) {
+            ASSERT_THAT(error, testing::StartsWith(file + ": "));
+        }
     }
     EXPECT_TRUE(refused > 300 && refused < 2700) << refused;
 }

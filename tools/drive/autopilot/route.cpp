@@ -60,7 +60,8 @@ RouteFollower::RouteFollower(std::span<const RoutePoint> route) {
     for (const RoutePoint& point : route) {
         forEachWord(point.mark, [&](std::string_view name, int) {
             if (std::find(std::begin(knownMarks), std::end(knownMarks), name) != std::end(knownMarks)) return;
-            reportError(fmt::format("unknown route mark '{}' at {}, {}", name, point.x, point.y));
+            reportError(fmt::format("{}: unknown route mark {:?} at {}, {}", layoutFile(roomName(room())).string(),
+                                    name, point.x, point.y));
         });
         if (!point.mark.empty()) {
             const std::optional<int> only = marked(point, "mode"), except = marked(point, "notmode");
