@@ -1,6 +1,7 @@
 #pragma once
 
 // Slow to compile: include it in .cpp files only.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,14 +15,20 @@ using Json = nlohmann::json;
 
 // Players edit and damage their files, so nothing here throws, whatever the text or the shape of a value.
 
-// As much of a document as reads: every value that was whole before the text went wrong, or before it went deeper or
-// held more values than any file of ours. Only a whole document is `whole`.
+// As much of a document as reads: every value that was whole before the text went wrong, or before it went deeper, held
+// more values, or held a longer number, string or key than any file of ours. Only a whole document is `whole`.
 struct JsonRead {
     Json value;
     bool whole = false;
 };
-JsonRead readJson(std::string_view text);
-// Nothing if the text is not JSON, or is nested deeper or holds more values than any file of ours.
+// Which members of an object a reader keeps, by their key and the depth of the object (the members of the document
+// itself lie at 1), where only some are wanted of a document that may hold thousands. Of those that it leaves out, an
+// object keeps its first, so that one can still tell an object that holds others from one that does not. The document
+// is read to its end and is as whole as it would be without.
+using JsonSkim = bool (*)(std::size_t depth, std::string_view key);
+JsonRead readJson(std::string_view text, JsonSkim skim = nullptr);
+// Nothing if the text is not JSON, or goes deeper, holds more values, or holds a longer number, string or key than any
+// file of ours.
 std::optional<Json> parseJson(std::string_view text);
 std::string encodeJson(const Json& value);
 

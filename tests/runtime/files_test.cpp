@@ -230,5 +230,105 @@ TEST(Json, ADamagedTextReadsAsFarAsItIsWhole) {
     EXPECT_TRUE(encodeJson(Json(deep.value)).starts_with(R"({"a":1,"b":[[)"));
 }
 
+// Only JSON itself: what another reader would refuse is damaged here too.
+TEST(Json, ReadsJsonAndNothingElse) {
+    const struct {
+        std::string text, read;  // as written anew; none if refused
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         R"( {"b": [true, false, null], "a": "x"} )",
+         R"({"a":"x","b":[true,false,null]})"},
+        {R"(["\"\\\/\b\f\n\r\t", "\u00e9\ud83d\ude00", "é😀"])", R"(["\"\\/\b\f\n\r\t","é😀","é😀"])"},
+        {"[0, -0, 12, -7, 1.5E+3, 2e-2, 1e-400, 18446744073709551615, -9223372036854775808, 18446744073709551616]",
+         "[0,0,12,-7,1500.0,0.02,0.0,18446744073709551615,-9223372036854775808,1.8446744073709552e+19]"},
+        {R"({"a": 1, "a": 2})", R"({"a":2})"},
+        {"", ""},
+        {" ", ""},
+        {"[1,]", ""},
+        {"[1 2]", ""},
+        {R"({"a" 1})", ""},
+        {R"({"a": 1,})", ""},
+        {"{1: 2}", ""},
+        {"[1] [2]", ""},
+        {"01", ""},
+        {"+1", ""},
+        {"1.", ""},
+        {".5", ""},
+        {"-", ""},
+        {"1e", ""},
+        {"1e999", ""},
+        {"tru", ""},
+        {"nul", ""},
+        {"True", ""},
+        {"'a'", ""},
+        {"\"a\tb\"", ""},
+        {R"("\x")", ""},
+        {R"("\u12")", ""},
+        {R"("\ud83d")", ""},
+        {R"("\ude00")", ""},
+        {R"("\ud83d\u0041")", ""},
+        {"\"\x80\"", ""},
+        {"\"\xC0\x80\"", ""},
+        {"\"\xED\xA0\x80\"", ""},
+        {"\"\xF5\x80\x80\x80\"", ""},
+        {"\"\xE2\x82\"", ""},
+        {"[1]\x01", ""},
+    };
+    for (const auto& [text, read] : cases) {
+        const std::optional<Json> json = parseJson(text);
+        EXPECT_EQ(json ? encodeJson(*json) : "", read) << text;
+    }
+}
+
+// Far longer than any of ours: refused as soon as the reader reaches it, with what came before kept.
+TEST(Json, ANumberStringOrKeyFarLongerThanOursIsRefused) {
+    const std::string digits(48, '1'), letters(1024, 'a');
+    const struct {
+        std::string value;
+        bool refused;
+    } cases[] = {
+        {digits, false},
+        {digits + "1", true},
+        {"-" + digits.substr(1), false},
+        {"1." + digits.substr(2) + "e-9", true},
+        {std::string(1 << 20, '1'), true},
+        {'"' + letters + '"', false},
+        {'"' + letters + "a\"", true},
+        {'"' + letters.substr(2) + "\\n\"", false},  // as it stands in the file
+        {'"' + letters.substr(1) + "\\n\"", true},
+        {'"' + std::string(1 << 20, '7') + '"', true},  // no number, whatever it holds
+    };
+    for (const auto& [value, refused] : cases) {
+        std::vector<std::string> texts = {R"({"a": 1, "b": )" + value + "}"};
+        if (value.starts_with('"')) texts.push_back(R"({"a": 1, )" + value + ": 2}");  // as a key
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.substr(0, 80));
+            const JsonRead read = readJson(text);
+            EXPECT_EQ(read.whole, !refused);
+            if (refused) EXPECT_EQ(encodeJson(read.value), R"({"a":1})");
+        }
+    }
+}
+
+// Where only a few keys are wanted of an object with thousands.
+TEST(Json, ASkimKeepsTheKeysItNamesAndTheFirstOfTheOthers) {
+    const auto onlyNames = [](std::size_t depth, std::string_view key) { return depth < 2 || key == "name"; };
+    std::string many;
+    for (int key = 0; key < 1000; ++key) many += fmt::format(R"("k{}": [1, {{"x": 2, "name": 3}}], )", key);
+    const std::string text =
+        R"({"list": [{"z": 1, "name": "a", "y": 2}, {"y": 1}, {}], "big": {)" + many + R"("name": 4}})";
+    const JsonRead skimmed = readJson(text, onlyNames);
+    EXPECT_TRUE(skimmed.whole);
+    EXPECT_EQ(encodeJson(skimmed.value),
+              R"({"big":{"k0":[1,{"name":3,"x":2}],"name":4},"list":[{"name":"a","z":1},{"y":1},{}]})");
+    // What it leaves out is read as closely as the rest.
+    EXPECT_FALSE(readJson(text + " ]", onlyNames).whole);
+    const auto deep = [](int depth) {
+        return R"({"x": {"kept": 1, "left out": )" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+    };
+    EXPECT_TRUE(readJson(deep(20), onlyNames).whole);
+    EXPECT_FALSE(readJson(deep(40), onlyNames).whole);
+}
+
 }  // namespace
 }  // namespace qp
