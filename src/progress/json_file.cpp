@@ -16,14 +16,14 @@ constexpr Real maxNumber = 1e15;
 
 bool WriteToFile(std::string_view name, std::string_view text) { return writeFile(name, std::string(text) + '\0'); }
 
-JsonRead LoadJSONAsFarAsItReads(std::string_view name) {
+JsonRead LoadJSONAsFarAsItReads(std::string_view name, JsonSkim skim) {
     const std::optional<std::string> bytes = readFile(name);
     if (!bytes) return {};
-    return readJson(std::string_view(*bytes).substr(0, bytes->find('\0')));
+    return readJson(std::string_view(*bytes).substr(0, bytes->find('\0')), skim);
 }
 
-std::optional<Json> LoadJSONFromFile(std::string_view name) {
-    JsonRead file = LoadJSONAsFarAsItReads(name);
+std::optional<Json> LoadJSONFromFile(std::string_view name, JsonSkim skim) {
+    JsonRead file = LoadJSONAsFarAsItReads(name, skim);
     if (!file.whole) return std::nullopt;
     return std::make_optional(std::move(file.value));
 }

@@ -75,9 +75,18 @@ struct SlotRead {
     bool loads() const { return kind == SlotKind::current || kind == SlotKind::earlier; }
 };
 
-SlotRead readSlot(std::string_view name) {
+// All that tells the kind of a file, and its quick stats: whom each section names, and what the system's holds. Not the
+// records, which a slot may hold thousands of.
+bool isGlancedAt(std::size_t depth, std::string_view key) {
+    constexpr std::size_t ofASection = 3;  // as are those of the quick stats
+    return depth < ofASection ||
+           (depth == ofASection && (key == "gameVersion" || key.starts_with("qStats_") ||
+                                    std::ranges::find(earlierSystemKeys, key) != std::end(earlierSystemKeys)));
+}
+
+SlotRead readSlot(std::string_view name, JsonSkim skim = nullptr) {
     if (!fileExists(name)) return {};
-    std::optional<Json> file = LoadJSONFromFile(name);
+    std::optional<Json> file = LoadJSONFromFile(name, skim);
     if (!file) return {fileMayNotBeRead(name) ? SlotKind::unreadable : SlotKind::damaged};
     const Json& root = member(*file, "ROOT");
     const auto isSection = [](const Json& section) { return member(section, "obj").is_string(); };
@@ -127,7 +136,7 @@ bool writeSlotFile(std::string_view name) {
     return WriteToFile(name, encodeJson(file));
 }
 
-SlotKind slotFileKind(std::string_view name) { return readSlot(name).kind; }
+SlotKind slotFileKind(std::string_view name) { return readSlot(name, isGlancedAt).kind; }
 
 SlotKind loadSlotFile(std::string_view name) {
     const SlotRead slot = readSlot(name);
@@ -139,7 +148,7 @@ SlotKind loadSlotFile(std::string_view name) {
 }
 
 SlotGlance glanceAtSlotFile(std::string_view name) {
-    const SlotRead slot = readSlot(name);
+    const SlotRead slot = readSlot(name, isGlancedAt);
     if (!slot.loads()) {
         return {.damaged = slot.kind == SlotKind::damaged, .unreadable = slot.kind == SlotKind::unreadable};
     }

@@ -391,6 +391,47 @@ TEST(Saves, AFileOfFarMoreValuesThanOursIsDamagedAndRefusedAtOnce) {
     EXPECT_TRUE(fileExists("qPConfig.cfg.damaged1") && readFile("qPConfig.cfg")->size() < 2000);
 }
 
+// Each nearly a megabyte: one number, one string, one key, or thousands of keys in one object, which is still a slot
+// of ours. The file page reads any of them within a few milliseconds, since it keeps none of the records.
+TEST(Saves, SlotsOfHostileShapesAreReadQuickly) {
+    const std::string start =
+        R"({"ROOT": [{"obj": "game_system", "currentWorld": "fireH", "nodeBank": 1234, "aShards": 3,
+                                  "gameVersion": "0.3"}, {"obj": "game_data", )";
+    const size_t room = maxSaveAreaFile - start.size() - 16;
+    std::string manyRecords;
+    constexpr int recordCount = 9'990;  // with the rest, as many values as any file may hold
+    for (int key = 0; key < recordCount; ++key) {
+        manyRecords += fmt::format(R"("{:0>{}}": 1, )", key, room / recordCount - 8);
+    }
+    manyRecords.resize(manyRecords.size() - 2);
+    const struct {
+        std::string name, records;
+        bool damaged;
+    } shapes[] = {
+        {"a long number", R"("fireAct1-time": )" + std::string(room - 20, '1'), true},
+        {"a long string", R"("fireAct1": ")" + std::string(room - 20, 'a') + '"', true},
+        {"a long key", '"' + std::string(room - 20, 'a') + R"(": 1)", true},
+        {"many keys", manyRecords, false},
+    };
+    TestWorld world;
+    for (const auto& [name, section, damaged] : shapes) {
+        SCOPED_TRACE(name);
+        const std::string slot = start + section + "}]}";
+        ASSERT_LT(slot.size(), maxSaveAreaFile);
+        put(slot0, slot);
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 5; ++round) {
+            forgetSlotGlances();
+            const auto begun = std::chrono::steady_clock::now();
+            EXPECT_EQ(saveFileIsDamaged(0), damaged);
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - begun);
+        }
+        EXPECT_LT(fastest, std::chrono::milliseconds(5));
+        EXPECT_EQ(LoadGame(0), !damaged);
+    }
+    EXPECT_EQ(records().levelMap.entries().size(), recordCount);
+}
+
 // --- ./check also runs every suite named Fuzz* under the sanitizers. ---
 
 constexpr int fuzzRounds = 1500;

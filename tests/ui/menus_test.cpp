@@ -7,6 +7,7 @@
 #include "progress/saves.h"
 #include "rivals/rudez/rudez.h"
 #include "roster/tritium/leviathan.h"
+#include "runtime/console.h"
 #include "runtime/files.h"
 #include "runtime/host.h"
 #include "stage/goal.h"
@@ -203,6 +204,26 @@ TEST(Menus, TheFilePageReadsEachSlotOnceAVisit) {
     user.pointAt("1: CONTINUE");
     world.run(90);
     EXPECT_TRUE(drewText("55"));
+}
+
+// A slot too large to read says so in the log each time it is read: not as the menu opens, and once a visit of the
+// file page however often the highlight passes it.
+TEST(Menus, TheFilePageReadsNoSlotBeforeItIsEntered) {
+    TestWorld world(Room::menu, {.beforeRoom = [] {
+                        global<SaveArea>().memory["qPSave0.sav"] = std::string(maxSaveAreaFile + 1, ' ');
+                    }});
+    const auto reads = [] {
+        return std::ranges::count(global<Console>().lines, "Could not read qPSave0.sav: larger than 1 MB");
+    };
+    MenuUser user{world};
+    world.run(10);
+    EXPECT_EQ(reads(), 0);
+    user.choose("FILE SELECT");
+    for (const char* row : {"2: NEW GAME", "1: DAMAGED", "BACK", "1: DAMAGED"}) user.pointAt(row);
+    world.run(10);
+    EXPECT_EQ(reads(), 1);
+    user.choose("BACK", "FILE SELECT");
+    EXPECT_EQ(reads(), 2);
 }
 
 // As another tab of the browser does: it has moved the first slot to the second while this one was not looking.

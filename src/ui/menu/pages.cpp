@@ -127,7 +127,7 @@ void initAllMenuPages(oMenuPaged& self) {
 
     pages[MENU_PAGE_MAIN] = menuMain();
     if (here().mainMenu) {
-        pages[MENU_PAGE_FILE] = menuFile();
+        // The slot list is read as the page is entered, once a visit (see oMenuPaged::turnTo).
         pages[MENU_PAGE_FILE_DELETE] = menuFileDelete();
         pages[MENU_PAGE_FILE_DELETE_CONFIRM] = menuFileDeleteConfirm();
     }
