@@ -69,6 +69,21 @@ void tellOfUnreadableSlot(int slot) {
     files().glances.erase(slot);
 }
 
+// What could be taken over of a file of the earlier format has been, and the slot is written anew with it at once, so
+// that a game left before its next save is still there. The earlier file is kept beside it, in case it was a game of
+// ours that lost its version. Its copy comes first: whenever the game is stopped, the slot holds the earlier file, or
+// the new one with the copy beside it. If the new one cannot be written, the earlier file stays in the slot too.
+bool takeOverEarlierSlot(int slot) {
+    const std::string name = getSaveFileName(slot);
+    files().glances.erase(slot);
+    if (!copyFileAsideAndTell(name, "earlier", fmt::format("SAVE {} WAS OF AN EARLIER VERSION", slot + 1))) {
+        return false;
+    }
+    files().loadedSlot = slot;
+    static_cast<void>(SaveGame(slot));  // which tells the player if it fails; the next save point tries again
+    return true;
+}
+
 }  // namespace
 
 REGISTER_KIND(game_files);
@@ -135,14 +150,7 @@ bool LoadGame(int slot) {
         case SlotKind::missing:
         case SlotKind::unreadable:
         case SlotKind::damaged: return false;
-        // What could be taken over has been. Its file makes way for the next save, yet is kept in case it was a game of
-        // ours that lost its version: else that save would be all that is left of it.
-        case SlotKind::earlier:
-            files().glances.erase(slot);
-            if (!setFileAsideAndTell(name, "earlier", fmt::format("SAVE {} WAS OF AN EARLIER VERSION", slot + 1))) {
-                return false;
-            }
-            break;
+        case SlotKind::earlier: return takeOverEarlierSlot(slot);
         case SlotKind::current: break;
     }
     files().loadedSlot = slot;

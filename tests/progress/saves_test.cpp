@@ -118,23 +118,61 @@ TEST(Saves, ValuesAreKeptWithinReason) {
     EXPECT_EQ(std::tuple(checkUpgradeLevel("UPGR_SHIELD"), unlocks().colorID), std::tuple(3, 0));
 }
 
-// Only what the earlier format had is taken over. The file is kept beside the slot, which the next save writes afresh,
-// since a game of ours that lost its version would read the same.
-TEST(Saves, ASlotOfTheEarlierFormatIsKeptBesideItsTakenOverGameAndThePlayerTold) {
-    for (auto [from, to] : {std::pair{R"(, "gameVersion": "0.3")", ""}, {"game_data", "oDoor"}}) {
+// Only what the earlier format had is taken over, and the slot is written anew with it at once: a game left before its
+// next save is still there. The earlier file is kept beside it, since a game of ours that lost its version would read
+// the same.
+TEST(Saves, ASlotOfTheEarlierFormatIsWrittenAnewAtOnceAndKeptBesideIt) {
+    const std::string issuesFile =
+        R"({"ROOT":[{"obj":"game_system","currentWorld":"fireH","nodeBank":1234,"aShards":3}]})";
+    for (const std::string& earlier : {issuesFile, replaced(handWrittenSlot, "game_data", "oDoor")}) {
+        SCOPED_TRACE(earlier);
         TestWorld world;
-        const std::string earlier = replaced(handWrittenSlot, from, to);
         put(slot0, earlier);
         fileSelectLoadGame(0);
-        EXPECT_FALSE(saveFileExists(0) || stageCleared(Room::fireAct1));
-        EXPECT_EQ(game().nodeBank, 1234);
         EXPECT_EQ(readFile("qPSave0.sav.earlier1"), earlier);
         world.run(20);
         EXPECT_TRUE(drewText("SAVE 1 WAS OF AN EARLIER VERSION") && drewText("Kept as qPSave0.sav.earlier1"));
 
-        EXPECT_TRUE(SaveCurrentFile() && LoadGame(0));
-        EXPECT_EQ(readFile("qPSave0.sav.earlier1"), earlier);
+        // Left at once, and continued.
+        saveFileClearSystemData();
+        forgetSlotGlances();
+        ASSERT_TRUE(LoadQuickStats(0));
+        EXPECT_EQ(std::tuple(files().qStats_World, files().qStats_Nodes), std::tuple(Room::fireH, 1234));
+        fileSelectLoadGame(0);
+        EXPECT_TRUE(files().queueLoad);
+        EXPECT_EQ(std::tuple(game().currentWorld, game().nodeBank, game().aShards), std::tuple(Room::fireH, 1234, 3));
+        EXPECT_FALSE(stageCleared(Room::fireAct1));
+        EXPECT_FALSE(fileExists("qPSave0.sav.earlier2"));
     }
+}
+
+// The copy comes first; if the new slot cannot then be written, the earlier file stays in the slot, and is kept only
+// once however often that happens.
+TEST(Saves, AnEarlierSlotThatCannotBeWrittenAnewStaysInItsSlot) {
+    TestWorld world;
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("qp-earlier-{}", getpid());
+    global<SaveArea>().folder = folder;
+    const std::string earlier = replaced(handWrittenSlot, R"(, "gameVersion": "0.3")", "");
+    put(slot0, earlier);
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};  // far less than a slot of today
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    for (int load : {1, 2}) {
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        fileSelectLoadGame(0);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(readFile(slot0), earlier) << load;
+        EXPECT_EQ(game().nodeBank, 1234);
+    }
+    std::signal(SIGXFSZ, handler);
+    world.runUntil([] { return drewText("COULD NOT SAVE"); });  // after where the earlier file went
+
+    fileSelectLoadGame(0);
+    EXPECT_EQ(LoadJSONFromFile(slot0).value()["ROOT"][0]["gameVersion"], "0.3");
+    EXPECT_EQ(readFile("qPSave0.sav.earlier1"), earlier);
+    EXPECT_EQ(remove_all(folder), 3);  // the folder, the slot and the one copy
 }
 
 TEST(Saves, ADamagedSlotIsSetAsideAndThePlayerTold) {
