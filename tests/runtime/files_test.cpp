@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
+
 #include "runtime/bare_world.h"
 #include "runtime/disk.h"
 #include "runtime/json.h"
@@ -328,6 +330,31 @@ TEST(Json, ASkimKeepsTheKeysItNamesAndTheFirstOfTheOthers) {
     };
     EXPECT_TRUE(readJson(deep(20), onlyNames).whole);
     EXPECT_FALSE(readJson(deep(40), onlyNames).whole);
+}
+
+// ./check runs every suite named Fuzz* under the sanitizers. Whatever the damage, a skim reads exactly as far as a full
+// read, and what either kept is written and read back whole.
+TEST(FuzzJson, ASkimIsAsWholeAsAFullRead) {
+    const std::string document =
+        R"({"ROOT": [{"obj": "a", "k": [1, -2.5e3, "x\u00e9\ud83d\ude00"], "n": {"m": null, "t": true}}, {"obj": "b"}]})";
+    const auto onlyHolders = [](std::size_t depth, std::string_view key) { return depth < 3 || key == "obj"; };
+    std::mt19937 random(7);
+    const auto anywhere = [&](const std::string& text) { return random() % (text.size() + 1); };
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = document;
+        for (int change = 1 + random() % 3; change > 0; --change) {
+            switch (random() % 3) {
+                case 0: text.resize(anywhere(text)); break;
+                case 1:
+                    if (!text.empty()) text[anywhere(text) % text.size()] ^= static_cast<char>(1 << random() % 8);
+                    break;
+                default: text.insert(anywhere(text), std::string(random() % 1100, "1a[{\"\\"[random() % 6]));
+            }
+        }
+        const JsonRead full = readJson(text), skimmed = readJson(text, onlyHolders);
+        ASSERT_EQ(full.whole, skimmed.whole) << text;
+        for (const Json* kept : {&full.value, &skimmed.value}) ASSERT_TRUE(parseJson(encodeJson(*kept))) << text;
+    }
 }
 
 }  // namespace
