@@ -1,5 +1,6 @@
 #include "runtime/json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -92,7 +93,7 @@ private:
 
     bool atEnd() const { return at_ == text_.size(); }
     void skipSpace() {
-        while (!atEnd() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) ++at_;
+        while (!atEnd() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) ++at_;
     }
     // Past space and then this character, if it comes next.
     bool next(char expected) {
@@ -109,8 +110,9 @@ private:
             case '{': return object();
             case '[': return array();
             case '"': {
+                if (leavesOut()) return string(ignored_) && put(nullptr);  // which counts it
                 std::string text;
-                return string(leavesOut() ? ignored_ : text) && put(std::move(text));
+                return string(text) && put(std::move(text));
             }
             case 't': return word("true") && put(true);
             case 'f': return word("false") && put(false);
@@ -167,9 +169,15 @@ private:
         return false;  // cut short, or longer than any of ours
     }
 
+    // A character that stands for itself: neither a control character, nor the start of an escape or of a longer
+    // character, nor the end of the string.
     static bool isPlain(char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+        static constexpr auto plain = [] {
+            std::array<bool, 256> table{};
+            for (int byte = 0x20; byte < 0x80; ++byte) table[byte] = byte != '"' && byte != '\\';
+            return table;
+        }();
+        return plain[static_cast<unsigned char>(c)];
     }
 
     // One of two to four bytes, as UTF-8 allows them. No control character is let through unescaped.
