@@ -84,6 +84,15 @@ bool takeOverEarlierSlot(int slot) {
     return true;
 }
 
+// Another game has made or deleted the slot's file since the page read it: the page shows it as it is now, and the
+// player learns why nothing happened.
+void tellOfSlotChangedElsewhere(int slot, std::string_view change) {
+    playSound(snHit);
+    showNotice({sNoticeWarning, fmt::format("SAVE {} WAS {} IN ANOTHER WINDOW", slot + 1, change),
+                change == "STARTED" ? "Continue it, or pick a free slot" : "Nothing is left to continue"});
+    files().glances.erase(slot);
+}
+
 }  // namespace
 
 REGISTER_KIND(game_files);
@@ -191,8 +200,11 @@ void createNewSaveFile(int slot) {
     if (SaveGame(slot)) debugLog(fmt::format("Save file {} created.", getSaveFileName(slot)));
 }
 
+bool saveFileStartedElsewhere(int slot) { return saveFileExists(slot) && files().loadedSlot != slot; }
+
 void fileSelectNewGame(int slot) {
     if (!saveFileNumberValid(slot)) return;
+    if (saveFileStartedElsewhere(slot)) return tellOfSlotChangedElsewhere(slot, "STARTED");
     globals().disableUpgrades = false;  // switched off in another slot's shop, not in this one
     setSaveFileNumber(slot);
     createNewSaveFile(slot);
@@ -207,6 +219,7 @@ void fileSelectLoadGame(int slot) {
     switch (slotFileKind(getSaveFileName(slot))) {
         case SlotKind::damaged: return setDamagedSlotAside(slot);
         case SlotKind::unreadable: return tellOfUnreadableSlot(slot);
+        case SlotKind::missing: return tellOfSlotChangedElsewhere(slot, "DELETED");
         default: break;
     }
     globals().disableUpgrades = false;

@@ -71,9 +71,12 @@ void createNewSaveFile(int slot);
 
 // --- The rows of the file pages ---
 
+// A slot that another game has started since the page read it (its file is there, and this game did not make it)
+// is not started anew: the player is told, and may continue it.
 void fileSelectNewGame(int slot);
+bool saveFileStartedElsewhere(int slot);
 // A damaged file is not loaded: it is set aside, which frees its slot, and the player is told. One that the game may
-// not read is left where it is, and the player told so.
+// not read is left where it is, and the player told so; one that another game has deleted is not played.
 void fileSelectLoadGame(int slot);
 void queueFileDeletionMenu(int slot);
 void deleteCurrentSaveFile();

@@ -157,8 +157,10 @@ bool saveWasRefused() {
 }
 
 void lookForChangesElsewhere() {
-    if (const SaveArea& area = global<SaveArea>(); area.lookElsewhere) area.lookElsewhere();
+    if (SaveArea& area = global<SaveArea>(); area.lookElsewhere && area.lookElsewhere()) area.looking = true;
 }
+
+bool stillLookingElsewhere() { return global<SaveArea>().looking; }
 
 bool saveAreaChangedElsewhere() {
     int& changes = global<SaveArea>().changesElsewhere;

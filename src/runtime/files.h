@@ -61,6 +61,9 @@ bool saveWasRefused();
 // Where other games share the folder, as the tabs of a browser do, asks for what they have changed in it since: it
 // comes a little later, when saveAreaChangedElsewhere() tells of it.
 void lookForChangesElsewhere();
+// True from lookForChangesElsewhere() until what it asked for has come, or was found to be nothing. Never where no
+// other game shares the folder: there the folder itself is what they changed.
+bool stillLookingElsewhere();
 // True once for each time that changes of other games came into the folder.
 bool saveAreaChangedElsewhere();
 
@@ -89,8 +92,10 @@ struct SaveArea {
     // if it will not.
     std::function<bool()> keep;
     int refusals = 0;  // changes that it took and later refused
-    // Where other games share the folder: asks for their changes, which count in changesElsewhere once they came.
-    std::function<void()> lookElsewhere;
+    // Where other games share the folder: asks for their changes, which count in changesElsewhere once they came. False
+    // if it cannot, and nothing will come.
+    std::function<bool()> lookElsewhere;
+    bool looking = false;  // until the last look asked for is over
     int changesElsewhere = 0;
     std::weak_ptr<FolderLock> lock;  // while a SaveAreaLock lives
 };

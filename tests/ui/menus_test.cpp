@@ -231,7 +231,7 @@ TEST(Menus, TheFilePageAsksForWhatOtherGamesChangedAndShowsIt) {
     int asked = 0;
     TestWorld world(Room::menu, {.beforeRoom = [&] {
                         createNewSaveFile(0);
-                        global<SaveArea>().lookElsewhere = [&] { ++asked; };
+                        global<SaveArea>().lookElsewhere = [&] { return ++asked, false; };
                     }});
     MenuUser user{world};
     user.choose("FILE SELECT");
@@ -245,7 +245,59 @@ TEST(Menus, TheFilePageAsksForWhatOtherGamesChangedAndShowsIt) {
     EXPECT_THAT(user.labels(), ElementsAre("1: NEW GAME", "2: CONTINUE", "3: NEW GAME", "BACK"));
     user.choose("2: CONTINUE");
     world.runUntil([&] { return user.headingFor() == Room::neoH; });
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 2);  // once more as the row was chosen
+}
+
+// The page was read before another game started the first slot, or deleted it: in the browser the row waits for the
+// other tabs' changes, which come a few frames later; on the desktop the folder is already as they left it.
+TEST(Menus, AStaleSlotRowActsOnTheSlotAsItNowStands) {
+    const struct {
+        bool browser, startedElsewhere;
+        const char *chosen, *notice, *nowReads;
+    } cases[] = {
+        {true, true, "1: NEW GAME", "SAVE 1 WAS STARTED IN ANOTHER WINDOW", "1: CONTINUE"},
+        {false, true, "1: NEW GAME", "SAVE 1 WAS STARTED IN ANOTHER WINDOW", "1: CONTINUE"},
+        {true, false, "1: CONTINUE", "SAVE 1 WAS DELETED IN ANOTHER WINDOW", "1: NEW GAME"},
+        {false, false, "1: CONTINUE", "SAVE 1 WAS DELETED IN ANOTHER WINDOW", "1: NEW GAME"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.chosen + std::string(test.browser ? " in the browser" : " on the desktop"));
+        int asked = 0;
+        const std::string theirs = R"({"ROOT": [{"obj": "game_system", "nodeBank": 481, "gameVersion": "0.3"}]})";
+        TestWorld world(Room::menu, {.beforeRoom = [&] {
+                            SaveArea& area = global<SaveArea>();
+                            if (!test.startedElsewhere) area.memory["qPSave0.sav"] = theirs;
+                            if (test.browser) area.lookElsewhere = [&] { return ++asked, true; };
+                        }});
+        MenuUser user{world};
+        user.choose("FILE SELECT");
+        world.run(5);
+        SaveArea& area = global<SaveArea>();
+        area.looking = false;
+        auto change = [&] {
+            if (test.startedElsewhere)
+                area.memory["qPSave0.sav"] = theirs;
+            else
+                area.memory.erase("qPSave0.sav");
+        };
+        if (!test.browser) change();
+
+        user.choose(test.chosen);
+        if (test.browser) {
+            world.run(10);
+            EXPECT_TRUE(user.menu().chosenAfterLook);
+            change();
+            area.changesElsewhere++;
+            area.looking = false;
+        }
+        world.runUntil([&] { return drewText(test.notice); });  // after the achievement that the page grants
+        EXPECT_TRUE(drewText(test.notice));
+        EXPECT_FALSE(user.menu().chosenAfterLook);
+        EXPECT_EQ(user.headingFor(), std::nullopt);
+        EXPECT_EQ(user.labels().front(), test.nowReads);
+        EXPECT_EQ(readFile("qPSave0.sav"), test.startedElsewhere ? std::optional(theirs) : std::nullopt);
+        EXPECT_EQ(asked, test.browser ? 2 : 0);
+    }
 }
 
 TEST(Menus, EverySwitchChangesWhatItNames) {

@@ -174,6 +174,7 @@ Module.preRun = Module.preRun || [];
         if (error) console.warn('The saves of other tabs could not be read:', error);
         if (came) Module._browserSavesChangedElsewhere();
         busy = false;
+        if (!toTakeOver) Module._browserLookedElsewhere();  // else what was asked for meanwhile is yet to be read
         next();
       });
     }

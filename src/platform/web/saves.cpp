@@ -29,6 +29,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void browserRefusedSaves() {
 // module.js calls this when another tab's changes have come into the folder.
 extern "C" EMSCRIPTEN_KEEPALIVE void browserSavesChangedElsewhere() { global<SaveArea>().changesElsewhere++; }
 
+// And this when the last look that the game asked for is over, whether or not anything came.
+extern "C" EMSCRIPTEN_KEEPALIVE void browserLookedElsewhere() { global<SaveArea>().looking = false; }
+
 BrowserSaves::BrowserSaves() {
     SaveArea& area = global<SaveArea>();
     area.folder = saveFolder;
@@ -39,7 +42,9 @@ BrowserSaves::BrowserSaves() {
         return true;
     };
     area.lookElsewhere = [] {
-        if (savesWereRead()) readSavesAgain();
+        if (!savesWereRead()) return false;
+        readSavesAgain();
+        return true;
     };
 }
 

@@ -126,6 +126,11 @@ void oMenuPaged::step() {
     }
     hasControl = mControl;
     PlayerInputCheck(*this);
+    if (chosenAfterLook) {
+        if (stillLookingElsewhere()) return;  // a few frames, deaf to keys
+        const MenuRow chosen = *std::exchange(chosenAfterLook, std::nullopt);
+        return std::visit(Confirm{*this}, chosen.control);
+    }
     mControl = startDelay <= 0;
     countDown(startDelay);
     if (!mControl) return;
@@ -185,6 +190,11 @@ void oMenuPaged::browse(int& index, int count) const {
 
 void oMenuPaged::confirmMenuItem() {
     const MenuRow confirmed = cursorRow();  // a copy, since it may rebuild its own page
+    // A slot acts as it now stands, which another game may have changed since the page read it.
+    if (page == MENU_PAGE_FILE && confirmed.as<row::Action>()) {
+        lookForChangesElsewhere();
+        if (stillLookingElsewhere()) return void(chosenAfterLook = confirmed);
+    }
     std::visit(Confirm{*this}, confirmed.control);
 }
 

@@ -31,6 +31,9 @@ struct oMenuPaged : class_system, InputFlags, MenuMotion, PanelClock {
     int startDelay = 12;    // it takes no input for so long
     bool mControl = false;  // false makes it deaf for one step
 
+    // A slot row chosen while the changes of other games are still on their way: it acts once they are in.
+    std::optional<MenuRow> chosenAfterLook;
+
     // What the panels beside the file, achievement and tip pages show.
     bool checkedQuickStats = false, drawQuickStats = false, drawDamagedSlot = false, drawUnreadableSlot = false;
     std::vector<ListEntry> achievementList, tipList;

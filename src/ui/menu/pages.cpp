@@ -44,7 +44,8 @@ MenuPage menuFile() {
                                                          : "CONTINUE";
         rows.push_back({fmt::format("{}: {}", slot + 1, offer), row::Action{[=] {
                             used ? fileSelectLoadGame(slot) : fileSelectNewGame(slot);
-                            if (used && !saveFileExists(slot)) rebuildFilePages();
+                            // Set aside, or made or deleted by another game since the page read it.
+                            if (used ? !saveFileExists(slot) : saveFileStartedElsewhere(slot)) rebuildFilePages();
                         }}});
     }
     rows.push_back(backTo(MENU_PAGE_MAIN));
