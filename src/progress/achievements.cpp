@@ -120,9 +120,12 @@ void game_achievements::create() {
         achievementIDs.push_back(idPrefix + achGrid.cell(row, idColumn));
     }
     loadUnlockedAchievements(*this);
+    shareByAdding(fileName);
 }
 
 void game_achievements::step() {
+    // Another tab wrote the file before this one's write was handed over: it now holds theirs, to which ours are added.
+    if (additionWasOvertaken(fileName) && !saveUnlockedAchievements(*this)) showSaveFailure();
     if (steamAchievementsChecked || !SteamIsReady()) return;
     for (const std::string& id : achievementIDs) {
         if (achievementUnlocked(id)) SteamUnlockAchievement(id);

@@ -169,6 +169,21 @@ bool saveAreaChangedElsewhere() {
     return true;
 }
 
+void shareByAdding(std::string_view name) {
+    SaveArea& area = global<SaveArea>();
+    if (std::ranges::find(area.addedTo, name) != area.addedTo.end()) return;
+    area.addedTo.emplace_back(name);
+    if (area.shareAdded) area.shareAdded(static_cast<int>(area.addedTo.size()) - 1, area.addedTo.back());
+}
+
+bool additionWasOvertaken(std::string_view name) {
+    std::set<std::string, std::less<>>& overtaken = global<SaveArea>().overtaken;
+    const auto found = overtaken.find(name);
+    if (found == overtaken.end()) return false;
+    overtaken.erase(found);
+    return true;
+}
+
 IniFile IniFile::read(std::string_view name) {
     CSimpleIniA parser;
     parser.LoadData(readFile(name).value_or(""));

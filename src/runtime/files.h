@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/real.h"
 
@@ -66,6 +67,11 @@ void lookForChangesElsewhere();
 bool stillLookingElsewhere();
 // True once for each time that changes of other games came into the folder.
 bool saveAreaChangedElsewhere();
+// A file that every game only adds to, such as the achievements. Where other games share the folder, a change of it
+// that one of theirs overtook before this game's was handed over is not handed over: theirs comes in instead, and
+// additionWasOvertaken() tells of it once, for this game to add what it has to theirs and write again.
+void shareByAdding(std::string_view name);
+bool additionWasOvertaken(std::string_view name);
 
 // The numbers of an INI file in the save area.
 class IniFile {
@@ -97,6 +103,10 @@ struct SaveArea {
     std::function<bool()> lookElsewhere;
     bool looking = false;  // until the last look asked for is over
     int changesElsewhere = 0;
+    // The files shared by adding, by their number, which shareAdded is told of; those whose change was overtaken.
+    std::vector<std::string> addedTo;
+    std::function<void(int number, const std::string& name)> shareAdded;
+    std::set<std::string, std::less<>> overtaken;
     std::weak_ptr<FolderLock> lock;  // while a SaveAreaLock lives
 };
 

@@ -6,7 +6,8 @@ Module.preRun = Module.preRun || [];
 // The saves lie in the browser's storage, one entry a file, and are read into the folder before the game starts. Other
 // tabs of the game may share them, each with a folder of its own: so a tab hands over only the files that it wrote,
 // renamed or deleted itself since it last did, and never deletes a file for want of it in its own folder. Where two
-// tabs write one file, the later one's stands.
+// tabs write one file, the later one's stands, but for a file that the game only adds to. Each hand-over is told to
+// the other tabs, which read it in at once.
 (function () {
   var root = '/saves';
 
@@ -68,9 +69,30 @@ Module.preRun = Module.preRun || [];
     });
   }
 
-  // Puts what this tab changed, and deletes what it deleted: nothing else.
+  // The files that the game only ever adds to, such as the achievements, by path: each with its number in the game.
+  var addedTo = {};
+  Module.shareByAdding = function (name, number) { addedTo[root + '/' + name] = number; };
+
+  // Takes another tab's file into the folder, as it lies in the storage.
+  function bringIn(path, entry) {
+    if (FS.isDir(entry.mode)) {
+      FS.mkdirTree(path, entry.mode);
+    } else {
+      FS.writeFile(path, entry.contents);
+      FS.chmod(path, entry.mode);
+    }
+    FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
+    known[path] = entryOf(path);
+  }
+
+  // The other tabs of the game, told of each hand-over so that they read it in at once.
+  var others = null;
+
+  // Puts what this tab changed, and deletes what it deleted: nothing else. A file that is only added to, and that
+  // another tab has stored since this one last saw it, is not put: theirs comes in, for the game to add to and write
+  // again. Whatever else two tabs write, the later write stands.
   function handOver(done) {
-    var now = folder(), changed = [], gone = [];
+    var now = folder(), changed = [], gone = [], overtaken = {};
     Object.keys(now).forEach(function (path) { if (!same(now[path], known[path])) changed.push(path); });
     Object.keys(known).forEach(function (path) { if (!now[path]) gone.push(path); });
     if (!changed.length && !gone.length) return done(null);
@@ -78,13 +100,27 @@ Module.preRun = Module.preRun || [];
       changed.sort().forEach(function (path) {  // a folder before what it holds
         var entry = { timestamp: new Date(now[path].time), mode: now[path].mode };
         if (FS.isFile(entry.mode)) entry.contents = FS.readFile(path);
-        files.put(entry, path);
+        if (!(path in addedTo)) return files.put(entry, path);
+        files.get(path).onsuccess = function (event) {
+          var stored = event.target.result;
+          if (stored && (!known[path] || known[path].time !== stored.timestamp.getTime())) overtaken[path] = stored;
+          else files.put(entry, path);
+        };
       });
       gone.sort().reverse().forEach(function (path) { files.delete(path); });
     }, function (error) {
       if (!error) {
-        changed.forEach(function (path) { known[path] = now[path]; });
+        changed.forEach(function (path) { if (!overtaken[path]) known[path] = now[path]; });
         gone.forEach(function (path) { delete known[path]; });
+        Object.keys(overtaken).forEach(function (path) {
+          try {
+            bringIn(path, overtaken[path]);
+          } catch (error) {
+            return console.warn('A save of another tab could not be read in:', path, error);
+          }
+          Module._browserAdditionOvertaken(addedTo[path]);
+        });
+        if (others && changed.length + gone.length > Object.keys(overtaken).length) others.postMessage('changed');
       }
       done(error);
     });
@@ -112,17 +148,10 @@ Module.preRun = Module.preRun || [];
         var entry = entries[path];
         if (!entry || !same(now[path], known[path])) return;
         try {
-          if (FS.isDir(entry.mode)) {
-            FS.mkdirTree(path, entry.mode);
-          } else {
-            FS.writeFile(path, entry.contents);
-            FS.chmod(path, entry.mode);
-          }
-          FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
+          bringIn(path, entry);
         } catch (error) {
           return console.warn('A save of another tab could not be read in:', path, error);
         }
-        known[path] = entryOf(path);
         came = true;
       });
       Object.keys(known).sort().reverse().forEach(function (path) {
@@ -146,8 +175,15 @@ Module.preRun = Module.preRun || [];
     addRunDependency('saves');
     FS.syncfs(true, function (error) {
       Module.savesWereRead = !error;
-      if (error) console.warn('The saves could not be read:', error);
-      else known = folder();
+      if (error) {
+        console.warn('The saves could not be read:', error);
+      } else {
+        known = folder();
+        if (typeof BroadcastChannel === 'function') {
+          others = new BroadcastChannel('QuellanPyxa saves');
+          others.onmessage = function () { Module.readSavesAgain(); };
+        }
+      }
       removeRunDependency('saves');
     });
   });

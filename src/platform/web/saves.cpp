@@ -17,6 +17,7 @@ constexpr const char* saveFolder = "/saves";
 EM_JS(bool, savesWereRead, (), { return Module.savesWereRead ? 1 : 0; });
 EM_JS(void, keepSaves, (), { Module.keepSaves(); });
 EM_JS(void, readSavesAgain, (), { Module.readSavesAgain(); });
+EM_JS(void, shareByAddingInPage, (const char* name, int number), { Module.shareByAdding(UTF8ToString(name), number); });
 
 }  // namespace
 
@@ -32,6 +33,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void browserSavesChangedElsewhere() { global<Sav
 // And this when the last look that the game asked for is over, whether or not anything came.
 extern "C" EMSCRIPTEN_KEEPALIVE void browserLookedElsewhere() { global<SaveArea>().looking = false; }
 
+// And this when another tab's change of a file shared by adding overtook this tab's, which came in in its place.
+extern "C" EMSCRIPTEN_KEEPALIVE void browserAdditionOvertaken(int number) {
+    SaveArea& area = global<SaveArea>();
+    if (number >= 0 && number < std::ssize(area.addedTo)) area.overtaken.insert(area.addedTo[number]);
+}
+
 BrowserSaves::BrowserSaves() {
     SaveArea& area = global<SaveArea>();
     area.folder = saveFolder;
@@ -46,12 +53,15 @@ BrowserSaves::BrowserSaves() {
         readSavesAgain();
         return true;
     };
+    area.shareAdded = [](int number, const std::string& name) { shareByAddingInPage(name.c_str(), number); };
+    for (int number = 0; number < std::ssize(area.addedTo); ++number) area.shareAdded(number, area.addedTo[number]);
 }
 
 BrowserSaves::~BrowserSaves() {
     SaveArea& area = global<SaveArea>();
     area.keep = nullptr;
     area.lookElsewhere = nullptr;
+    area.shareAdded = nullptr;
 }
 
 }  // namespace qp
