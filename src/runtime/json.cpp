@@ -1,5 +1,6 @@
 #include "runtime/json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
